@@ -1,0 +1,21 @@
+#pragma once
+// The one seedable random source. Whole numbers are drawn from [low, high), floats from [low, high].
+// Tests seed it in their fixture so that every chance in the game is repeatable.
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+public:
+    static void seed(std::uint64_t seed);
+    // [low, high); returns low when the range is empty.
+    static int range(int low, int high);
+    // [low, high]; returns low when high <= low.
+    static float range(float low, float high);
+    // A float in [0, 1].
+    static float value();
+    static std::mt19937_64& generator();
+};
+
+}  // namespace engine

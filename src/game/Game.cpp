@@ -1,0 +1,2 @@
+// The game library; this unit keeps it non-empty while its first classes land.
+namespace game {}

@@ -1,0 +1,14 @@
+#include "quenza/PlayerDataModel.h"
+
+namespace quenza {
+
+PlayerDataModel& PlayerDataModel::GetInstance() {
+    static PlayerDataModel instance;
+    return instance;
+}
+
+void PlayerDataModel::SaveData(const std::function<void()>& cb) {
+    if (cb) cb();
+}
+
+}  // namespace quenza

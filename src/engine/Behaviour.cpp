@@ -1,0 +1,43 @@
+#include "engine/Behaviour.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Transform& Behaviour::transform() const { return m_object->transform(); }
+World& Behaviour::world() const { return m_object->world(); }
+
+bool Behaviour::is_live() const { return m_enabled && m_object && m_object->active_in_hierarchy(); }
+
+void Behaviour::set_enabled(bool on) {
+    if (m_enabled == on) return;
+    m_enabled = on;
+    if (!m_object || !m_object->active_in_hierarchy()) return;
+    if (on) {
+        m_object->notify_live(*this);
+    } else if (m_live_notified) {
+        m_live_notified = false;
+        world().stop_all_routines(*this);
+        on_disable();
+    }
+}
+
+RoutineId Behaviour::start_routine(Routine routine) {
+    if (!is_live()) {
+        Log::warning("routine refused: '" + (m_object ? m_object->name : std::string("?")) + "' is not shown");
+        return {};
+    }
+    return world().start_routine(*this, std::move(routine));
+}
+
+void Behaviour::stop_routine(RoutineId id) {
+    if (m_object) world().stop_routine(id);
+}
+
+void Behaviour::stop_all_routines() {
+    if (m_object) world().stop_all_routines(*this);
+}
+
+}  // namespace engine

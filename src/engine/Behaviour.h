@@ -1,0 +1,62 @@
+#pragma once
+// A behaviour is one component of a game object: the game's classes derive from it and override
+// the hooks they need. Hooks run only while the behaviour is enabled and its object is active in
+// the hierarchy ("shown"); the object and the world own the behaviour.
+#include <string_view>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    // Once, when the scene wakes the object (shown or hidden): register `me`, read tables.
+    virtual void awake() {}
+    // Each time the behaviour becomes live (object shown, or behaviour enabled), inside that call.
+    virtual void on_enable() {}
+    virtual void on_disable() {}
+    // Once, at the start of the first frame in which the behaviour is live.
+    virtual void start() {}
+    virtual void fixed_update() {}
+    virtual void update() {}
+    // A trigger collider of this object started to overlap `other`.
+    virtual void on_trigger_enter(Collider2D& other) {}
+    // The object is being destroyed with its scene.
+    virtual void on_destroy() {}
+
+    GameObject& game_object() const { return *m_object; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool on);
+    // Enabled and its object active in the hierarchy.
+    bool is_live() const;
+
+    // Runs the routine at once up to its first wait. Refused (and logged) while not live.
+    RoutineId start_routine(Routine routine);
+    void stop_routine(RoutineId id);
+    void stop_all_routines();
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
+    bool m_live_notified = false;
+};
+
+}  // namespace engine

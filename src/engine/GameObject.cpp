@@ -1,0 +1,146 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+Vec3 rotate_z(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+float safe_div(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = m_owner.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transform_point(m_local_position) : m_local_position;
+}
+
+void Transform::set_position(Vec3 world) {
+    const Transform* p = parent();
+    m_local_position = p ? p->inverse_transform_point(world) : world;
+}
+
+float Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() + m_local_rotation : m_local_rotation;
+}
+
+void Transform::set_rotation(float degrees) {
+    const Transform* p = parent();
+    m_local_rotation = p ? degrees - p->rotation() : degrees;
+}
+
+Vec3 Transform::lossy_scale() const {
+    const Transform* p = parent();
+    if (!p) return m_local_scale;
+    Vec3 ps = p->lossy_scale();
+    return {ps.x * m_local_scale.x, ps.y * m_local_scale.y, ps.z * m_local_scale.z};
+}
+
+Vec3 Transform::transform_point(Vec3 local) const {
+    Vec3 s = lossy_scale();
+    return position() + rotate_z({local.x * s.x, local.y * s.y, local.z * s.z}, rotation());
+}
+
+Vec3 Transform::inverse_transform_point(Vec3 world) const {
+    Vec3 s = lossy_scale();
+    Vec3 d = rotate_z(world - position(), -rotation());
+    return {safe_div(d.x, s.x), safe_div(d.y, s.y), safe_div(d.z, s.z)};
+}
+
+GameObject::GameObject(World& world, std::string name_) : name(std::move(name_)), m_world(world), m_transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::attach(std::unique_ptr<Behaviour> b) {
+    Behaviour& ref = *b;
+    ref.m_object = this;
+    m_behaviours.push_back(std::move(b));
+    m_world.register_behaviour(ref);
+    if (m_awoken) {
+        ref.m_awoken = true;
+        ref.awake();
+        if (m_active_in_hierarchy && ref.m_enabled) notify_live(ref);
+    }
+}
+
+void GameObject::wake() {
+    if (m_awoken || m_destroyed) return;
+    m_awoken = true;
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour& b = *m_behaviours[i];
+        if (!b.m_awoken) {
+            b.m_awoken = true;
+            b.awake();
+        }
+        if (m_active_in_hierarchy && b.m_enabled) notify_live(b);
+    }
+}
+
+void GameObject::notify_live(Behaviour& b) {
+    if (b.m_live_notified || !m_awoken) return;
+    b.m_live_notified = true;
+    b.on_enable();
+}
+
+void GameObject::set_active(bool active) {
+    if (m_active_self == active || m_destroyed) return;
+    m_active_self = active;
+    refresh_hierarchy();
+}
+
+void GameObject::refresh_hierarchy() {
+    bool now = m_active_self && (!m_parent || m_parent->m_active_in_hierarchy);
+    if (now == m_active_in_hierarchy) return;
+    m_active_in_hierarchy = now;
+    if (now) {
+        for (std::size_t i = 0; i < m_behaviours.size() && m_active_in_hierarchy; ++i)
+            if (m_behaviours[i]->m_enabled) notify_live(*m_behaviours[i]);
+    } else {
+        for (std::size_t i = 0; i < m_behaviours.size() && !m_active_in_hierarchy; ++i) {
+            Behaviour& b = *m_behaviours[i];
+            if (!b.m_live_notified) continue;
+            b.m_live_notified = false;
+            m_world.stop_all_routines(b);
+            b.on_disable();
+        }
+    }
+    // The hooks above may have flipped this object again; children follow whatever holds now.
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refresh_hierarchy();
+}
+
+void GameObject::set_parent(GameObject* parent, bool keep_world) {
+    if (parent == m_parent || parent == this) return;
+    for (GameObject* p = parent; p; p = p->m_parent)
+        if (p == this) return;  // would make a cycle
+    Vec3 world_pos = m_transform.position();
+    float world_rot = m_transform.rotation();
+    if (m_parent) std::erase(m_parent->m_children, this);
+    m_parent = parent;
+    if (parent) parent->m_children.push_back(this);
+    if (keep_world) {
+        m_transform.set_position(world_pos);
+        m_transform.set_rotation(world_rot);
+    }
+    refresh_hierarchy();
+}
+
+GameObject* GameObject::find_child(std::string_view child_name) const {
+    for (GameObject* c : m_children)
+        if (c->name == child_name) return c;
+    return nullptr;
+}
+
+}  // namespace engine

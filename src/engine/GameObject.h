@@ -1,0 +1,126 @@
+#pragma once
+// A game object: name, tag, layer, transform and behaviours. Objects are made by a World (or a
+// Scene inside it), which owns them; "shown"/"hidden" in the game are set_active(true/false).
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Vec.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation about z (degrees) and scale, relative to the parent's transform.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : m_owner(owner) {}
+
+    Vec3 local_position() const { return m_local_position; }
+    void set_local_position(Vec3 p) { m_local_position = p; }
+    float local_rotation() const { return m_local_rotation; }
+    void set_local_rotation(float degrees) { m_local_rotation = degrees; }
+    Vec3 local_scale() const { return m_local_scale; }
+    void set_local_scale(Vec3 s) { m_local_scale = s; }
+
+    // World-space values, through every parent.
+    Vec3 position() const;
+    void set_position(Vec3 world);
+    float rotation() const;
+    void set_rotation(float degrees);
+    Vec3 lossy_scale() const;
+
+    // A point in this transform's space mapped to the world, and back.
+    Vec3 transform_point(Vec3 local) const;
+    Vec3 inverse_transform_point(Vec3 world) const;
+
+    GameObject& game_object() const { return m_owner; }
+    Transform* parent() const;
+
+private:
+    GameObject& m_owner;
+    Vec3 m_local_position{};
+    float m_local_rotation = 0;
+    Vec3 m_local_scale{1, 1, 1};
+};
+
+class World;
+
+class GameObject {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    Transform& transform() { return m_transform; }
+    const Transform& transform() const { return m_transform; }
+    World& world() const { return m_world; }
+
+    // Shows or hides. Enable/disable hooks run inside the call; showing a shown object does nothing;
+    // hiding stops every routine of the object's behaviours (and of its children's).
+    void set_active(bool active);
+    bool active_self() const { return m_active_self; }
+    // Shown and every parent shown.
+    bool active_in_hierarchy() const { return m_active_in_hierarchy; }
+    bool awoken() const { return m_awoken; }
+
+    // Reparents; keep_world keeps the world position (else the local values are kept).
+    void set_parent(GameObject* parent, bool keep_world = true);
+    GameObject* parent() const { return m_parent; }
+    const std::vector<GameObject*>& children() const { return m_children; }
+    GameObject* find_child(std::string_view child_name) const;
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+    // The first behaviour of that type (or derived from it), or nullptr.
+    template <class T>
+    T* get() const {
+        for (const auto& b : m_behaviours)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> get_all() const {
+        std::vector<T*> out;
+        for (const auto& b : m_behaviours)
+            if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return m_behaviours; }
+
+    // Runs awake on every behaviour once, then the enable hooks if the object is shown. The scene
+    // wakes objects in its own order; anything left is woken by World::wake_all.
+    void wake();
+
+private:
+    friend class World;
+    friend class Behaviour;
+    void attach(std::unique_ptr<Behaviour> b);
+    void refresh_hierarchy();
+    void notify_live(Behaviour& b);
+
+    World& m_world;
+    Transform m_transform;
+    GameObject* m_parent = nullptr;
+    std::vector<GameObject*> m_children;
+    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    bool m_active_self = true;
+    bool m_active_in_hierarchy = true;
+    bool m_awoken = false;
+    bool m_destroyed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// Tweens: timed changes of a transform or of any float/colour value, with ease, delay, loops,
+// snapping and a completion callback, killable by target. They run in step 5 of the frame, in
+// scaled time unless asked otherwise, and go on while their object is hidden (kill them to stop).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Vec.h"
+
+namespace engine {
+
+class Transform;
+class TweenManager;
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InBack, OutSine, InSine, InOutSine };
+enum class LoopType { Restart, Yoyo };
+
+float apply_ease(Ease ease, float t);
+
+// A handle to a running tween; setters chain and are ignored once the tween has ended.
+class Tween {
+public:
+    Tween() = default;
+    Tween(TweenManager* m, std::uint64_t id) : m_manager(m), m_id(id) {}
+    Tween& ease(Ease e);
+    Tween& delay(float seconds);
+    // count < 0 loops forever; a yoyo loop plays back and forth.
+    Tween& loops(int count, LoopType type = LoopType::Restart);
+    Tween& on_complete(std::function<void()> callback);
+    Tween& unscaled(bool on = true);
+    Tween& snapping(bool on = true);
+    // Ends it now; with complete, it jumps to its end value and runs its completion.
+    void kill(bool complete = false);
+    bool active() const;
+    std::uint64_t id() const { return m_id; }
+
+private:
+    TweenManager* m_manager = nullptr;
+    std::uint64_t m_id = 0;
+};
+
+class TweenManager {
+public:
+    struct Spec;
+    TweenManager();
+    ~TweenManager();
+
+    // Moves along every axis, or one axis (0 = x, 1 = y, 2 = z); world space unless local.
+    Tween move(Transform& t, Vec3 end, float duration, bool local = false);
+    Tween move_axis(Transform& t, int axis, float end, float duration, bool local = false);
+    Tween scale(Transform& t, Vec3 end, float duration);
+    Tween scale_axis(Transform& t, int axis, float end, float duration);
+    Tween rotate(Transform& t, float end_degrees, float duration);
+    // Shakes the local position around where it started and returns it there at the end.
+    // strength per axis; vibrato = direction changes per second; randomness in degrees (0-180).
+    Tween shake_position(Transform& t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+                         bool snap = false, bool fade_out = true);
+    // Any float (alpha, a fill amount, a counter) from `from` to `to`, written through `set`.
+    Tween value(const void* target, float from, float to, float duration, std::function<void(float)> set);
+    Tween color(const void* target, Color from, Color to, float duration, std::function<void(Color)> set);
+
+    // Kills every tween of the target (a Transform, or the target given to value/color).
+    int kill(const void* target, bool complete = false);
+    int count_for(const void* target) const;
+    std::size_t active_count() const { return m_tweens.size(); }
+
+    // Step 5 of the frame: advances every tween, then runs the completions that came due.
+    void update(float scaled_dt, float unscaled_dt);
+
+private:
+    friend class Tween;
+    Spec* find(std::uint64_t id);
+    Tween add(std::unique_ptr<Spec> spec);
+    void finish(Spec& s, bool run_complete);
+
+    std::vector<std::unique_ptr<Spec>> m_tweens;
+    std::unordered_map<std::uint64_t, Spec*> m_by_id;
+    std::uint64_t m_next_id = 1;
+};
+
+}  // namespace engine

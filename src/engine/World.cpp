@@ -1,0 +1,342 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Registry.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+struct World::RoutineEntry {
+    Routine::Handle handle;
+    Behaviour* owner = nullptr;
+    std::uint64_t id = 0;
+    std::uint64_t armed_frame = 0, armed_pass = 0;
+    double resume_at = 0;
+    bool running = false;
+    bool dead = false;
+};
+
+namespace {
+World* g_current = nullptr;
+std::uint64_t g_pass = 0;  // counts routine passes, so a wait never completes in the pass that set it
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::error(std::string("routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Log::error("routine ended by an unknown exception");
+    }
+}
+
+World::World() : m_tweens(std::make_unique<TweenManager>()), m_physics(std::make_unique<Physics2D>()) {
+    m_previous_current = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    destroy_all();
+    if (g_current == this) g_current = m_previous_current;
+}
+
+World* World::current() { return g_current; }
+
+GameObject& World::create(std::string name, GameObject* parent) {
+    m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& obj = *m_objects.back();
+    if (parent) obj.set_parent(parent, false);
+    return obj;
+}
+
+void World::wake_all() {
+    for (std::size_t i = 0; i < m_objects.size(); ++i) m_objects[i]->wake();
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (const auto& o : m_objects)
+        if (!o->m_destroyed && o->name == name) return o.get();
+    return nullptr;
+}
+
+void World::register_behaviour(Behaviour& b) {
+    m_behaviours.push_back(&b);
+    if (auto* c = dynamic_cast<Collider2D*>(&b)) m_physics->add(*c);
+    if (auto* r = dynamic_cast<Rigidbody2D*>(&b)) m_physics->add(*r);
+}
+
+void World::destroy(GameObject& obj) {
+    if (obj.m_destroyed) return;
+    if (m_in_frame) {
+        obj.set_active(false);
+        m_pending_destroy.push_back(&obj);
+    } else {
+        destroy_now(obj);
+        sweep_destroyed();
+    }
+}
+
+void World::destroy_now(GameObject& obj) {
+    if (obj.m_destroyed) return;
+    while (!obj.m_children.empty()) destroy_now(*obj.m_children.back());
+    obj.set_active(false);
+    obj.m_destroyed = true;
+    for (auto& b : obj.m_behaviours) {
+        stop_all_routines(*b);
+        if (b->m_awoken) b->on_destroy();
+        m_tweens->kill(b.get());
+        std::replace(m_behaviours.begin(), m_behaviours.end(), b.get(), static_cast<Behaviour*>(nullptr));
+    }
+    m_tweens->kill(&obj.transform());
+    if (obj.m_parent) std::erase(obj.m_parent->m_children, &obj);
+    obj.m_parent = nullptr;
+    m_behaviours_dirty = true;
+}
+
+void World::sweep_destroyed() {
+    for (GameObject* o : m_pending_destroy) destroy_now(*o);
+    m_pending_destroy.clear();
+    if (!m_behaviours_dirty) return;
+    std::erase(m_behaviours, nullptr);
+    std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_destroyed; });
+    sweep_routines();
+    m_behaviours_dirty = false;
+}
+
+void World::destroy_all() {
+    // Hide the roots first so every disable hook still sees a whole scene, then destroy.
+    for (std::size_t i = 0; i < m_objects.size(); ++i)
+        if (!m_objects[i]->m_parent) m_objects[i]->set_active(false);
+    for (std::size_t i = m_objects.size(); i-- > 0;)
+        if (!m_objects[i]->m_destroyed && !m_objects[i]->m_parent) destroy_now(*m_objects[i]);
+    m_pending_destroy.clear();
+    m_behaviours_dirty = true;
+    sweep_destroyed();
+    m_tap_targets.clear();
+    m_input.clear();
+    Registry::clear_all();
+}
+
+// ---- frame loop -------------------------------------------------------------------------------
+
+void World::frame(double dt) {
+    if (dt < 0) dt = 0;
+    m_in_frame = true;
+    ++m_frame;
+    m_unscaled_delta = dt;
+    m_delta = dt * m_time_scale;
+    m_time += m_delta;
+    m_unscaled_time += dt;
+    run_starts();
+
+    // 1. fixed steps from the scaled time, at most max_catch_up_steps of them
+    m_accumulator += m_delta;
+    int steps = 0;
+    while (m_accumulator + 1e-9 >= kFixedStep) {
+        if (steps >= max_catch_up_steps) {
+            m_accumulator = 0;  // a frame this slow drops the rest instead of spiralling
+            break;
+        }
+        fixed_step();
+        m_accumulator -= kFixedStep;
+        ++steps;
+    }
+    // 2. queued input
+    run_input();
+    // 3. frame hooks
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (!b || !b->m_live_notified) continue;
+        if (!b->m_started) {
+            b->m_started = true;
+            b->start();
+            if (!b->m_live_notified) continue;
+        }
+        b->update();
+    }
+    // 4. routines due this frame
+    resume_routines(false);
+    // 5. tweens, then their completions
+    m_tweens->update(static_cast<float>(m_delta), static_cast<float>(m_unscaled_delta));
+    // 6. end-of-frame routines
+    resume_routines(true);
+    sweep_routines();
+    sweep_destroyed();
+    m_in_frame = false;
+    // 7. the frame's preference writes land together
+    if (m_prefs) {
+        try {
+            m_prefs->commit();
+        } catch (const PreferenceStoreError& e) {
+            Log::error(e.what());
+        }
+    }
+}
+
+void World::run_for(double seconds, double frame_dt) {
+    if (frame_dt <= 0) return;
+    double left = seconds;
+    while (left > 1e-9) {
+        double dt = std::min(frame_dt, left);
+        frame(dt);
+        left -= dt;
+    }
+}
+
+void World::run_starts() {
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b && b->m_live_notified && !b->m_started) {
+            b->m_started = true;
+            b->start();
+        }
+    }
+}
+
+void World::fixed_step() {
+    m_in_fixed_step = true;
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (!b || !b->m_live_notified) continue;
+        if (!b->m_started) {
+            b->m_started = true;
+            b->start();
+            if (!b->m_live_notified) continue;
+        }
+        b->fixed_update();
+    }
+    m_physics->step(static_cast<float>(kFixedStep));
+    m_in_fixed_step = false;
+    ++m_fixed_steps;
+}
+
+void World::queue_tap(Vec3 p) {
+    queue_input([this, p] {
+        for (std::size_t i = m_tap_targets.size(); i-- > 0;) {
+            TapTarget* t = m_tap_targets[i];
+            if (t->is_live() && t->contains(p)) {
+                if (t->on_tap) t->on_tap(p);
+                return;
+            }
+        }
+    });
+}
+
+void World::queue_input(std::function<void()> action) { m_input.push_back(std::move(action)); }
+
+void World::run_input() {
+    auto batch = std::move(m_input);
+    m_input.clear();
+    for (auto& a : batch) a();
+}
+
+// ---- routines ---------------------------------------------------------------------------------
+
+RoutineId World::start_routine(Behaviour& owner, Routine routine) {
+    auto handle = routine.release();
+    if (!handle) return {};
+    auto e = std::make_unique<RoutineEntry>();
+    e->handle = handle;
+    e->owner = &owner;
+    e->id = m_next_routine_id++;
+    RoutineEntry& ref = *e;
+    m_routines.push_back(std::move(e));
+    RoutineId id{ref.id};
+    resume(ref);
+    return id;
+}
+
+bool World::resume(RoutineEntry& e) {
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    if (e.dead || e.handle.done()) {
+        e.dead = true;
+        e.handle.destroy();
+        e.handle = {};
+        return false;
+    }
+    arm_wait(e);
+    return true;
+}
+
+void World::arm_wait(RoutineEntry& e) {
+    const WaitRequest& w = e.handle.promise().wait;
+    e.armed_frame = m_frame;
+    e.armed_pass = g_pass;
+    if (w.kind == WaitKind::ScaledSeconds) e.resume_at = m_time + w.seconds;
+    if (w.kind == WaitKind::UnscaledSeconds) e.resume_at = m_unscaled_time + w.seconds;
+}
+
+bool World::due(const RoutineEntry& e, bool end_of_frame) const {
+    const WaitRequest& w = e.handle.promise().wait;
+    if (w.kind == WaitKind::EndOfFrame) return end_of_frame && e.armed_pass < g_pass;
+    if (end_of_frame) return false;
+    switch (w.kind) {
+        case WaitKind::ScaledSeconds: return e.armed_frame < m_frame && m_time + 1e-9 >= e.resume_at;
+        case WaitKind::UnscaledSeconds: return e.armed_frame < m_frame && m_unscaled_time + 1e-9 >= e.resume_at;
+        case WaitKind::Until: return e.armed_pass < g_pass && (!w.condition || w.condition());
+        default: return e.armed_frame < m_frame;
+    }
+}
+
+void World::resume_routines(bool end_of_frame) {
+    ++g_pass;
+    const std::size_t count = m_routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& e = *m_routines[i];
+        if (e.dead || !e.handle) continue;
+        if (due(e, end_of_frame)) resume(e);
+    }
+}
+
+void World::stop_routine(RoutineId id) {
+    for (auto& e : m_routines) {
+        if (e->id != id.value || e->dead) continue;
+        e->dead = true;
+        if (!e->running && e->handle) {
+            e->handle.destroy();
+            e->handle = {};
+        }
+        return;
+    }
+}
+
+void World::stop_all_routines(const Behaviour& owner) {
+    for (std::size_t i = 0; i < m_routines.size(); ++i) {
+        RoutineEntry& e = *m_routines[i];
+        if (e.owner != &owner || e.dead) continue;
+        e.dead = true;
+        if (!e.running && e.handle) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    }
+}
+
+void World::sweep_routines() {
+    std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
+}
+
+std::size_t World::routine_count() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_routines.begin(), m_routines.end(), [](const auto& e) { return !e->dead; }));
+}
+
+// ---- taps -------------------------------------------------------------------------------------
+
+void TapTarget::awake() { world().m_tap_targets.push_back(this); }
+void TapTarget::on_destroy() { std::erase(world().m_tap_targets, this); }
+
+bool TapTarget::contains(Vec3 p) const {
+    Vec3 c = transform().position();
+    return p.x >= c.x - half_width && p.x <= c.x + half_width && p.y >= c.y - half_height &&
+           p.y <= c.y + half_height;
+}
+
+}  // namespace engine

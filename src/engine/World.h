@@ -1,0 +1,146 @@
+#pragma once
+// The world runs every object of the game: it owns them, drives the frame loop and keeps the
+// clocks, the routines, the tweens, the physics, the queued input and the preference store.
+// Headless programs and tests call frame(dt) with the dt they choose; only a window front end
+// would read the wall clock.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class PreferenceStore;
+class TweenManager;
+class Physics2D;
+class TapTarget;
+
+struct PlayedSound {
+    std::string source;
+    std::string clip;
+    float volume;
+};
+
+class World {
+public:
+    static constexpr double kFixedStep = 0.02;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world most recently made and still alive; tweens and helpers reach it through here.
+    static World* current();
+
+    // A new object, shown, not yet woken; the world owns it.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Wakes every object not woken yet, in creation order.
+    void wake_all();
+    // Destroys one object with its children at the end of the frame (or at once outside a frame).
+    void destroy(GameObject& obj);
+    // Destroys every object (disable and destroy hooks run), clears every `me` and scene cursor.
+    void destroy_all();
+    std::size_t object_count() const { return m_objects.size(); }
+    GameObject* find(std::string_view name) const;
+
+    // One frame of dt real seconds, in this order:
+    //   1. fixed steps: as many kFixedStep steps as the scaled time allows (at most
+    //      max_catch_up_steps); each runs the fixed-step hooks in creation order, moves the
+    //      physics bodies, then reports trigger enters;
+    //   2. queued input (taps, presses, back key);
+    //   3. frame hooks;
+    //   4. routines due this frame;
+    //   5. tweens, then their completions;
+    //   6. end-of-frame routines;
+    //   7. the preference store commits the frame's writes.
+    void frame(double dt);
+    // Frames of frame_dt until `seconds` of real time have passed.
+    void run_for(double seconds, double frame_dt = 1.0 / 60.0);
+
+    // Game (scaled) time and real time since the world began; delta_time is the fixed step inside
+    // fixed-step hooks.
+    double time() const { return m_time; }
+    double unscaled_time() const { return m_unscaled_time; }
+    double delta_time() const { return m_in_fixed_step ? kFixedStep : m_delta; }
+    double unscaled_delta_time() const { return m_unscaled_delta; }
+    float time_scale() const { return m_time_scale; }
+    void set_time_scale(float scale) { m_time_scale = scale < 0 ? 0 : scale; }
+    std::uint64_t frame_count() const { return m_frame; }
+    std::uint64_t fixed_step_count() const { return m_fixed_steps; }
+    // Catch-up cap for slow frames; headless runs with long frames raise it.
+    int max_catch_up_steps = 8;
+
+    // Input, handled in step 2 of the next frame.
+    void queue_tap(Vec3 world_point);
+    void queue_input(std::function<void()> action);
+
+    TweenManager& tweens() { return *m_tweens; }
+    Physics2D& physics() { return *m_physics; }
+
+    // The preference store the frame loop commits; the world does not own it.
+    void set_preferences(PreferenceStore* store) { m_prefs = store; }
+    PreferenceStore* preferences() const { return m_prefs; }
+
+    // What the headless audio was asked to play.
+    std::vector<PlayedSound>& played_sounds() { return m_played; }
+
+    // Routines (used by Behaviour).
+    RoutineId start_routine(Behaviour& owner, Routine routine);
+    void stop_routine(RoutineId id);
+    void stop_all_routines(const Behaviour& owner);
+    std::size_t routine_count() const;
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class TapTarget;
+    struct RoutineEntry;
+
+    void register_behaviour(Behaviour& b);
+    void run_starts();
+    void fixed_step();
+    void run_input();
+    void resume_routines(bool end_of_frame);
+    bool resume(RoutineEntry& e);
+    bool due(const RoutineEntry& e, bool end_of_frame) const;
+    void arm_wait(RoutineEntry& e);
+    void sweep_routines();
+    void sweep_destroyed();
+    void destroy_now(GameObject& obj);
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    // Every behaviour in creation order; null where one was destroyed (compacted between frames).
+    std::vector<Behaviour*> m_behaviours;
+    std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+    std::vector<std::function<void()>> m_input;
+    std::vector<TapTarget*> m_tap_targets;
+    std::vector<GameObject*> m_pending_destroy;
+    std::unique_ptr<TweenManager> m_tweens;
+    std::unique_ptr<Physics2D> m_physics;
+    std::vector<PlayedSound> m_played;
+    PreferenceStore* m_prefs = nullptr;
+    World* m_previous_current = nullptr;
+
+    double m_time = 0, m_unscaled_time = 0, m_delta = 0, m_unscaled_delta = 0, m_accumulator = 0;
+    float m_time_scale = 1;
+    std::uint64_t m_frame = 0, m_fixed_steps = 0, m_next_routine_id = 1;
+    bool m_in_frame = false, m_in_fixed_step = false, m_behaviours_dirty = false;
+};
+
+// A behaviour that receives taps inside a world-space box centred on its object.
+class TapTarget : public Behaviour {
+public:
+    float half_width = 0.5f, half_height = 0.5f;
+    std::function<void(Vec3)> on_tap;
+    void awake() override;
+    void on_destroy() override;
+    bool contains(Vec3 world_point) const;
+};
+
+}  // namespace engine

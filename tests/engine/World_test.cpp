@@ -1,0 +1,254 @@
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Registry.h"
+#include "engine/Tween.h"
+
+using namespace engine;
+
+namespace {
+// Writes every hook it receives into a shared journal.
+struct Probe : Behaviour {
+    std::vector<std::string>* journal;
+    std::string id;
+    Probe(std::vector<std::string>* j, std::string i) : journal(j), id(std::move(i)) {}
+    void awake() override { journal->push_back(id + ":awake"); }
+    void on_enable() override { journal->push_back(id + ":enable"); }
+    void on_disable() override { journal->push_back(id + ":disable"); }
+    void start() override { journal->push_back(id + ":start"); }
+    void fixed_update() override { journal->push_back(id + ":fixed"); }
+    void update() override { journal->push_back(id + ":update"); }
+};
+
+struct Counter : Behaviour {
+    int fixed = 0, frames = 0;
+    void fixed_update() override { ++fixed; }
+    void update() override { ++frames; }
+};
+
+struct Host : Behaviour {};
+
+struct Registered : Behaviour {
+    static inline Registered* me = nullptr;
+    bool* destroyed;
+    explicit Registered(bool* d) : destroyed(d) {}
+    void awake() override { register_me(me, this); }
+    void on_destroy() override { *destroyed = true; }
+};
+}  // namespace
+
+TEST(GameObject, ShowHideRunsHooksInsideTheCallAndOnlyOnChange) {
+    std::vector<std::string> j;  // outlives the world, whose teardown still reports
+    World w;
+    auto& parent = w.create("parent");
+    auto& child = w.create("child", &parent);
+    child.add<Probe>(&j, "c");
+    w.wake_all();
+    EXPECT_EQ(j, (std::vector<std::string>{"c:awake", "c:enable"}));
+    j.clear();
+    child.set_active(true);  // already shown: nothing
+    EXPECT_TRUE(j.empty());
+    parent.set_active(false);
+    EXPECT_EQ(j, std::vector<std::string>{"c:disable"});
+    EXPECT_TRUE(child.active_self());
+    EXPECT_FALSE(child.active_in_hierarchy());
+    child.set_active(false);
+    parent.set_active(true);  // child still hidden by itself
+    EXPECT_EQ(j.size(), 1u);
+    child.set_active(true);
+    EXPECT_EQ(j.back(), "c:enable");
+}
+
+TEST(World, FrameRunsStartThenFixedStepsThenFrameHooksAndRoutinesInOrder) {
+    std::vector<std::string> j;  // outlives the world, whose teardown still reports
+    World w;
+    auto& o = w.create("o");
+    auto& p = o.add<Probe>(&j, "p");
+    w.wake_all();
+    j.clear();
+    p.start_routine([](std::vector<std::string>* jr) -> Routine {
+        jr->push_back("routine:begin");
+        co_await next_frame();
+        jr->push_back("routine:resumed");
+        co_await end_of_frame();
+        jr->push_back("routine:eof");
+    }(&j));
+    EXPECT_EQ(j.back(), "routine:begin");  // ran at once up to its first wait
+    j.clear();
+    w.frame(World::kFixedStep);
+    EXPECT_EQ(j, (std::vector<std::string>{"p:start", "p:fixed", "p:update", "routine:resumed", "routine:eof"}));
+}
+
+TEST(World, FixedStepsFollowScaledTimeWithCappedCatchUp) {
+    World w;
+    auto& c = w.create("c").add<Counter>();
+    w.wake_all();
+    w.frame(0.1);
+    EXPECT_EQ(c.fixed, 5);
+    w.set_time_scale(2);
+    w.frame(0.05);
+    EXPECT_EQ(c.fixed, 10);
+    w.set_time_scale(0);
+    w.frame(0.1);
+    EXPECT_EQ(c.fixed, 10);
+    EXPECT_EQ(c.frames, 3);
+    w.set_time_scale(1);
+    w.max_catch_up_steps = 8;
+    w.frame(10.0);  // a stalled frame does not replay ten seconds
+    EXPECT_EQ(c.fixed, 18);
+}
+
+TEST(Routine, WaitsForScaledUnscaledAndConditions) {
+    World w;
+    auto& h = w.create("h").add<Host>();
+    w.wake_all();
+    int stage = 0;
+    bool go = false;
+    h.start_routine([](int* s, bool* g) -> Routine {
+        co_await wait_seconds(1.0);
+        *s = 1;
+        co_await wait_unscaled_seconds(1.0);
+        *s = 2;
+        co_await wait_until([g] { return *g; });
+        *s = 3;
+    }(&stage, &go));
+    w.set_time_scale(0.5f);
+    w.run_for(1.9, 0.1);
+    EXPECT_EQ(stage, 0);  // 0.95 s of game time so far
+    w.run_for(0.2, 0.1);
+    EXPECT_EQ(stage, 1);
+    w.run_for(1.1, 0.1);
+    EXPECT_EQ(stage, 2);
+    w.frame(0.1);
+    EXPECT_EQ(stage, 2);
+    go = true;
+    w.frame(0.1);
+    EXPECT_EQ(stage, 3);
+    EXPECT_EQ(w.routine_count(), 0u);
+}
+
+TEST(Routine, HidingStopsRoutinesAndHiddenObjectsRefuseNewOnes) {
+    World w;
+    auto& o = w.create("o");
+    auto& h = o.add<Host>();
+    w.wake_all();
+    int ticks = 0;
+    auto loop = [](int* t) -> Routine {
+        for (;;) {
+            ++*t;
+            co_await next_frame();
+        }
+    };
+    h.start_routine(loop(&ticks));
+    w.frame(0.02);
+    EXPECT_EQ(ticks, 2);
+    o.set_active(false);
+    o.set_active(true);  // showing again does not bring it back
+    w.run_for(0.1, 0.02);
+    EXPECT_EQ(ticks, 2);
+    o.set_active(false);
+    Log::clear();
+    EXPECT_FALSE(h.start_routine(loop(&ticks)));
+    EXPECT_TRUE(Log::contains("routine refused"));
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST(Routine, StopOneByHandleOrAllOfABehaviourAndRestartDoesNotStopARun) {
+    World w;
+    auto& h = w.create("o").add<Host>();
+    w.wake_all();
+    int a = 0, b = 0;
+    auto loop = [](int* t) -> Routine {
+        for (;;) {
+            co_await next_frame();
+            ++*t;
+        }
+    };
+    auto first = h.start_routine(loop(&a));
+    h.start_routine(loop(&a));  // a second run beside the first
+    h.start_routine(loop(&b));
+    w.frame(0.02);
+    EXPECT_EQ(a, 2);
+    h.stop_routine(first);
+    w.frame(0.02);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 2);
+    h.stop_all_routines();
+    w.frame(0.02);
+    EXPECT_EQ(a + b, 5);
+}
+
+TEST(Routine, ARoutineThatHidesItsOwnObjectEndsSafely) {
+    World w;
+    auto& o = w.create("o");
+    auto& h = o.add<Host>();
+    w.wake_all();
+    int after = 0;
+    h.start_routine([](GameObject* obj, int* n) -> Routine {
+        co_await next_frame();
+        obj->set_active(false);
+        ++*n;  // code up to the next wait still runs
+        co_await next_frame();
+        ++*n;
+    }(&o, &after));
+    w.run_for(0.1, 0.02);
+    EXPECT_EQ(after, 1);
+}
+
+TEST(World, AFramesWritesCommitTogetherAtItsEnd) {
+    World w;
+    auto store = PreferenceStore::open_memory();
+    w.set_preferences(store.get());
+    auto& h = w.create("o").add<Host>();
+    w.wake_all();
+    std::size_t pending_mid = 0;
+    std::optional<std::string> seen;
+    h.start_routine([](PreferenceStore* s, std::size_t* p, std::optional<std::string>* v) -> Routine {
+        co_await next_frame();
+        s->set("a", "1");
+        s->set("b", "2");
+        *v = s->get("a");  // visible at once ...
+        *p = s->pending();  // ... but not yet on disk
+    }(store.get(), &pending_mid, &seen));
+    w.frame(0.02);
+    EXPECT_EQ(seen, "1");
+    EXPECT_EQ(pending_mid, 2u);
+    EXPECT_EQ(store->pending(), 0u);  // the frame's end committed both
+}
+
+TEST(World, DestroyAllClearsRegistrationsAndRunsDestroyHooks) {
+    bool destroyed = false;
+    {
+        World w;
+        w.create("r").add<Registered>(&destroyed);
+        w.wake_all();
+        EXPECT_NE(Registered::me, nullptr);
+        w.destroy_all();
+        EXPECT_EQ(Registered::me, nullptr);
+        EXPECT_TRUE(destroyed);
+        EXPECT_EQ(w.object_count(), 0u);
+    }
+}
+
+TEST(World, TapsGoToTheTopmostLiveTarget) {
+    World w;
+    auto& back = w.create("back").add<TapTarget>();
+    auto& front = w.create("front").add<TapTarget>();
+    int back_taps = 0, front_taps = 0;
+    back.half_width = back.half_height = 10;
+    back.on_tap = [&](Vec3) { ++back_taps; };
+    front.on_tap = [&](Vec3) { ++front_taps; };
+    w.wake_all();
+    w.queue_tap({0, 0});
+    w.queue_tap({5, 5});
+    w.frame(0.02);
+    EXPECT_EQ(front_taps, 1);
+    EXPECT_EQ(back_taps, 1);
+    front.game_object().set_active(false);
+    w.queue_tap({0, 0});
+    w.frame(0.02);
+    EXPECT_EQ(back_taps, 2);
+}

@@ -31,6 +31,8 @@ public:
     virtual void update() {}
     // A trigger collider of this object started to overlap `other`.
     virtual void on_trigger_enter(Collider2D& other) {}
+    // A clip of this object's animator reached a timed event.
+    virtual void on_animation_event(std::string_view event) {}
     // The object is being destroyed with its scene.
     virtual void on_destroy() {}
 

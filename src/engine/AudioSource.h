@@ -1,0 +1,26 @@
+#pragma once
+// A sound source. The headless engine plays nothing; it records each play in the world's list so
+// that the game's sound cues can be checked.
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+class AudioSource : public Behaviour {
+public:
+    std::string clip;
+    float volume = 1;
+    bool loop = false;
+    bool mute = false;
+
+    void play();
+    void play_one_shot(const std::string& one_shot_clip, float volume_scale = 1);
+    void stop() { m_playing = false; }
+    bool is_playing() const { return m_playing; }
+
+private:
+    bool m_playing = false;
+};
+
+}  // namespace engine

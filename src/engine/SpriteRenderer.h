@@ -1,0 +1,25 @@
+#pragma once
+// What an object shows: a sprite by name, a tint and a draw order. The headless engine draws
+// nothing; the state is what the game and its tests read back.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Vec.h"
+
+namespace engine {
+
+class SpriteRenderer : public Behaviour {
+public:
+    std::string sprite;
+    Color color{};
+    int sorting_order = 0;
+    bool flip_x = false;
+};
+
+// The orthographic camera of a scene.
+class Camera : public Behaviour {
+public:
+    float orthographic_size = 5;
+};
+
+}  // namespace engine

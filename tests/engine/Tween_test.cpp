@@ -1,0 +1,124 @@
+#include "engine/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Random.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+struct TweenWorld : ::testing::Test {
+    World w;
+    GameObject& o = w.create("o");
+    void SetUp() override { Random::seed(7); }
+    void run(double seconds) { w.run_for(seconds, 0.01); }
+};
+}  // namespace
+
+TEST_F(TweenWorld, MoveReachesItsEndThenCompletesOnce) {
+    int done = 0;
+    w.tweens().move(o.transform(), {10, 4, 0}, 1.0f).ease(Ease::Linear).on_complete([&] { ++done; });
+    run(0.5);
+    EXPECT_NEAR(o.transform().position().x, 5, 0.11);
+    run(0.6);
+    EXPECT_EQ(o.transform().position(), Vec3(10, 4, 0));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(w.tweens().active_count(), 0u);
+}
+
+TEST_F(TweenWorld, OneAxisLocalMoveUnderAParentLeavesTheOtherAxes) {
+    auto& parent = w.create("p");
+    parent.transform().set_position({100, 100});
+    o.set_parent(&parent, false);
+    o.transform().set_local_position({1, 2, 3});
+    w.tweens().move_axis(o.transform(), 0, -5, 0.2f, true);
+    run(0.3);
+    EXPECT_EQ(o.transform().local_position(), Vec3(-5, 2, 3));
+    EXPECT_EQ(o.transform().position(), Vec3(95, 102, 3));
+}
+
+TEST_F(TweenWorld, DelayYoyoLoopsAndScaledTime) {
+    w.tweens().value(&o, 0, 1, 1.0f, [&](float v) { o.transform().set_local_rotation(v); })
+        .ease(Ease::Linear)
+        .delay(0.5f)
+        .loops(2, LoopType::Yoyo);
+    run(0.5);
+    EXPECT_EQ(o.transform().local_rotation(), 0);
+    run(1.0);
+    EXPECT_NEAR(o.transform().local_rotation(), 1, 0.02);
+    run(0.5);
+    EXPECT_NEAR(o.transform().local_rotation(), 0.5, 0.02);
+    w.set_time_scale(0);  // frozen with game time
+    run(5);
+    EXPECT_NEAR(o.transform().local_rotation(), 0.5, 0.02);
+    w.set_time_scale(1);
+    run(0.6);
+    EXPECT_EQ(o.transform().local_rotation(), 0);
+}
+
+TEST_F(TweenWorld, UnscaledTweenRunsWhilePaused) {
+    w.set_time_scale(0);
+    w.tweens().scale(o.transform(), {2, 2, 2}, 0.5f).unscaled();
+    run(0.6);
+    EXPECT_EQ(o.transform().local_scale(), Vec3(2, 2, 2));
+}
+
+TEST_F(TweenWorld, ShakeStaysWithinStrengthAndReturnsHome) {
+    o.transform().set_local_position({3, 3});
+    bool done = false;
+    w.tweens().shake_position(o.transform(), 0.5f, {1, 1, 0}, 20, 90, false, true).on_complete([&] { done = true; });
+    float max_off = 0;
+    bool moved = false;
+    for (int i = 0; i < 45; ++i) {
+        w.frame(0.01);
+        float off = (o.transform().local_position() - Vec3(3, 3)).length();
+        max_off = std::max(max_off, off);
+        moved |= off > 0.05f;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_LE(max_off, 1.0001f);
+    run(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(o.transform().local_position(), Vec3(3, 3));
+}
+
+TEST_F(TweenWorld, SnappedShakeGivesWholeNumbers) {
+    w.tweens().shake_position(o.transform(), 1.0f, {5, 5, 0}, 10, 90, true, false);
+    for (int i = 0; i < 30; ++i) {
+        w.frame(0.01);
+        Vec3 p = o.transform().local_position();
+        EXPECT_EQ(p.x, std::round(p.x));
+        EXPECT_EQ(p.y, std::round(p.y));
+    }
+}
+
+TEST_F(TweenWorld, KillByTargetStopsOrCompletes) {
+    int done = 0;
+    w.tweens().move(o.transform(), {10, 0, 0}, 1.0f).on_complete([&] { ++done; });
+    w.tweens().rotate(o.transform(), 90, 1.0f);
+    run(0.1);
+    EXPECT_EQ(w.tweens().kill(&o.transform()), 2);
+    Vec3 at = o.transform().position();
+    run(1.0);
+    EXPECT_EQ(o.transform().position(), at);
+    EXPECT_EQ(done, 0);
+    w.tweens().move(o.transform(), {7, 0, 0}, 1.0f).on_complete([&] { ++done; });
+    w.tweens().kill(&o.transform(), true);
+    EXPECT_EQ(o.transform().position().x, 7);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenWorld, TweensGoOnWhileTheObjectIsHidden) {
+    w.tweens().move(o.transform(), {1, 0, 0}, 0.2f);
+    o.set_active(false);
+    run(0.3);
+    EXPECT_EQ(o.transform().position().x, 1);
+}
+
+TEST(Ease, EndsAreFixedForEveryCurve) {
+    for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
+        EXPECT_NEAR(apply_ease(static_cast<Ease>(e), 0), 0, 1e-6) << e;
+        EXPECT_NEAR(apply_ease(static_cast<Ease>(e), 1), 1, 1e-6) << e;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Fixed numbers that several parts of the game must agree on. Use the symbol, never the number.
+
+// Percentages and ratios of the balance curves are written in this base; it is also the start
+// value of the geometric power tables.
+inline constexpr int SCALE_BASE = 100;
+// Offset between a level number and its table position; also the divisor of the tier-price base.
+inline constexpr int LV_BASE = 10;
+// Length of the smooth growth table and the period that splits a level into full periods and a rest.
+inline constexpr int SMOOTH_PERIOD = 1000;
+// The smooth-table entry that stands for one whole period.
+inline constexpr int SMOOTH_FULL_INDEX = SMOOTH_PERIOD - 1;
+// The option ID of an empty option column or an unknown option name.
+inline constexpr int NO_OPTION_ID = 0;

@@ -7,20 +7,24 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "quenza/FrameworkStore.h"
 
 namespace {
-// The algorithms are fetched once and kept for the process; each cipher call still makes its own
-// context, released on every path.
+// The algorithms are fetched once and kept for the process. The digest context is reused (every
+// hash starts it afresh; main thread only); each cipher call still makes its own context, released
+// on every path.
 struct Algorithms {
     EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
     EVP_CIPHER* aes = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    EVP_MD_CTX* hashing = EVP_MD_CTX_new();
     Algorithms() {
-        if (!md5 || !aes) throw std::runtime_error("libcrypto offers no MD5 or AES-256-CBC");
+        if (!md5 || !aes || !hashing) throw std::runtime_error("libcrypto offers no MD5 or AES-256-CBC");
     }
     ~Algorithms() {
+        EVP_MD_CTX_free(hashing);
         EVP_MD_free(md5);
         EVP_CIPHER_free(aes);
     }
@@ -159,7 +163,10 @@ void Security::first_use() {
 std::string Security::MakeHash(std::string_view input) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(input.data(), input.size(), digest, &size, algorithms().md5, nullptr) != 1) return {};
+    const Algorithms& a = algorithms();
+    if (EVP_DigestInit_ex2(a.hashing, a.md5, nullptr) != 1 || EVP_DigestUpdate(a.hashing, input.data(), input.size()) != 1 ||
+        EVP_DigestFinal_ex(a.hashing, digest, &size) != 1)
+        return {};
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out(2 * size, '\0');
     for (unsigned i = 0; i < size; ++i) {
@@ -169,39 +176,41 @@ std::string Security::MakeHash(std::string_view input) {
     return out;
 }
 
-Security::Bytes Security::Encrypt(const Bytes& in) {
-    first_use();
-    if (in.size() > static_cast<std::size_t>(INT_MAX - blockSize / 8)) return {};
+namespace {
+// One pass of the cipher over the whole input, in a context of its own that is released on every
+// path. Nothing when the input does not decrypt (wrong length, bad padding).
+std::optional<Security::Bytes> run_cipher(bool encrypt, const std::uint8_t* in, std::size_t size,
+                                          const Security::Bytes& key, const Security::Bytes& iv) {
+    constexpr std::size_t kBlock = Security::blockSize / 8;
+    if (size > static_cast<std::size_t>(INT_MAX) - kBlock) return std::nullopt;
+    if (!encrypt && (size == 0 || size % kBlock != 0)) return std::nullopt;
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_EncryptInit_ex2(ctx.get(), algorithms().aes, _keys.data(), _iv.data(), nullptr) != 1) return {};
-    Bytes out(in.size() + blockSize / 8);
+    if (!ctx || EVP_CipherInit_ex2(ctx.get(), algorithms().aes, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1)
+        return std::nullopt;
+    Security::Bytes out(size + kBlock);
     int n = 0, tail = 0;
-    if (EVP_EncryptUpdate(ctx.get(), out.data(), &n, in.data(), static_cast<int>(in.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), out.data() + n, &tail) != 1)
-        return {};
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &n, in, static_cast<int>(size)) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), out.data() + n, &tail) != 1)
+        return std::nullopt;
     out.resize(static_cast<std::size_t>(n + tail));
     return out;
+}
+}  // namespace
+
+Security::Bytes Security::Encrypt(const Bytes& in) {
+    first_use();
+    return run_cipher(true, in.data(), in.size(), _keys, _iv).value_or(Bytes{});
 }
 
 std::optional<Security::Bytes> Security::Decrypt(const Bytes& in) {
     first_use();
-    if (in.empty() || in.size() % (blockSize / 8) != 0 || in.size() > static_cast<std::size_t>(INT_MAX))
-        return std::nullopt;
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_DecryptInit_ex2(ctx.get(), algorithms().aes, _keys.data(), _iv.data(), nullptr) != 1)
-        return std::nullopt;
-    Bytes out(in.size() + blockSize / 8);
-    int n = 0, tail = 0;
-    if (EVP_DecryptUpdate(ctx.get(), out.data(), &n, in.data(), static_cast<int>(in.size())) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), out.data() + n, &tail) != 1)
-        return std::nullopt;  // bad padding
-    out.resize(static_cast<std::size_t>(n + tail));
-    return out;
+    return run_cipher(false, in.data(), in.size(), _keys, _iv);
 }
 
 std::string Security::Encrypt(std::string_view input) {
-    Bytes sealed = Encrypt(Bytes(input.begin(), input.end()));
-    return sealed.empty() ? std::string() : base64(sealed.data(), sealed.size());
+    first_use();
+    auto sealed = run_cipher(true, reinterpret_cast<const std::uint8_t*>(input.data()), input.size(), _keys, _iv);
+    return sealed ? base64(sealed->data(), sealed->size()) : std::string();
 }
 
 std::optional<std::string> Security::Decrypt(std::string_view input) {
@@ -216,10 +225,14 @@ std::optional<std::string> Security::Decrypt(std::string_view input) {
 
 std::string Security::entry_name(std::string_view key) {
     first_use();
-    std::string salted;
-    salted.reserve(key.size() + _saltForKey.size());
-    salted.append(key).append(_saltForKey);
-    return MakeHash(salted);
+    // The game reads and writes a few hundred fixed keys over and over; their names are kept.
+    static std::unordered_map<std::string, std::string> names;
+    std::string k(key);
+    auto it = names.find(k);
+    if (it != names.end()) return it->second;
+    std::string name = MakeHash(k + _saltForKey);
+    if (!name.empty()) names.emplace(std::move(k), name);
+    return name;
 }
 
 void Security::SetSecurityValue(std::string_view key, std::string_view value) {

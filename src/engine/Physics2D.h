@@ -2,13 +2,16 @@
 // 2D trigger physics: bodies with velocity, gravity scale and impulses (mass 1), and circle or
 // box trigger colliders. A trigger enter is reported once when a pair of live colliders on layers
 // that collide starts to overlap, and again only after they separated or one was hidden.
-// Candidate pairs come from a sweep along x (sort-and-prune), not from testing all pairs.
+// Candidate pairs come from a uniform grid rebuilt each step, not from testing all pairs.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Vec.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine {
 
@@ -66,6 +69,8 @@ private:
     struct Entry {
         Collider2D* c;
         float min_x, min_y, max_x, max_y;
+        int layer;
+        const GameObject* object;
     };
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
@@ -73,8 +78,10 @@ private:
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
     std::vector<Entry> m_live;
+    std::vector<std::uint32_t> m_cell_start, m_cell_fill, m_cell_items;
     std::vector<std::pair<Collider2D*, Collider2D*>> m_new;
-    std::unordered_set<std::uint64_t> m_pairs, m_seen;
+    // Overlapping pairs of the last step and of this one, each kept sorted for lookups.
+    std::vector<std::uint64_t> m_pairs, m_seen;
     std::uint32_t m_mask[kLayers];
     std::uint32_t m_next_id = 1;
 };

@@ -1,0 +1,127 @@
+// Frame-loop, trigger and preference costs of the engine layer.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Physics2D.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+struct Tick : Behaviour {
+    int n = 0;
+    void fixed_update() override { ++n; }
+};
+
+void BM_FixedStep2000Objects(benchmark::State& state) {
+    World w;
+    const int count = 2000;
+    for (int i = 0; i < count; ++i) w.create("o").add<Tick>();
+    w.wake_all();
+    w.frame(World::kFixedStep);
+    for (auto _ : state) w.frame(World::kFixedStep);  // one fixed step a frame
+    state.SetItemsProcessed(state.iterations() * count);  // objects stepped
+}
+BENCHMARK(BM_FixedStep2000Objects);
+
+struct Hits : Behaviour {
+    int n = 0;
+    void on_trigger_enter(Collider2D&) override { ++n; }
+};
+
+void BM_Triggers200Missiles100Enemies(benchmark::State& state) {
+    World w;
+    Random::seed(1);
+    std::vector<Rigidbody2D*> missiles;
+    for (int i = 0; i < 100; ++i) {
+        auto& e = w.create("enemy");
+        e.layer = 1;
+        e.add<Collider2D>().radius = 0.4f;
+        e.add<Hits>();
+        e.transform().set_position({Random::range(0.0f, 12.0f), Random::range(-3.0f, 3.0f)});
+    }
+    for (int i = 0; i < 200; ++i) {
+        auto& m = w.create("missile");
+        m.layer = 2;
+        m.add<Collider2D>().radius = 0.15f;
+        auto& body = m.add<Rigidbody2D>();
+        body.gravity_scale = 0;
+        body.velocity = {Random::range(4.0f, 12.0f), Random::range(-1.0f, 1.0f)};
+        m.transform().set_position({Random::range(-2.0f, 12.0f), Random::range(-3.0f, 3.0f)});
+        missiles.push_back(&body);
+    }
+    w.physics().set_layers_collide(1, 1, false);
+    w.physics().set_layers_collide(2, 2, false);
+    w.wake_all();
+    int step = 0;
+    for (auto _ : state) {
+        w.physics().step(static_cast<float>(World::kFixedStep));
+        if (++step % 50 == 0)  // send the missiles back to the left so contacts keep happening
+            for (auto* b : missiles) {
+                auto& t = b->transform();
+                Vec3 p = t.position();
+                if (p.x > 12) p.x = -2;
+                if (p.y > 3 || p.y < -3) p.y = -p.y * 0.9f;
+                t.set_position(p);
+            }
+    }
+}
+BENCHMARK(BM_Triggers200Missiles100Enemies)->Unit(benchmark::kMicrosecond);
+
+// A frame's worth of preference writes (8 values) through the store and its frame commit ...
+constexpr int kWritesPerFrame = 8;
+
+void BM_PreferenceWritesWithFrameCommit(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "bench-prefs-store";
+    std::filesystem::remove_all(dir);
+    auto store = PreferenceStore::open_file(dir / "prefs.db");
+    long i = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < kWritesPerFrame; ++k) store->set("key_" + std::to_string(k), std::to_string(++i));
+        store->commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kWritesPerFrame);
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PreferenceWritesWithFrameCommit);
+
+// ... against the same writes as raw prepared UPSERTs in one transaction.
+void BM_RawSqliteUpsertBatch(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "bench-prefs-raw";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    sqlite3* db = nullptr;
+    sqlite3_open((dir / "raw.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE prefs (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* up = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO prefs(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET "
+                       "value = excluded.value",
+                       -1, &up, nullptr);
+    long i = 0;
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int k = 0; k < kWritesPerFrame; ++k) {
+            std::string name = "key_" + std::to_string(k), value = std::to_string(++i);
+            sqlite3_bind_text(up, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(up, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            sqlite3_step(up);
+            sqlite3_reset(up);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * kWritesPerFrame);
+    sqlite3_finalize(up);
+    sqlite3_close(db);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RawSqliteUpsertBatch);
+}  // namespace

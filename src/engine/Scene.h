@@ -4,6 +4,7 @@
 // starts from nothing.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,8 +13,13 @@ class World;
 class Scene {
 public:
     using Build = std::function<void(World&)>;
-    Scene(World& world, std::string name, Build build)
-        : m_world(world), m_name(std::move(name)), m_build(std::move(build)) {}
+    Scene(World& world, std::string name, Build build);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene of that name made last and still alive, or nullptr: game code loads scenes by name.
+    static Scene* find(std::string_view name);
 
     void load();
     void destroy();
@@ -21,6 +27,10 @@ public:
         destroy();
         load();
     }
+    // (Re)loads or destroys once the current frame has ended, so that the behaviour asking is not
+    // destroyed while its own code still runs.
+    void request_reload();
+    void request_destroy();
     bool loaded() const { return m_loaded; }
     const std::string& name() const { return m_name; }
 

@@ -20,6 +20,9 @@ public:
 class Camera : public Behaviour {
 public:
     float orthographic_size = 5;
+    // The screen the camera draws to, in pixels (portrait phones by default).
+    int pixel_width = 1080;
+    int pixel_height = 1920;
 };
 
 }  // namespace engine

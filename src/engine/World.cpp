@@ -176,6 +176,12 @@ void World::frame(double dt) {
             Log::error(e.what());
         }
     }
+    // 8. work that had to wait until nothing of this frame runs any more
+    while (!m_after_frame.empty()) {
+        auto batch = std::move(m_after_frame);
+        m_after_frame.clear();
+        for (auto& a : batch) a();
+    }
 }
 
 void World::run_for(double seconds, double frame_dt) {
@@ -228,6 +234,13 @@ void World::queue_tap(Vec3 p) {
 }
 
 void World::queue_input(std::function<void()> action) { m_input.push_back(std::move(action)); }
+
+void World::after_frame(std::function<void()> action) {
+    if (m_in_frame)
+        m_after_frame.push_back(std::move(action));
+    else
+        action();
+}
 
 void World::run_input() {
     auto batch = std::move(m_input);

@@ -79,6 +79,9 @@ public:
     // Input, handled in step 2 of the next frame.
     void queue_tap(Vec3 world_point);
     void queue_input(std::function<void()> action);
+    // Runs after the current frame has ended (at once outside a frame): for work that replaces the
+    // objects whose hooks ask for it, such as reloading a scene.
+    void after_frame(std::function<void()> action);
 
     TweenManager& tweens() { return *m_tweens; }
     Physics2D& physics() { return *m_physics; }
@@ -119,6 +122,7 @@ private:
     std::vector<Behaviour*> m_behaviours;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     std::vector<std::function<void()>> m_input;
+    std::vector<std::function<void()>> m_after_frame;
     std::vector<TapTarget*> m_tap_targets;
     std::vector<GameObject*> m_pending_destroy;
     std::unique_ptr<TweenManager> m_tweens;

@@ -1,0 +1,11 @@
+#include "game/battle/Enemy.h"
+
+void Enemy::Birth(int lv) {
+    LV = lv;
+    PS = PS_ALIVE;
+}
+
+void Enemy::Birth_Dungeon_C_MONSTER(int lv) {
+    LV = lv;
+    PS = PS_ALIVE;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The player's cannon. Only its registration and its status set-up hook are here so far, which the
+// director's refresh runs; shooting, skills and boosters come with the cannon's own work.
+#include "engine/Behaviour.h"
+
+class Main_Player : public engine::Behaviour {
+public:
+    static Main_Player* me;
+
+    void awake() override;
+    void on_destroy() override;
+    // Recomputes the cannon's stats from the save state (the director calls it before a stage).
+    void Status_Setting();
+};

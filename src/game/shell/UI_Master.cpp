@@ -1,0 +1,186 @@
+#include "game/shell/UI_Master.h"
+
+#include "engine/Registry.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/battle/Fight_Master.h"
+#include "game/shell/SoundManager.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
+#include "ui/Sprite.h"
+
+UI_Master* UI_Master::me = nullptr;
+bool UI_Master::isSTARTING = false;
+
+namespace {
+void show(engine::GameObject* o, bool on) {
+    if (o) o->set_active(on);
+}
+SoundManager* sound() { return SoundManager::me; }
+}  // namespace
+
+void UI_Master::awake() { engine::register_me(me, this); }
+
+void UI_Master::on_destroy() { engine::unregister_me(me, this); }
+
+void UI_Master::start() {
+    show(Start_Screen, true);
+    for (auto* bar : {MainIcon_Set, Skill_Icon_Set, Top_Menu_Set})
+        if (bar) bar->transform().set_local_position({0, BARS_OFF_Y, 0});
+    if (sound()) sound()->BGM_Play(SoundManager::BGM_NORMAL);
+}
+
+void UI_Master::restart(engine::GameObject* obj) {
+    if (!obj) return;
+    obj->set_active(false);
+    obj->set_active(true);
+}
+
+void UI_Master::Game_Start() {
+    if (STARTING) return;
+    FIST_PLAY_CHECK();
+}
+
+void UI_Master::FIST_PLAY_CHECK() {
+    if (sound()) {
+        sound()->Click();
+        sound()->FIRST_START();
+    }
+    STARTING = true;
+    start_routine(Starting());
+}
+
+engine::Routine UI_Master::Start_Cartoon() {
+    STARTING = true;
+    isSTARTING = true;
+    for (std::size_t i = 1; i < Cartoons.size() && i <= 4; ++i) show(Cartoons[i], false);
+    if (!Cartoons.empty()) show(Cartoons[0], true);
+    co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
+    show(Start_Screen, false);
+    if (Cartoons.size() > 1) show(Cartoons[1], true);
+    co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
+    if (Cartoons.size() > 2) show(Cartoons[2], true);
+    co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
+    if (Cartoons.size() > 3) show(Cartoons[3], true);
+    co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
+    if (Cartoons.size() > 4) show(Cartoons[4], true);
+    if (Cartoons.size() > 5) show(Cartoons[5], true);
+    co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
+    // The comic stays up until its button (GO_GAME) takes the player on.
+}
+
+void UI_Master::GO_GAME() {
+    if (sound()) {
+        sound()->Click();
+        sound()->FIRST_START();
+    }
+    start_routine(Starting());
+}
+
+engine::Routine UI_Master::Starting() {
+    STARTING = true;
+    isSTARTING = true;
+    restart(FadeIN);
+    if (!Cartoons.empty()) show(Cartoons[0], false);
+    show(Start_Screen, false);
+    show(FadeIN, false);
+    show(FadeOut, false);
+    if (Fight_Master::me) Fight_Master::me->PLAY_TO_NORMAL_STAGE_Setting();
+    slide_bars_in();
+    co_await engine::wait_seconds(STARTING_WAIT);
+    show(FadeOut, false);
+}
+
+void UI_Master::slide_bars_in() {
+    for (auto* bar : {MainIcon_Set, Skill_Icon_Set, Top_Menu_Set})
+        if (bar) world().tweens().move_axis(bar->transform(), 1, BARS_IN_Y, BARS_SLIDE_TIME, true);
+}
+
+void UI_Master::Warning(const std::string& msg) {
+    show(Good_MSG_OBJ, false);
+    if (Warining_MSG) Warining_MSG->text = msg;
+    if (sound()) sound()->Warning();
+    restart(Warining_OBJ);
+}
+
+void UI_Master::Good_MSG(const std::string& msg) {
+    show(Warining_OBJ, false);
+    if (Good_MSG_Label) Good_MSG_Label->text = msg;
+    if (sound()) sound()->Congretu();
+    restart(Good_MSG_OBJ);
+}
+
+void UI_Master::Popup(engine::GameObject* target) {
+    if (!target) return;
+    target->set_active(true);
+    if (!Fight_Master::me || Fight_Master::me->GS != GS_RUNNING) return;
+    for (auto*& slot : popups)
+        if (!slot) {
+            slot = target;
+            return;
+        }
+    // A full stack is no error: the popup shows and closes through its own buttons.
+}
+
+void UI_Master::Close_Popup() {
+    if (sound()) sound()->Cancel();
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+        if (*it) {
+            engine::GameObject* top = *it;
+            *it = nullptr;
+            top->set_active(false);
+            break;
+        }
+}
+
+void UI_Master::Popup_Close_All() {
+    for (auto*& slot : popups)
+        if (slot) {
+            engine::GameObject* o = slot;
+            slot = nullptr;
+            o->set_active(false);
+        }
+    show(SelectedTap_Icon, false);
+}
+
+engine::Routine UI_Master::MAKE_Back_Dealy() {
+    if (Fight_Master::me) Fight_Master::me->Back_Delay = true;
+    co_await engine::wait_unscaled_seconds(BACK_DELAY);
+    if (Fight_Master::me) Fight_Master::me->Back_Delay = false;
+}
+
+void UI_Master::PAUSE() {
+    auto* fm = Fight_Master::me;
+    if (!fm) return;
+    if (fm->GS == GS_RUNNING) {
+        fm->GS = GS_PAUSED;
+        fm->Game_Speed = PAUSED_GAME_SPEED;
+    } else if (fm->GS == GS_PAUSED) {
+        fm->GS = GS_RUNNING;
+        fm->Game_Speed = PLAYING_GAME_SPEED;
+    }
+}
+
+void UI_Master::PICK_PLAY() {
+    if (auto* fm = Fight_Master::me) {
+        fm->GS = GS_RUNNING;
+        fm->Game_Speed = PLAYING_GAME_SPEED;
+    }
+    show(PAUSE_POPUP, false);
+    start_routine(MAKE_Back_Dealy());
+}
+
+void UI_Master::Skill_Use_EF_Setting(int skill_id) {
+    if (skill_EF_sprite) skill_EF_sprite->sprite_name = "Skill_Icon_" + std::to_string(skill_id);
+    if (skill_EF_label) skill_EF_label->text = ui::Localization::get("Skill_Name_" + std::to_string(skill_id));
+    if (skill_EF_sprite) restart(&skill_EF_sprite->game_object());
+}
+
+void UI_Master::Open_Uranium_Popup() {
+    if (Go_Shop_panel_Uranium)
+        Popup(Go_Shop_panel_Uranium);
+    else
+        Warning(ui::Localization::get("Warning_Not_Enough_Uranium"));
+}
+
+void UI_Master::Open_BOX_category() { Warning(ui::Localization::get("Warning_No_Booster_Item")); }

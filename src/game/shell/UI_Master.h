@@ -1,0 +1,138 @@
+#pragma once
+// The screen hub: one per game scene, reached through `me`. It holds every panel, label, badge and
+// bar of the main screen, runs the start-up from the start screen into the battle, keeps the popup
+// stack and shows the two one-line messages (warnings and good news).
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace ui {
+class Label;
+class Sprite;
+}
+class Misile_Popup;
+class Misile_Parts_Manager;
+class Dungeon_Clear_Popup;
+class Dungeon_Popup;
+class Box_Open_Panel;
+class Fairybox_POPUP;
+class Shop_Panel;
+class ScreenChange_by_ratio;
+class Skill_Use_BTN;
+class Sub_Quest_UI;
+
+class UI_Master : public engine::Behaviour {
+public:
+    // Off-screen and in-place y of the three bars, and how long they take to slide in.
+    static constexpr float BARS_OFF_Y = -400.0f;
+    static constexpr float BARS_IN_Y = 0.0f;
+    static constexpr float BARS_SLIDE_TIME = 0.3f;
+    static constexpr float STARTING_WAIT = 0.5f;
+    static constexpr float CARTOON_PAGE_WAIT = 1.5f;
+    static constexpr float BACK_DELAY = 0.5f;
+    // Game_Speed while paused and while playing.
+    static constexpr float PAUSED_GAME_SPEED = 0.0f;
+    static constexpr float PLAYING_GAME_SPEED = 1.0f;
+    // The first-play test: a level below this, and no drop port used yet.
+    static constexpr int FIRST_PLAY_LEVEL = 12;
+
+    static UI_Master* me;
+    static bool isSTARTING;
+
+    engine::GameObject* Start_Screen = nullptr;
+    bool STARTING = false;
+    std::vector<engine::GameObject*> Cartoons;
+    engine::GameObject* MainIcon_Set = nullptr;
+    engine::GameObject* Skill_Icon_Set = nullptr;
+    engine::GameObject* Top_Menu_Set = nullptr;
+
+    engine::GameObject* GOLD_Obj = nullptr;
+    ui::Label* GOLD_label = nullptr;
+    ui::Label* Get_GOLD_label = nullptr;
+    ui::Label* CRYSTAL_label = nullptr;
+    ui::Label* MEDAL_label = nullptr;
+    ui::Label* P_STONE_label = nullptr;
+    ui::Label* Stage_label = nullptr;
+
+    ui::Label* Warining_MSG = nullptr;
+    engine::GameObject* Warining_OBJ = nullptr;
+    ui::Label* Good_MSG_Label = nullptr;
+    engine::GameObject* Good_MSG_OBJ = nullptr;
+
+    engine::GameObject* FadeIN = nullptr;
+    engine::GameObject* FadeOut = nullptr;
+    engine::GameObject* GameOver_FADE = nullptr;
+    engine::GameObject* GameOver_txt = nullptr;
+    engine::GameObject* Dropport_FADE = nullptr;
+
+    Misile_Popup* Misile_Upgrade_Popup = nullptr;
+    Misile_Parts_Manager* misile_Parts_Manager = nullptr;
+    Dungeon_Popup* dungeon_Popup = nullptr;
+    ::Dungeon_Clear_Popup* Dungeon_Clear_Popup = nullptr;
+    Box_Open_Panel* box_Open_Panel = nullptr;
+    Fairybox_POPUP* fairybox_POPUP = nullptr;
+    Shop_Panel* shop_Panel = nullptr;
+    ScreenChange_by_ratio* screenChange_by_ratio = nullptr;
+
+    engine::GameObject* PAUSE_POPUP = nullptr;
+    engine::GameObject* QUIT_Panel = nullptr;
+    engine::GameObject* REVIEW_ASK_Popup = nullptr;
+    engine::GameObject* Go_Shop_panel_Uranium = nullptr;
+    engine::GameObject* Go_Shop_panel_Hellstone = nullptr;
+
+    std::vector<Skill_Use_BTN*> skill_Use_BTNs;
+    std::vector<Sub_Quest_UI*> sub_quest_ui;
+    std::vector<engine::GameObject*> popups;
+    std::vector<ui::Sprite*> Main_taps;
+    engine::GameObject* SelectedTap_Icon = nullptr;
+
+    engine::GameObject* Bazuka_Alram = nullptr;
+    engine::GameObject* Misile_Alram = nullptr;
+    engine::GameObject* Marine_Alram = nullptr;
+    engine::GameObject* Dungeon_Alram = nullptr;
+    engine::GameObject* Artifact_Alram = nullptr;
+    engine::GameObject* PAUSE_Alram = nullptr;
+    engine::GameObject* PORTAL_PARTS_Alram = nullptr;
+    engine::GameObject* Arch_Alram = nullptr;
+    engine::GameObject* Event_Candy_Alram = nullptr;
+
+    ui::Sprite* skill_EF_sprite = nullptr;
+    ui::Label* skill_EF_label = nullptr;
+
+    void awake() override;
+    void start() override;
+    void on_destroy() override;
+
+    // Bound to the start button; only its first press starts anything.
+    void Game_Start();
+    void FIST_PLAY_CHECK();
+    engine::Routine Start_Cartoon();
+    engine::Routine Starting();
+    // Bound to the intro comic's button.
+    void GO_GAME();
+
+    // Shows a refusal; the text comes localised from the caller.
+    void Warning(const std::string& msg);
+    void Good_MSG(const std::string& msg);
+
+    // Shows the popup and, while the battle runs, pushes it on the stack.
+    void Popup(engine::GameObject* target);
+    void Close_Popup();
+    void Popup_Close_All();
+    engine::Routine MAKE_Back_Dealy();
+
+    void PAUSE();
+    void PICK_PLAY();
+    void Skill_Use_EF_Setting(int skill_id);
+    // The medal offer, opened when a medal payment cannot be made.
+    void Open_Uranium_Popup();
+    // The booster offer, opened when no booster item is owned.
+    void Open_BOX_category();
+
+private:
+    void restart(engine::GameObject* obj);
+    void slide_bars_in();
+};

@@ -1,0 +1,71 @@
+#include "ui/Localization.h"
+
+#include "engine/Log.h"
+#include "engine/TextAssets.h"
+
+namespace ui {
+namespace {
+struct Table {
+    std::string language;
+    std::map<std::string, std::string, std::less<>> texts;
+};
+Table& table() {
+    static Table t;
+    return t;
+}
+
+std::string unescape(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void Localization::load_text(std::string_view language, std::string_view text) {
+    Table fresh;
+    fresh.language = std::string(language);
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        pos = end + 1;
+        if (line.empty() || line.front() == '#') continue;
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || eq == 0) continue;
+        fresh.texts[std::string(line.substr(0, eq))] = unescape(line.substr(eq + 1));
+    }
+    table() = std::move(fresh);
+}
+
+bool Localization::set_language(std::string_view language) {
+    auto text = engine::TextAssets::read("lang/" + std::string(language) + ".txt");
+    if (!text) {
+        engine::Log::warning("no language file for " + std::string(language));
+        return false;
+    }
+    load_text(language, *text);
+    return true;
+}
+
+const std::string& Localization::language() { return table().language; }
+
+std::string Localization::get(std::string_view key) {
+    auto it = table().texts.find(key);
+    return it == table().texts.end() ? std::string(key) : it->second;
+}
+
+bool Localization::has(std::string_view key) { return table().texts.find(key) != table().texts.end(); }
+
+void Localization::clear() { table() = Table{}; }
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+// The localisation table: the text of a key in the current language. Each language is one text
+// asset, lang/<language>.txt, of "key=text" lines ('#' starts a comment line; "\n" in a text is a
+// line break). A key missing from the table reads as the key itself, so a gap shows on screen
+// instead of an empty line.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+class Localization {
+public:
+    // Loads lang/<language>.txt; false (and the table left as it was) when the file is missing.
+    static bool set_language(std::string_view language);
+    static const std::string& language();
+    // Replaces the table with the given text in the "key=text" form (tests and tools).
+    static void load_text(std::string_view language, std::string_view text);
+    static std::string get(std::string_view key);
+    static bool has(std::string_view key);
+    static void clear();
+};
+
+}  // namespace ui

@@ -1,6 +1,7 @@
 // Missile damage and prices, recomputed here from their formulas, and the option and skill tables.
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "support/GrowthMath.h"
 #include "support/TableTestFiles.h"
 
@@ -122,6 +123,21 @@ TEST_F(MissileCurves, TierPrice) {
         {59, -3, price(500, 0)},
     };
     for (const auto& c : cases) EXPECT_EQ(t.misile.TIER_Price_by_LV(c.id, c.tier), c.expected) << c.id << "/" << c.tier;
+}
+
+TEST_F(MissileCurves, LevelsPastTheTablesClampAndLogOnce) {
+    engine::Log::clear();
+    // 2099 and 4999 are the last entries of the damage and the price tables.
+    const BigInteger damage_end = t.misile.DMG_by_LV(0, 2099), price_end = t.misile.Price_by_LV(0, 4999);
+    EXPECT_FALSE(engine::Log::contains("Misile_DB level"));
+    EXPECT_EQ(t.misile.DMG_by_LV(0, 2100), damage_end);
+    EXPECT_EQ(t.misile.DMG_by_LV(0, 2147483647), damage_end);
+    EXPECT_EQ(t.misile.Price_by_LV(0, 80000), t.misile.Price_by_LV(0, 4999, Curve_Bonuses{80000}));
+    EXPECT_EQ(t.misile.DMG_by_LV(0, -7), BigInteger(0));
+    std::size_t warnings = 0;
+    for (const auto& l : engine::Log::lines()) warnings += l.find("Misile_DB level") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_GT(price_end, BigInteger(0));
 }
 
 TEST_F(MissileCurves, OptionNamesAreExact) {

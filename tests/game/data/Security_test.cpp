@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,26 @@ TEST(Security, NumbersRoundTripExactly) {
     EXPECT_EQ(Security::GetString("f", ""), "0.1");
     Security::SetFloat("f", 2.0f);
     EXPECT_EQ(Security::GetString("f", ""), "2");
+}
+
+namespace {
+// A locale that writes "1.234,5": what a player's phone may be set to.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+}  // namespace
+
+TEST(Security, FloatTextIgnoresThePlayersLocale) {
+    InstalledFrameworkStore installed;
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    Security::SetFloat("f", 1234.5f);
+    std::string stored = Security::GetString("f", "");
+    float back = Security::GetFloat("f", 0.0f);
+    std::locale::global(previous);
+    EXPECT_EQ(stored, "1234.5");
+    EXPECT_EQ(back, 1234.5f);
 }
 
 TEST(Security, TextsRoundTripUnchanged) {

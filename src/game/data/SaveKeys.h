@@ -1,0 +1,35 @@
+#pragma once
+// Every key of the encrypted store that more than one piece of code writes or reads: a key is the
+// field's name, an array entry is the name, "_" and the index. Whoever writes a value and whoever
+// loads it use the same symbol from here.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace SaveKeys {
+
+inline constexpr std::string_view GOLD = "GOLD";
+inline constexpr std::string_view CRYSTAL = "CRYSTAL";
+inline constexpr std::string_view MEDAL = "MEDAL";
+inline constexpr std::string_view P_STONE = "P_STONE";
+inline constexpr std::string_view Event_Candy = "Event_Candy";
+inline constexpr std::string_view PASWORD_Event_Candy = "PASWORD_Event_Candy";
+inline constexpr std::string_view PASWORD_KI_A = "PASWORD_KI_A";
+inline constexpr std::string_view PASWORD_KI_B = "PASWORD_KI_B";
+inline constexpr std::string_view PASWORD_KI_C = "PASWORD_KI_C";
+inline constexpr std::string_view PASWORD_KI_D = "PASWORD_KI_D";
+inline constexpr std::string_view ALL_MINERAL = "ALL_MINERAL";
+inline constexpr std::string_view ALL_GAS = "ALL_GAS";
+inline constexpr std::string_view ALL_P_STONE = "ALL_P_STONE";
+
+// The key of one array entry.
+inline std::string indexed(std::string_view name, std::size_t index) {
+    return std::string(name) + "_" + std::to_string(index);
+}
+
+// Every fixed key, for the check that no two are the same.
+inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_STONE,     Event_Candy,
+                                   PASWORD_Event_Candy, PASWORD_KI_A, PASWORD_KI_B, PASWORD_KI_C,
+                                   PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE};
+
+}  // namespace SaveKeys

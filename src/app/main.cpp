@@ -1,16 +1,44 @@
-// The game program. Until the battle scene exists it runs the engine world headless for the
-// simulated time asked and says what it ran.
+// The game program, headless: builds the game scene, presses the start button and runs the world
+// for the simulated time asked, then says what it ran.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
+
+#include "engine/World.h"
+#include "game/battle/Fight_Master.h"
+#include "game/data/TableError.h"
+#include "game/scene/Game_Scene.h"
+#include "game/shell/UI_Master.h"
 
 int main(int argc, char** argv) {
     double seconds = 10.0;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+        if (a == "--seconds" && i + 1 < argc) {
+            seconds = std::atof(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: %s [--seconds N]\n", argv[0]);
+            return 2;
+        }
     }
-    std::printf("ran %.2f simulated seconds\n", seconds);
+    try {
+        engine::World world;
+        Game_Scene scene(world);
+        scene.load();
+        scene.hub->Game_Start();
+        world.run_for(seconds);
+        std::printf("ran %.2f simulated seconds, %llu fixed steps, battle %s\n", world.time(),
+                    static_cast<unsigned long long>(world.fixed_step_count()),
+                    Fight_Master::me && Fight_Master::me->GS == GS_RUNNING ? "running" : "not running");
+        scene.destroy();
+    } catch (const game::TableError& e) {
+        std::fprintf(stderr, "cannot start: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cannot start: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/battle/Main_Player.h"
+#include "game/data/Constants.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Scene_Change.h"
 #include "game/shell/ScreenChange_by_ratio.h"

@@ -38,8 +38,6 @@ public:
     static constexpr bool FIRE_CONTINUOUS = true;
     // No shop offer is saved for the next fairy tap; 0 is a real shop row.
     static constexpr int NO_SAVED_POPUP = -1;
-    // The scene that `Again` loads.
-    static constexpr const char* GAME_SCENE_NAME = "GameScene";
 
     ui::Label* TIME_LABEL = nullptr;
     float PLAY_TIME = 0;

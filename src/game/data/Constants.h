@@ -12,3 +12,5 @@ inline constexpr int SMOOTH_PERIOD = 1000;
 inline constexpr int SMOOTH_FULL_INDEX = SMOOTH_PERIOD - 1;
 // The option ID of an empty option column or an unknown option name.
 inline constexpr int NO_OPTION_ID = 0;
+// The game scene's name: loaded by the scene change, reloaded by the battle's "again" control.
+inline constexpr const char* GAME_SCENE_NAME = "GameScene";

@@ -4,10 +4,11 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "game/data/Constants.h"
 
 class Scene_Change : public engine::Behaviour {
 public:
-    static constexpr const char* NEXT_SCENE = "GameScene";
+    static constexpr const char* NEXT_SCENE = GAME_SCENE_NAME;
     static constexpr const char* OWN_SCENE = "Load";
     static constexpr float FIRST_WAIT = 0.5f;
     static constexpr float EXIT_WAIT = 0.3f;

@@ -1,0 +1,12 @@
+#include "game/rewards/Box_Open_Panel.h"
+
+#include "engine/GameObject.h"
+#include "game/shell/UI_Master.h"
+
+void Box_Open_Panel::Setting_DIABLO_REWARD(int DIABLO_LV) {
+    Diablo_LV = DIABLO_LV;
+    if (UI_Master::me)
+        UI_Master::me->Popup(&game_object());
+    else
+        game_object().set_active(true);
+}

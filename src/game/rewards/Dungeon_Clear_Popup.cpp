@@ -1,0 +1,112 @@
+#include "game/rewards/Dungeon_Clear_Popup.h"
+
+#include "game/battle/Fight_Master.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/UI_Master.h"
+#include "ui/Label.h"
+
+namespace {
+void show(engine::GameObject* o, bool on) {
+    if (o) o->set_active(on);
+}
+void label_object(ui::Label* l, bool on) {
+    if (l) l->game_object().set_active(on);
+}
+SoundManager* sound() { return SoundManager::me; }
+}  // namespace
+
+void Dungeon_Clear_Popup::on_enable() {
+    show(BG, true);
+    show(Clear_info, false);
+    show(Fail_Info, false);
+    show(Again_BTN, false);
+    label_object(Timer_Label, false);
+}
+
+void Dungeon_Clear_Popup::on_disable() {
+    if (Fight_Master::me) Fight_Master::me->PLAY_TO_NORMAL_STAGE_Setting();
+}
+
+void Dungeon_Clear_Popup::Setting(bool Clear_or_NOT) {
+    if (!Clear_or_NOT && Fight_Master::me) Fight_Master::me->Stage_Fail();
+    Double_Value = SINGLE_VALUE;
+    // Pushed before the state changes: the stack only takes popups while the battle runs.
+    if (UI_Master::me) UI_Master::me->Popup(&game_object());
+    if (Fight_Master::me) Fight_Master::me->GS = GS_STOPPED;
+    start_routine(Show_Popup(Clear_or_NOT));
+}
+
+engine::Routine Dungeon_Clear_Popup::Show_Popup(bool Clear_or_NOT) {
+    co_await engine::wait_seconds(SHOW_WAIT);
+    if (!Clear_or_NOT) {
+        if (sound()) sound()->Cancel();
+        Win = false;
+        show(Clear_info, false);
+        show(Fail_Info, true);
+        co_return;
+    }
+    if (sound()) sound()->Congretu();
+    Win = true;
+    show(Clear_info, true);
+    show(Fail_Info, false);
+}
+
+void Dungeon_Clear_Popup::AGAIN_Setting() {
+    if (sound()) sound()->Cancel();
+    Win = false;
+    auto* fm = Fight_Master::me;
+    if (fm) fm->GS = GS_STOPPED;
+    if (fm && Get_stone_Label) Get_stone_Label->text = "x" + std::to_string(fm->Dungeon_E_Hell_stone_Count);
+    if (fm && Get_stone_box_Label) Get_stone_box_Label->text = "x" + std::to_string(fm->Dungeon_E_Hell_stone_BOX_Count);
+    if (fm) fm->Game_Speed = RESULT_GAME_SPEED;
+    if (UI_Master::me) UI_Master::me->Popup(&game_object());
+    start_routine(Show_H());
+}
+
+engine::Routine Dungeon_Clear_Popup::Show_H() {
+    co_await engine::wait_seconds(SHOW_WAIT);
+    const bool field_clear = !Fight_Master::me || Fight_Master::me->Live_Enemies.empty();
+    show(REAL_AGAIN_BTN, field_clear);
+    show(ONLY_CLOSE_BTN, !field_clear);
+    show(Again_BTN, true);
+}
+
+void Dungeon_Clear_Popup::START_SETTING() {
+    if (auto* fm = Fight_Master::me) {
+        fm->GS = GS_STOPPED;
+        fm->Game_Speed = RESULT_GAME_SPEED;
+    }
+    game_object().set_active(true);
+    start_routine(Start_Again());
+}
+
+void Dungeon_Clear_Popup::show_timer(const std::string& text) {
+    if (!Timer_Label) return;
+    Timer_Label->text = text;
+    Timer_Label->game_object().set_active(false);
+    Timer_Label->game_object().set_active(true);
+}
+
+engine::Routine Dungeon_Clear_Popup::Start_Again() {
+    for (const char* count : COUNT_TEXTS) {
+        show_timer(count);
+        if (sound()) sound()->Click();
+        co_await engine::wait_seconds(COUNT_STEP);
+    }
+    show_timer(GO_TEXT);
+    if (sound()) sound()->FIRST_START();
+    co_await engine::wait_seconds(GO_WAIT);
+    label_object(Timer_Label, false);
+    if (UI_Master::me) UI_Master::me->Close_Popup();
+    if (auto* fm = Fight_Master::me) {
+        fm->Dungeon_E_Time = DUNGEON_E_TIME_LIMIT;
+        fm->GS = GS_RUNNING;
+        fm->Game_Speed = RUN_GAME_SPEED;
+    }
+    // Hiding runs the resume step, which leaves this starting run going.
+    game_object().set_active(false);
+}
+
+void Dungeon_Clear_Popup::Fail_Reward() {
+    if (UI_Master::me) UI_Master::me->Close_Popup();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The fairy-box popup: opened by a tap on a flying fairy, it shows the fairy's reward and its
+// takes. Whenever it hides, with or without a take, the fairy gives its closing coins and vanishes.
+// One per game scene, held by the screen hub as `fairybox_POPUP`.
+#include "engine/Behaviour.h"
+#include "engine/BigInteger.h"
+#include "engine/GameObject.h"
+#include "engine/Vec.h"
+
+namespace ui {
+class Label;
+}
+class BoxFairy;
+
+class Fairybox_POPUP : public engine::Behaviour {
+public:
+    // Reward kinds (0..3 boy kinds, 4..7 man kinds; kind 1 is the instant booster).
+    static constexpr int KIND_GOLD_BOY = 0;
+    static constexpr int KIND_INSTANT_BOOSTER = 1;
+    static constexpr int KIND_ACTION_MAN = 2;
+    static constexpr int KIND_BOX = 3;
+    static constexpr int KIND_GOLD_MAN = 4;
+    static constexpr int KIND_URANIUM = 5;
+    static constexpr int KIND_MINERAL_GOLREM = 6;
+    static constexpr int KIND_AUTOSHOT_BOOSTER = 7;
+    // Attacks of the drop-in ally sent by the plain and by the doubled take.
+    static constexpr int ACTION_MAN_COUNT = 5;
+    static constexpr int ACTION_MAN_COUNT_DOUBLE = 10;
+    // Coins thrown where the fairy vanishes.
+    static constexpr int CLOSING_COINS = 5;
+    static constexpr int COIN_ITEM_NUMBER = 0;
+    static constexpr engine::Vec3 COIN_SCALE{1, 1, 1};
+
+    int Fairy_ID = 0;
+    bool FairyMAN = false;
+    BoxFairy* target = nullptr;
+    engine::BigInteger GET_value;
+    int GET_value_INT = 0;
+    engine::BigInteger Get_gold;
+    int Medal_Price = 0;
+    int Stone_Price = 0;
+    engine::GameObject* FairyBOX_BOY = nullptr;
+    engine::GameObject* FairyBOX_MAN = nullptr;
+    ui::Label* Reward_label = nullptr;
+
+    void on_disable() override;
+
+    // Sets the popup up for reward kind ID and opens it through the popup stack.
+    void Setting(int ID);
+    void Get_Normal();
+    // The advertisement takes do nothing; the popup stays open.
+    void Get_by_ADS() {}
+    void Get_by_ADS_2() {}
+    // Closes the popup (which runs END) and grants the kind's plain or doubled reward.
+    void REWARD_GET(bool Double);
+    // The closing bonus and the fairy's exit; runs once each time the opened popup hides.
+    void END();
+    // One coin pickup from the pool at the fairy.
+    void Make_GOLDCoin();
+
+private:
+    bool m_open = false;
+};

@@ -1,0 +1,208 @@
+#include "game/scene/Game_Scene.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Registry.h"
+#include "engine/TextAssets.h"
+#include "engine/World.h"
+#include "game/battle/ActionMan.h"
+#include "game/battle/Fight_Master.h"
+#include "game/battle/Main_Player.h"
+#include "game/data/Constants.h"
+#include "game/data/Misile_DB.h"
+#include "game/data/Monster_DB.h"
+#include "game/data/Sprite_DB.h"
+#include "game/data/Unit_DB.h"
+#include "game/rewards/BoxFairy.h"
+#include "game/scene/Scene_Parts.h"
+#include "game/shell/ScreenChange_by_ratio.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/Tutorial_Manager.h"
+#include "game/shell/UI_Master.h"
+#include "ui/Label.h"
+
+using scene_parts::hidden_set;
+using scene_parts::label;
+using scene_parts::make;
+using scene_parts::point;
+
+Game_Scene::Sizes Game_Scene::Sizes::small() {
+    Sizes s;
+    s.tables = false;
+    s.monster_ids = 3;
+    s.enemies_per_group = 3;
+    s.stop_enemies = 3;
+    s.any_enemies = 2;
+    s.dungeon_boss_A = 1;
+    s.dungeon_boss_B = 1;
+    s.dungeon_boss_E = 1;
+    s.dmg_panels = 3;
+    s.effect_hitted = s.effect_die = s.effect_boom = 3;
+    s.dead_spill = s.big_dead_spill = s.player_dead_spill = s.dungeon_dead_spill = 2;
+    s.opening_c = 2;
+    s.coins = 3;
+    s.items = 2;
+    s.mini_mans = 1;
+    s.normal_themes = 2;
+    s.popup_slots = 3;
+    s.sound_channels = s.skill_channels = 2;
+    s.tutorial_images = 21;
+    return s;
+}
+
+Game_Scene::Game_Scene(engine::World& world, Sizes sizes)
+    : m_world(world), m_sizes(sizes), m_scene(world, GAME_SCENE_NAME, [this](engine::World& w) { build(w); }) {}
+
+void Game_Scene::destroy() {
+    m_scene.destroy();
+    forget();
+}
+
+void Game_Scene::forget() {
+    director = nullptr;
+    pool = nullptr;
+    hub = nullptr;
+    sound = nullptr;
+    tutorial = nullptr;
+    cannon = nullptr;
+    layout = nullptr;
+    camera = nullptr;
+    action_man = nullptr;
+    m_tables.clear();
+    m_save_state.clear();
+}
+
+void Game_Scene::build(engine::World& w) {
+    // A reload destroys the world's objects first; what the last build pointed at is gone.
+    forget();
+    // Phase 1: every object with its scene fields.
+    make_tables(w);
+    make_camera(w);
+    make_sound(w);
+    make_tutorial(w);
+    make_hub(w);
+    make_director(w);
+    make_pool(w);
+    // Phase 2: the start-up order; the engine scene wakes whatever is left in creation order.
+    wake_in_order();
+}
+
+void Game_Scene::wake_in_order() {
+    // Table holders load their files when woken; a bad file throws out of here and stops start-up.
+    for (auto* o : m_tables) o->wake();
+    // The save state loads once the holders, the hub and the cannon are registered.
+    hub->game_object().wake();
+    cannon->game_object().wake();
+    for (auto* o : m_save_state) o->wake();
+}
+
+void Game_Scene::make_tables(engine::World& w) {
+    if (!m_sizes.tables) return;
+    auto& root = make(w, "Tables", nullptr);
+    // Missiles before units: the unit buffs are option names of the missile tables.
+    auto& misile = make(w, "Misile_DB", &root);
+    misile.add<Misile_DB>();
+    auto& unit = make(w, "Unit_DB", &root);
+    unit.add<Unit_DB>();
+    auto& monster = make(w, "Monster_DB", &root);
+    monster.add<Monster_DB>();
+    auto& sprites = make(w, "Sprite_DB", &root);
+    Sprite_DB& s = sprites.add<Sprite_DB>();
+    s.Mineral = "mineral";
+    s.P_stone = "p_stone";
+    m_tables = {&misile, &unit, &monster, &sprites};
+}
+
+void Game_Scene::make_camera(engine::World& w) {
+    auto& o = make(w, "Main Camera", nullptr);
+    o.transform().set_position(ScreenChange_by_ratio::PRESETS[0].position);
+    camera = &o.add<engine::Camera>();
+    layout = &o.add<ScreenChange_by_ratio>();
+    layout->Main_Camera = camera;
+}
+
+void Game_Scene::make_sound(engine::World& w) {
+    auto& o = make(w, "SoundManager", nullptr);
+    sound = &o.add<SoundManager>();
+    for (int i = 0; i < m_sizes.sound_channels; ++i)
+        sound->CH.push_back(&make(w, "CH_" + std::to_string(i), &o).add<engine::AudioSource>());
+    for (int i = 0; i < m_sizes.skill_channels; ++i)
+        sound->Skill_CH.push_back(&make(w, "Skill_CH_" + std::to_string(i), &o).add<engine::AudioSource>());
+    sound->BGM_AUDIO = &make(w, "BGM", &o).add<engine::AudioSource>();
+    sound->BGM_AUDIO->loop = true;
+    for (int i = 0; i < m_sizes.bgm_tracks; ++i) sound->BGMs.push_back("bgm_" + std::to_string(i));
+}
+
+void Game_Scene::make_tutorial(engine::World& w) {
+    auto& o = make(w, "Tutorial_Manager", nullptr);
+    tutorial = &o.add<Tutorial_Manager>();
+    tutorial->Tutorial_IMGs = hidden_set(w, "Tutorial_IMG", &o, m_sizes.tutorial_images);
+    tutorial->Drop_port_Tuto = &make(w, "Drop_port_Tuto", &o, false);
+    // The locks sit on the main screen and show while their feature is closed.
+    tutorial->Missile_LOCK = &make(w, "Missile_LOCK", nullptr);
+    tutorial->Marine_LOCK = &make(w, "Marine_LOCK", nullptr);
+    tutorial->Dungeon_LOCK = &make(w, "Dungeon_LOCK", nullptr);
+    tutorial->Artifact_LOCK = &make(w, "Artifact_LOCK", nullptr);
+    tutorial->TIME_ATK_LOCK = &make(w, "TIME_ATK_LOCK", nullptr);
+}
+
+void Game_Scene::make_director(engine::World& w) {
+    auto& root = make(w, "Battle", nullptr);
+    auto& o = make(w, "Fight_Master", &root);
+    Fight_Master& fm = o.add<Fight_Master>();
+    director = &fm;
+
+    auto& backdrops = make(w, "Backdrops", &root);
+    fm.stage_Background = hidden_set(w, "stage_Background", &backdrops, STAGE_TYPE_COUNT);
+    fm.stage_Background[static_cast<int>(Stage_Type::Normal)]->set_active(true);
+    fm.Normal_theme = hidden_set(w, "Normal_theme", &backdrops, m_sizes.normal_themes);
+    if (!fm.Normal_theme.empty()) fm.Normal_theme[0]->set_active(true);
+    fm.Dungeon_C_BG = point(w, "Dungeon_C_BG", &backdrops, DUNGEON_C_BG);
+    fm.Dungeon_C_Speed = DUNGEON_C_SPEED;
+
+    fm.Normal_Enemy_Spawn = point(w, "Normal_Enemy_Spawn", &root, NORMAL_ENEMY_SPAWN);
+    fm.Wall_Spawn = point(w, "Wall_Spawn", &root, WALL_SPAWN);
+    fm.Portal_Spawn = point(w, "Portal_Spawn", &root, PORTAL_SPAWN);
+    fm.OutSide_Enemy_Spawn = point(w, "OutSide_Enemy_Spawn", &root, OUTSIDE_ENEMY_SPAWN);
+    fm.Fairy_Point_A = point(w, "Fairy_Point_A", &root, FAIRY_POINT_A);
+    fm.Fairy_Point_B = point(w, "Fairy_Point_B", &root, FAIRY_POINT_B);
+
+    // The cannon waits hidden until the first stage's refresh shows it.
+    auto& cannon_obj = make(w, "Main_Player", &root, false);
+    cannon_obj.transform().set_position(CANNON_POSITION);
+    cannon = &cannon_obj.add<Main_Player>();
+    fm.Main_player = cannon;
+
+    auto& ally = make(w, "ActionMan", &root, false);
+    action_man = &ally.add<ActionMan>();
+    action_man->BIG = true;
+    fm.action_man = action_man;
+    for (int i = 0; i < m_sizes.mini_mans; ++i)
+        fm.Mini_mans.push_back(&make(w, "Mini_man_" + std::to_string(i), &root, false).add<ActionMan>());
+
+    make_fairies(w, root);
+
+    fm.BOSS_BTN = &make(w, "BOSS_BTN", &root, false);
+    fm.Givup_BTN = &make(w, "Givup_BTN", &root, false);
+    fm.Skill_Icons = &make(w, "Skill_Icons", &root);
+    fm.Speed_FadeIN = &make(w, "Speed_FadeIN", &root, false);
+    fm.Flash_obj = &make(w, "Flash_obj", &root, false);
+    fm.Drop_Port_anim = &make(w, "Drop_Port_anim", &root, false);
+    fm.TIME_LABEL = &label(w, "TIME_LABEL", &root);
+    fm.WorldMap_Camera = camera;
+}
+
+void Game_Scene::make_fairies(engine::World& w, engine::GameObject& root) {
+    auto fairy = [&](const char* name) {
+        auto& o = make(w, name, &root, false);
+        BoxFairy& f = o.add<BoxFairy>();
+        f.FairyBOX_BOY = &make(w, std::string(name) + "_BOY", &o);
+        f.FairyBOX_MAN = &make(w, std::string(name) + "_MAN", &o, false);
+        auto& tap = o.add<engine::TapTarget>();
+        tap.on_tap = [&f](engine::Vec3) { f.Touch(); };
+        return &f;
+    };
+    director->BoxFairy_BOY = fairy("BoxFairy_BOY");
+    director->BoxFairy_BOY_Second = fairy("BoxFairy_BOY_Second");
+    director->BoxFairy_MAN = fairy("BoxFairy_MAN");
+    director->BoxFairy_MAN_Second = fairy("BoxFairy_MAN_Second");
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The game scene, built in code: every long-lived object of the battle and the main screen is made
+// here with the fields a scene file would set, then woken in start-up order (tables, save state,
+// screen hub, cannon, then everything else in creation order). It is the engine scene named
+// GAME_SCENE_NAME, so the battle's "again" control and the scene change find it; each build
+// replaces the pointers below, which stay valid until the scene is destroyed.
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Vec.h"
+
+namespace engine {
+class World;
+}
+class Fight_Master;
+class OBJ_Pool;
+class UI_Master;
+class SoundManager;
+class Tutorial_Manager;
+class Main_Player;
+class ScreenChange_by_ratio;
+class ActionMan;
+class Misile_DB;
+class Unit_DB;
+class Monster_DB;
+class Sprite_DB;
+
+class Game_Scene {
+public:
+    // How many of each object the scene holds. full() is the shipped scene; tests shrink it.
+    struct Sizes {
+        bool tables = true;
+        int monster_ids = 26;  // one enemy group per row of the monster table
+        // Enough per group for the live cap plus a whole group arriving at once.
+        int enemies_per_group = 34;
+        int stop_enemies = 10;
+        int any_enemies = 0;
+        int dungeon_boss_A = 1, dungeon_boss_B = 3, dungeon_boss_E = 5;
+        int dmg_panels = 30;
+        int effect_hitted = 20, effect_die = 10, effect_boom = 20;
+        int dead_spill = 15, big_dead_spill = 4, player_dead_spill = 12, dungeon_dead_spill = 10;
+        int opening_c = 10;
+        int coins = 40, items = 10;
+        int mini_mans = 3;
+        int normal_themes = 5;
+        int popup_slots = 10;
+        int sub_quests = 2;
+        int cartoons = 6;
+        int main_taps = 6;
+        int sound_channels = 8, skill_channels = 4, bgm_tracks = 3;
+        int tutorial_images = 24;
+
+        static Sizes full() { return {}; }
+        // A scene without tables and with a handful of everything.
+        static Sizes small();
+    };
+
+    // Where the scene puts its fixed points (world units; the cannon stands on the left).
+    static constexpr engine::Vec3 NORMAL_ENEMY_SPAWN{6.0f, 0.0f, 0};
+    static constexpr engine::Vec3 WALL_SPAWN{4.0f, 0.0f, 0};
+    static constexpr engine::Vec3 PORTAL_SPAWN{5.0f, 0.5f, 0};
+    static constexpr engine::Vec3 OUTSIDE_ENEMY_SPAWN{7.0f, 0.0f, 0};
+    static constexpr engine::Vec3 FAIRY_POINT_A{-5.0f, 3.5f, 0};
+    static constexpr engine::Vec3 FAIRY_POINT_B{-5.0f, 2.5f, 0};
+    static constexpr engine::Vec3 CANNON_POSITION{-3.0f, 0.0f, 0};
+    static constexpr engine::Vec3 DUNGEON_C_BG{0.0f, 0.0f, 5.0f};
+    static constexpr float DUNGEON_C_SPEED = 1.0f;
+    // Pooled enemies wait here, out of sight, until handed out.
+    static constexpr engine::Vec3 POOL_PARK{0.0f, -50.0f, 0};
+
+    Game_Scene(engine::World& world, Sizes sizes = Sizes::full());
+    Game_Scene(const Game_Scene&) = delete;
+    Game_Scene& operator=(const Game_Scene&) = delete;
+
+    void load() { m_scene.load(); }
+    void destroy();
+    void reload() {
+        destroy();
+        load();
+    }
+    bool loaded() const { return m_scene.loaded(); }
+    engine::Scene& scene() { return m_scene; }
+    const Sizes& sizes() const { return m_sizes; }
+
+    // What the last build made (null when destroyed).
+    Fight_Master* director = nullptr;
+    OBJ_Pool* pool = nullptr;
+    UI_Master* hub = nullptr;
+    SoundManager* sound = nullptr;
+    Tutorial_Manager* tutorial = nullptr;
+    Main_Player* cannon = nullptr;
+    ScreenChange_by_ratio* layout = nullptr;
+    engine::Camera* camera = nullptr;
+    ActionMan* action_man = nullptr;
+
+private:
+    void build(engine::World& w);
+    void make_tables(engine::World& w);
+    void make_camera(engine::World& w);
+    void make_sound(engine::World& w);
+    void make_tutorial(engine::World& w);
+    void make_hub(engine::World& w);
+    void make_hub_panels(engine::World& w, engine::GameObject& root);
+    void make_director(engine::World& w);
+    void make_fairies(engine::World& w, engine::GameObject& root);
+    void make_pool(engine::World& w);
+    void make_pool_enemies(engine::World& w, engine::GameObject& root);
+    void wake_in_order();
+    void forget();
+
+    engine::World& m_world;
+    Sizes m_sizes;
+    engine::Scene m_scene;
+    // Objects woken before the rest, in this order.
+    std::vector<engine::GameObject*> m_tables;
+    std::vector<engine::GameObject*> m_save_state;
+};

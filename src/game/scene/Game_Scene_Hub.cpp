@@ -1,0 +1,118 @@
+// The screen hub's part of the game scene: bars, labels, messages, fades, badges, the popup stack
+// and the panels the battle opens.
+#include <utility>
+
+#include "engine/World.h"
+#include "game/rewards/Box_Open_Panel.h"
+#include "game/rewards/Dungeon_Clear_Popup.h"
+#include "game/rewards/Dungeon_Popup.h"
+#include "game/rewards/Fairybox_POPUP.h"
+#include "game/rewards/Sub_Quest_UI.h"
+#include "game/scene/Game_Scene.h"
+#include "game/scene/Scene_Parts.h"
+#include "game/shell/UI_Master.h"
+#include "ui/Label.h"
+#include "ui/Slider.h"
+#include "ui/Sprite.h"
+
+using scene_parts::hidden_set;
+using scene_parts::label;
+using scene_parts::make;
+
+void Game_Scene::make_hub(engine::World& w) {
+    auto& root = make(w, "UI_Master", nullptr);
+    UI_Master& h = root.add<UI_Master>();
+    hub = &h;
+    h.screenChange_by_ratio = layout;
+
+    h.Start_Screen = &make(w, "Start_Screen", &root, false);
+    h.Cartoons = hidden_set(w, "Cartoon", &root, m_sizes.cartoons);
+    h.MainIcon_Set = &make(w, "MainIcon_Set", &root);
+    h.Skill_Icon_Set = &make(w, "Skill_Icon_Set", &root);
+    h.Top_Menu_Set = &make(w, "Top_Menu_Set", &root);
+
+    h.GOLD_Obj = &make(w, "GOLD_Obj", &root);
+    h.GOLD_label = &label(w, "GOLD_label", h.Top_Menu_Set);
+    h.Get_GOLD_label = &label(w, "Get_GOLD_label", h.GOLD_Obj);
+    h.CRYSTAL_label = &label(w, "CRYSTAL_label", h.Top_Menu_Set);
+    h.MEDAL_label = &label(w, "MEDAL_label", h.Top_Menu_Set);
+    h.P_STONE_label = &label(w, "P_STONE_label", h.Top_Menu_Set);
+    h.Stage_label = &label(w, "Stage_label", &root);
+
+    // The two message lines replay their show effect each time they are switched on.
+    h.Warining_OBJ = &make(w, "Warining_OBJ", &root, false);
+    h.Warining_MSG = &label(w, "Warining_MSG", h.Warining_OBJ);
+    h.Good_MSG_OBJ = &make(w, "Good_MSG_OBJ", &root, false);
+    h.Good_MSG_Label = &label(w, "Good_MSG_Label", h.Good_MSG_OBJ);
+
+    h.FadeIN = &make(w, "FadeIN", &root, false);
+    h.FadeOut = &make(w, "FadeOut", &root, false);
+    h.GameOver_FADE = &make(w, "GameOver_FADE", &root, false);
+    h.GameOver_txt = &make(w, "GameOver_txt", &root, false);
+    h.Dropport_FADE = &make(w, "Dropport_FADE", &root, false);
+
+    h.PAUSE_POPUP = &make(w, "PAUSE_POPUP", &root, false);
+    h.QUIT_Panel = &make(w, "QUIT_Panel", &root, false);
+    h.REVIEW_ASK_Popup = &make(w, "REVIEW_ASK_Popup", &root, false);
+    h.Go_Shop_panel_Uranium = &make(w, "Go_Shop_panel_Uranium", &root, false);
+    h.Go_Shop_panel_Hellstone = &make(w, "Go_Shop_panel_Hellstone", &root, false);
+    h.popups.assign(static_cast<std::size_t>(m_sizes.popup_slots), nullptr);
+
+    for (int i = 0; i < m_sizes.main_taps; ++i)
+        h.Main_taps.push_back(&make(w, "Main_tap_" + std::to_string(i), h.MainIcon_Set).add<ui::Sprite>());
+    h.SelectedTap_Icon = &make(w, "SelectedTap_Icon", h.MainIcon_Set, false);
+
+    const std::pair<engine::GameObject**, const char*> badges[] = {
+        {&h.Bazuka_Alram, "Bazuka_Alram"},   {&h.Misile_Alram, "Misile_Alram"},
+        {&h.Marine_Alram, "Marine_Alram"},   {&h.Dungeon_Alram, "Dungeon_Alram"},
+        {&h.Artifact_Alram, "Artifact_Alram"}, {&h.PAUSE_Alram, "PAUSE_Alram"},
+        {&h.PORTAL_PARTS_Alram, "PORTAL_PARTS_Alram"}, {&h.Arch_Alram, "Arch_Alram"},
+        {&h.Event_Candy_Alram, "Event_Candy_Alram"}};
+    for (const auto& [slot, name] : badges) *slot = &make(w, name, h.MainIcon_Set, false);
+
+    auto& skill_ef = make(w, "skill_EF", &root, false);
+    h.skill_EF_sprite = &skill_ef.add<ui::Sprite>();
+    h.skill_EF_label = &label(w, "skill_EF_label", &skill_ef);
+
+    make_hub_panels(w, root);
+}
+
+void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
+    UI_Master& h = *hub;
+
+    auto& clear = make(w, "Dungeon_Clear_Popup", &root, false);
+    Dungeon_Clear_Popup& d = clear.add<Dungeon_Clear_Popup>();
+    d.BG = &make(w, "BG", &clear);
+    d.Clear_info = &make(w, "Clear_info", &clear, false);
+    d.Fail_Info = &make(w, "Fail_Info", &clear, false);
+    d.Again_BTN = &make(w, "Again_BTN", &clear, false);
+    d.REAL_AGAIN_BTN = &make(w, "REAL_AGAIN_BTN", d.Again_BTN);
+    d.ONLY_CLOSE_BTN = &make(w, "ONLY_CLOSE_BTN", d.Again_BTN);
+    d.Get_stone_Label = &label(w, "Get_stone_Label", d.Again_BTN);
+    d.Get_stone_box_Label = &label(w, "Get_stone_box_Label", d.Again_BTN);
+    d.Timer_Label = &label(w, "Timer_Label", &clear, false);
+    h.Dungeon_Clear_Popup = &d;
+
+    auto& fairy = make(w, "Fairybox_POPUP", &root, false);
+    Fairybox_POPUP& f = fairy.add<Fairybox_POPUP>();
+    f.FairyBOX_BOY = &make(w, "FairyBOX_BOY", &fairy);
+    f.FairyBOX_MAN = &make(w, "FairyBOX_MAN", &fairy, false);
+    f.Reward_label = &label(w, "Reward_label", &fairy);
+    h.fairybox_POPUP = &f;
+
+    h.box_Open_Panel = &make(w, "Box_Open_Panel", &root, false).add<Box_Open_Panel>();
+    h.dungeon_Popup = &make(w, "Dungeon_Popup", &root, false).add<Dungeon_Popup>();
+
+    for (int slot = 0; slot < m_sizes.sub_quests; ++slot) {
+        // A slot stays hidden until the save state's load sets its quest up.
+        auto& o = make(w, "Sub_Quest_UI_" + std::to_string(slot), &root, false);
+        Sub_Quest_UI& q = o.add<Sub_Quest_UI>();
+        q.Slot = slot;
+        q.Goal_Name_label = &label(w, "Goal_Name_label", &o);
+        q.Goal_label = &label(w, "Goal_label", &o);
+        q.Slider = &make(w, "Slider", &o).add<ui::Slider>();
+        q.Clear_BTN = &make(w, "Clear_BTN", &o, false);
+        q.Change_BTN = &make(w, "Change_BTN", &o);
+        h.sub_quest_ui.push_back(&q);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Small makers shared by the files that build the game scene.
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "ui/Label.h"
+
+namespace scene_parts {
+
+// A new object under parent, shown or hidden as the scene starts.
+inline engine::GameObject& make(engine::World& w, std::string name, engine::GameObject* parent, bool shown = true) {
+    engine::GameObject& o = w.create(std::move(name), parent);
+    if (!shown) o.set_active(false);
+    return o;
+}
+
+inline ui::Label& label(engine::World& w, std::string name, engine::GameObject* parent, bool shown = true) {
+    return make(w, std::move(name), parent, shown).add<ui::Label>();
+}
+
+// n hidden objects named name_0, name_1, ...
+inline std::vector<engine::GameObject*> hidden_set(engine::World& w, const std::string& name, engine::GameObject* parent,
+                                                   int n) {
+    std::vector<engine::GameObject*> out;
+    out.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out.push_back(&make(w, name + "_" + std::to_string(i), parent, false));
+    return out;
+}
+
+inline engine::Transform* point(engine::World& w, std::string name, engine::GameObject* parent, engine::Vec3 at) {
+    engine::GameObject& o = make(w, std::move(name), parent);
+    o.transform().set_position(at);
+    return &o.transform();
+}
+
+}  // namespace scene_parts

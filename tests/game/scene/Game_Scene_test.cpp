@@ -1,0 +1,93 @@
+#include "game/scene/Game_Scene.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/Enemy.h"
+#include "game/battle/Fight_Master.h"
+#include "game/battle/Main_Player.h"
+#include "game/battle/OBJ_Pool.h"
+#include "game/data/Misile_DB.h"
+#include "game/data/Monster_DB.h"
+#include "game/data/Sprite_DB.h"
+#include "game/data/Unit_DB.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/Tutorial_Manager.h"
+#include "game/shell/UI_Master.h"
+#include "support/GameFixture.h"
+
+namespace {
+class FullScene : public test_support::GameFixture {};
+
+void expect_all_registered(const Game_Scene& s) {
+    EXPECT_EQ(Fight_Master::me, s.director);
+    EXPECT_EQ(OBJ_Pool::me, s.pool);
+    EXPECT_EQ(UI_Master::me, s.hub);
+    EXPECT_EQ(SoundManager::me, s.sound);
+    EXPECT_EQ(Tutorial_Manager::me, s.tutorial);
+    EXPECT_EQ(Main_Player::me, s.cannon);
+    EXPECT_NE(Misile_DB::me, nullptr);
+    EXPECT_NE(Unit_DB::me, nullptr);
+    EXPECT_NE(Monster_DB::me, nullptr);
+    EXPECT_NE(Sprite_DB::me, nullptr);
+}
+
+void expect_none_registered() {
+    EXPECT_EQ(Fight_Master::me, nullptr);
+    EXPECT_EQ(OBJ_Pool::me, nullptr);
+    EXPECT_EQ(UI_Master::me, nullptr);
+    EXPECT_EQ(SoundManager::me, nullptr);
+    EXPECT_EQ(Tutorial_Manager::me, nullptr);
+    EXPECT_EQ(Main_Player::me, nullptr);
+    EXPECT_EQ(Misile_DB::me, nullptr);
+    EXPECT_EQ(Unit_DB::me, nullptr);
+    EXPECT_EQ(Monster_DB::me, nullptr);
+    EXPECT_EQ(Sprite_DB::me, nullptr);
+}
+}  // namespace
+
+TEST_F(FullScene, RunsAMinuteIsDestroyedWithEveryRegistrationClearedAndBuildsAgain) {
+    Game_Scene scene(w());
+    for (int round = 0; round < 2; ++round) {
+        scene.load();
+        expect_all_registered(scene);
+        EXPECT_EQ(OBJ_Pool::effect_boom_Number, 0) << "round " << round;
+        EXPECT_EQ(OBJ_Pool::Coin_Number, 0);
+
+        scene.hub->Game_Start();
+        w().run_for(60.0);
+        EXPECT_EQ(scene.director->GS, GS_RUNNING);
+        EXPECT_TRUE(scene.cannon != nullptr);
+        // Leave cursors where a rebuilt scene must not find them.
+        OBJ_Pool::Make_OBJ(scene.pool->effect_boom, OBJ_Pool::effect_boom_Number, {});
+        OBJ_Pool::Coin_Number = 5;
+
+        scene.destroy();
+        expect_none_registered();
+        EXPECT_EQ(w().object_count(), 0u);
+        EXPECT_EQ(OBJ_Pool::effect_boom_Number, 0);
+        EXPECT_EQ(OBJ_Pool::Coin_Number, 0);
+        EXPECT_EQ(scene.director, nullptr);
+    }
+}
+
+TEST_F(FullScene, HoldsWhatTheBattleIndexesByTableRowsAndStageKinds) {
+    Game_Scene scene(w());
+    scene.load();
+    EXPECT_EQ(scene.pool->enemy_group.size(), Monster_DB::me->monster_DB.size())
+        << "one enemy group per monster id";
+    for (std::size_t id = 0; id < scene.pool->enemy_group.size(); ++id) {
+        const auto& g = scene.pool->enemy_group[id];
+        ASSERT_FALSE(g.enemy.empty());
+        for (const Enemy* e : g.enemy) {
+            EXPECT_EQ(e->CH_ID, int(id));
+            EXPECT_TRUE(Is_Free_State(e->PS));
+            EXPECT_FALSE(e->game_object().active_self()) << "pooled enemies wait hidden";
+        }
+    }
+    EXPECT_EQ(scene.director->stage_Background.size(), std::size_t(STAGE_TYPE_COUNT));
+    EXPECT_TRUE(scene.director->stage_Background[0]->active_self());
+    EXPECT_EQ(scene.director->WorldMap_Camera, scene.camera);
+    EXPECT_EQ(scene.hub->screenChange_by_ratio, scene.layout);
+    EXPECT_GT(scene.tutorial->Tutorial_IMGs.size(), std::size_t(Tutorial_Manager::TIME_ATK_IMG));
+    EXPECT_EQ(scene.hub->sub_quest_ui.size(), 2u);
+}

@@ -1,0 +1,79 @@
+#include "game/shell/UI_Master.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/Fight_Master.h"
+#include "game/shell/SoundManager.h"
+#include "support/EnableCounter.h"
+#include "support/SceneFixture.h"
+#include "ui/Label.h"
+
+using test_support::EnableCounter;
+
+namespace {
+class HubTest : public test_support::SceneFixture {
+protected:
+    UI_Master& hub() { return *scene->hub; }
+};
+}  // namespace
+
+TEST_F(HubTest, EachMessageHidesTheOtherAndReplaysItsOwn) {
+    auto& warn = hub().Warining_OBJ->add<EnableCounter>();
+    auto& good = hub().Good_MSG_OBJ->add<EnableCounter>();
+
+    hub().Good_MSG("saved");
+    hub().Warning("too low");
+    EXPECT_FALSE(hub().Good_MSG_OBJ->active_self()) << "a confirmation still showing is cut off";
+    EXPECT_TRUE(hub().Warining_OBJ->active_self());
+    EXPECT_EQ(hub().Warining_MSG->text, "too low");
+
+    hub().Warning("still too low");
+    EXPECT_EQ(warn.enables, 2) << "a second warning restarts the effect of the one showing";
+    EXPECT_EQ(hub().Warining_MSG->text, "still too low");
+
+    hub().Good_MSG("done");
+    EXPECT_FALSE(hub().Warining_OBJ->active_self());
+    EXPECT_TRUE(hub().Good_MSG_OBJ->active_self());
+    EXPECT_EQ(hub().Good_MSG_Label->text, "done");
+    EXPECT_EQ(good.enables, 2);
+
+    EXPECT_EQ(played(scene->sound->warning_sound), 2);
+    EXPECT_EQ(played(scene->sound->congretu_sound), 2);
+}
+
+TEST_F(HubTest, PopupsStackOnlyWhileTheBattleRunsAndCloseFromTheTop) {
+    std::vector<engine::GameObject*> panels;
+    for (int i = 0; i < 4; ++i) panels.push_back(&w().create("panel" + std::to_string(i)));
+    for (auto* p : panels) p->set_active(false);
+
+    hub().Popup(panels[0]);
+    EXPECT_TRUE(panels[0]->active_self()) << "shown even while the battle has not started";
+    EXPECT_EQ(hub().popups[0], nullptr);
+    panels[0]->set_active(false);
+
+    scene->director->GS = GS_RUNNING;
+    for (auto* p : panels) hub().Popup(p);  // three slots: the fourth shows but is not stacked
+    EXPECT_TRUE(panels[3]->active_self());
+    EXPECT_EQ(hub().popups, (std::vector<engine::GameObject*>{panels[0], panels[1], panels[2]}));
+
+    for (int top = 2; top >= 0; --top) {
+        hub().Close_Popup();
+        EXPECT_FALSE(panels[top]->active_self());
+        for (int below = 0; below < top; ++below) EXPECT_TRUE(panels[below]->active_self());
+    }
+    hub().Close_Popup();  // an empty stack closes nothing
+    EXPECT_TRUE(panels[3]->active_self());
+}
+
+TEST_F(HubTest, PauseSwitchesBetweenRunningAndPausedAndTheStartHandsOverToTheBattle) {
+    hub().Game_Start();
+    hub().Game_Start();
+    EXPECT_EQ(scene->director->GS, GS_RUNNING);
+    hub().PAUSE();
+    EXPECT_EQ(scene->director->GS, GS_PAUSED);
+    EXPECT_EQ(scene->director->Game_Speed, UI_Master::PAUSED_GAME_SPEED);
+    hub().PAUSE();
+    EXPECT_EQ(scene->director->GS, GS_RUNNING);
+    EXPECT_EQ(scene->director->Game_Speed, UI_Master::PLAYING_GAME_SPEED);
+    EXPECT_EQ(played(scene->sound->FIRST_START_sound), 1) << "the second press starts nothing";
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A fresh world holding the game scene, small unless a test asks for the full one; loaded on
+// construction. Helpers step the world in frames.
+#include <memory>
+
+#include "engine/World.h"
+#include "game/scene/Game_Scene.h"
+#include "support/GameFixture.h"
+
+namespace test_support {
+
+class SceneFixture : public GameFixture {
+protected:
+    explicit SceneFixture(Game_Scene::Sizes sizes = Game_Scene::Sizes::small())
+        : scene(std::make_unique<Game_Scene>(w(), sizes)) {
+        scene->load();
+    }
+    ~SceneFixture() override { scene.reset(); }
+
+    void run(double seconds) { w().run_for(seconds); }
+    // Counts the sounds played with that clip so far.
+    int played(const std::string& clip) {
+        int n = 0;
+        for (const auto& s : w().played_sounds()) n += s.clip == clip;
+        return n;
+    }
+
+    std::unique_ptr<Game_Scene> scene;
+};
+
+}  // namespace test_support

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/battle/Main_Player.h"
 #include "game/data/Constants.h"
+#include "game/data/Now_Data.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Scene_Change.h"
 #include "game/shell/ScreenChange_by_ratio.h"
@@ -29,6 +30,7 @@ void Fight_Master::start() {
 }
 
 void Fight_Master::All_setting() {
+    if (auto* data = Now_Data::me) world().set_time_scale(data->Changed_GameSpeed + data->IAP_GameSpeed);
     if (Main_player) {
         Main_player->Status_Setting();
         Main_player->game_object().set_active(true);

@@ -1,8 +1,8 @@
 #include "game/rewards/Sub_Quest_UI.h"
 
-#include <algorithm>
 #include <string>
 
+#include "game/data/Now_Data.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Slider.h"
@@ -37,10 +37,7 @@ void Sub_Quest_UI::Txt_Update(Quest_Goal_Type target_goal) {
     show(Goal_Name_label, !reached);
     show(Goal_label, !reached);
     if (Goal_label) Goal_label->text = now_value.to_string() + " / " + goal_value.to_string();
-    if (Slider) {
-        const double goal = goal_value.to_double();
-        Slider->set_value(goal > 0 ? static_cast<float>(std::min(1.0, now_value.to_double() / goal)) : 1.0f);
-    }
+    if (Slider) Slider->set_value(Now_Data::Divide_to_Float(now_value, goal_value));
 }
 
 void Sub_Quest_UI::LANG_CHANGE() {

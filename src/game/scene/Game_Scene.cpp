@@ -10,6 +10,7 @@
 #include "game/data/Constants.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
+#include "game/data/Now_Data.h"
 #include "game/data/Sprite_DB.h"
 #include "game/data/Unit_DB.h"
 #include "game/rewards/BoxFairy.h"
@@ -67,6 +68,7 @@ void Game_Scene::forget() {
     layout = nullptr;
     camera = nullptr;
     action_man = nullptr;
+    save_state = nullptr;
     m_tables.clear();
     m_save_state.clear();
 }
@@ -76,6 +78,7 @@ void Game_Scene::build(engine::World& w) {
     forget();
     // Phase 1: every object with its scene fields.
     make_tables(w);
+    make_save_state(w);
     make_camera(w);
     make_sound(w);
     make_tutorial(w);
@@ -110,6 +113,12 @@ void Game_Scene::make_tables(engine::World& w) {
     s.Mineral = "mineral";
     s.P_stone = "p_stone";
     m_tables = {&misile, &unit, &monster, &sprites};
+}
+
+void Game_Scene::make_save_state(engine::World& w) {
+    auto& o = make(w, "Now_Data", nullptr);
+    save_state = &o.add<Now_Data>();
+    m_save_state = {&o};
 }
 
 void Game_Scene::make_camera(engine::World& w) {
@@ -171,6 +180,7 @@ void Game_Scene::make_director(engine::World& w) {
     cannon_obj.transform().set_position(CANNON_POSITION);
     cannon = &cannon_obj.add<Main_Player>();
     fm.Main_player = cannon;
+    save_state->mainPlayer = cannon;
 
     auto& ally = make(w, "ActionMan", &root, false);
     action_man = &ally.add<ActionMan>();

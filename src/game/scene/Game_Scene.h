@@ -26,6 +26,7 @@ class Misile_DB;
 class Unit_DB;
 class Monster_DB;
 class Sprite_DB;
+class Now_Data;
 
 class Game_Scene {
 public:
@@ -94,10 +95,12 @@ public:
     ScreenChange_by_ratio* layout = nullptr;
     engine::Camera* camera = nullptr;
     ActionMan* action_man = nullptr;
+    Now_Data* save_state = nullptr;
 
 private:
     void build(engine::World& w);
     void make_tables(engine::World& w);
+    void make_save_state(engine::World& w);
     void make_camera(engine::World& w);
     void make_sound(engine::World& w);
     void make_tutorial(engine::World& w);

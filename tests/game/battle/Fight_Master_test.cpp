@@ -4,6 +4,7 @@
 
 #include "engine/Tween.h"
 #include "game/battle/Main_Player.h"
+#include "game/data/Now_Data.h"
 #include "game/shell/Scene_Change.h"
 #include "game/shell/ScreenChange_by_ratio.h"
 #include "game/shell/SoundManager.h"
@@ -114,8 +115,17 @@ TEST_F(DirectorTest, AgainRebuildsTheGameSceneAfterTheFrame) {
     EXPECT_EQ(Fight_Master::me->WaveCount, 0) << "a new director, not the old one";
 }
 
-TEST_F(DirectorTest, AllSettingShowsTheCannon) {
+TEST_F(DirectorTest, AllSettingRunsTheEngineAtTheChosenPlusTheBoughtSpeedAndShowsTheCannon) {
     ASSERT_FALSE(scene->cannon->game_object().active_self());
+    scene->save_state->Changed_GameSpeed = 1.25f;
+    scene->save_state->IAP_GameSpeed = 1.0f;
+    fm().Game_Speed = 0.5f;
     fm().All_setting();
+    EXPECT_FLOAT_EQ(w().time_scale(), 2.25f);
+    EXPECT_EQ(fm().Game_Speed, 0.5f) << "the battle clock factor is not the engine's time scale";
     EXPECT_TRUE(scene->cannon->game_object().active_self());
+
+    const auto steps = w().fixed_step_count();
+    run(1.0);
+    EXPECT_NEAR(double(w().fixed_step_count() - steps), 2.25 / engine::World::kFixedStep, 2.0);
 }

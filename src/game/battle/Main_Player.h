@@ -7,6 +7,9 @@ class Main_Player : public engine::Behaviour {
 public:
     static Main_Player* me;
 
+    // The mineral-cart booster is running: gold gains are raised while it is set.
+    bool Mineral_CART_ING = false;
+
     void awake() override;
     void on_destroy() override;
     // Recomputes the cannon's stats from the save state (the director calls it before a stage).

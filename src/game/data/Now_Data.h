@@ -288,6 +288,5 @@ public:
     void on_destroy() override;
 
 private:
-    void renew_mask(engine::BigInteger& held, int& mask, std::string_view mask_key);
     void gold_badges();
 };

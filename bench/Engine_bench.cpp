@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Physics2D.h"
 #include "engine/PreferenceStore.h"
@@ -34,8 +35,8 @@ struct Hits : Behaviour {
     void on_trigger_enter(Collider2D&) override { ++n; }
 };
 
-void BM_Triggers200Missiles100Enemies(benchmark::State& state) {
-    World w;
+// 100 still enemies and 200 missiles over a battle field; the missiles get bodies when they fly.
+std::vector<Rigidbody2D*> make_trigger_field(World& w, bool flying) {
     Random::seed(1);
     std::vector<Rigidbody2D*> missiles;
     for (int i = 0; i < 100; ++i) {
@@ -49,15 +50,22 @@ void BM_Triggers200Missiles100Enemies(benchmark::State& state) {
         auto& m = w.create("missile");
         m.layer = 2;
         m.add<Collider2D>().radius = 0.15f;
+        m.transform().set_position({Random::range(-2.0f, flying ? 12.0f : 24.0f), Random::range(-3.0f, 3.0f)});
+        if (!flying) continue;
         auto& body = m.add<Rigidbody2D>();
         body.gravity_scale = 0;
         body.velocity = {Random::range(4.0f, 12.0f), Random::range(-1.0f, 1.0f)};
-        m.transform().set_position({Random::range(-2.0f, 12.0f), Random::range(-3.0f, 3.0f)});
         missiles.push_back(&body);
     }
     w.physics().set_layers_collide(1, 1, false);
     w.physics().set_layers_collide(2, 2, false);
     w.wake_all();
+    return missiles;
+}
+
+void BM_Triggers200Missiles100Enemies(benchmark::State& state) {
+    World w;
+    const std::vector<Rigidbody2D*> missiles = make_trigger_field(w, true);
     int step = 0;
     for (auto _ : state) {
         w.physics().step(static_cast<float>(World::kFixedStep));
@@ -72,6 +80,14 @@ void BM_Triggers200Missiles100Enemies(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Triggers200Missiles100Enemies)->Unit(benchmark::kMicrosecond);
+
+// The same field standing still: the cost of finding the pairs alone, with no new contact.
+void BM_TriggersStillField(benchmark::State& state) {
+    World w;
+    make_trigger_field(w, false);
+    for (auto _ : state) w.physics().detect();
+}
+BENCHMARK(BM_TriggersStillField)->Unit(benchmark::kMicrosecond);
 
 // A frame's worth of preference writes (8 values) through the store and its frame commit ...
 constexpr int kWritesPerFrame = 8;

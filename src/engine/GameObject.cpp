@@ -17,10 +17,6 @@ Vec3 rotate_z(Vec3 v, float degrees) {
 float safe_div(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* p = m_owner.parent();
-    return p ? &p->transform() : nullptr;
-}
 
 Vec3 Transform::position() const {
     const Transform* p = parent();

@@ -123,4 +123,9 @@ private:
     bool m_destroyed = false;
 };
 
+inline Transform* Transform::parent() const {
+    GameObject* p = m_owner.parent();
+    return p ? &p->transform() : nullptr;
+}
+
 }  // namespace engine

@@ -32,23 +32,29 @@ void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) 
     max_y = c.y + hy;
 }
 
-bool Collider2D::overlaps(const Collider2D& o) const {
-    float a0, a1, a2, a3, b0, b1, b2, b3;
-    bounds(a0, a1, a2, a3);
-    o.bounds(b0, b1, b2, b3);
-    if (a2 < b0 || b2 < a0 || a3 < b1 || b3 < a1) return false;
-    if (shape == Shape::Box && o.shape == Shape::Box) return true;
-    float acx = (a0 + a2) / 2, acy = (a1 + a3) / 2, bcx = (b0 + b2) / 2, bcy = (b1 + b3) / 2;
-    if (shape == Shape::Circle && o.shape == Shape::Circle) {
-        float r = (a2 - a0) / 2 + (b2 - b0) / 2, dx = acx - bcx, dy = acy - bcy;
+namespace {
+// Exact overlap of two world-space outlines given by their bounds (a circle's bounds are its square).
+bool outlines_overlap(bool a_circle, const float* a, bool b_circle, const float* b) {
+    if (a[2] < b[0] || b[2] < a[0] || a[3] < b[1] || b[3] < a[1]) return false;
+    if (!a_circle && !b_circle) return true;
+    float acx = (a[0] + a[2]) / 2, acy = (a[1] + a[3]) / 2, bcx = (b[0] + b[2]) / 2, bcy = (b[1] + b[3]) / 2;
+    if (a_circle && b_circle) {
+        float r = (a[2] - a[0]) / 2 + (b[2] - b[0]) / 2, dx = acx - bcx, dy = acy - bcy;
         return dx * dx + dy * dy <= r * r;
     }
     // Circle against box: distance from the circle's centre to the nearest point of the box.
-    const bool a_circle = shape == Shape::Circle;
-    float cx = a_circle ? acx : bcx, cy = a_circle ? acy : bcy, r = a_circle ? (a2 - a0) / 2 : (b2 - b0) / 2;
-    float x0 = a_circle ? b0 : a0, y0 = a_circle ? b1 : a1, x1 = a_circle ? b2 : a2, y1 = a_circle ? b3 : a3;
-    float nx = std::clamp(cx, x0, x1) - cx, ny = std::clamp(cy, y0, y1) - cy;
+    const float* box = a_circle ? b : a;
+    float cx = a_circle ? acx : bcx, cy = a_circle ? acy : bcy, r = a_circle ? (a[2] - a[0]) / 2 : (b[2] - b[0]) / 2;
+    float nx = std::clamp(cx, box[0], box[2]) - cx, ny = std::clamp(cy, box[1], box[3]) - cy;
     return nx * nx + ny * ny <= r * r;
+}
+}  // namespace
+
+bool Collider2D::overlaps(const Collider2D& o) const {
+    float a[4], b[4];
+    bounds(a[0], a[1], a[2], a[3]);
+    o.bounds(b[0], b[1], b[2], b[3]);
+    return outlines_overlap(shape == Shape::Circle, a, o.shape == Shape::Circle, b);
 }
 
 void Collider2D::on_disable() { world().physics().renew(*this); }
@@ -81,6 +87,33 @@ void Physics2D::remove(Collider2D& c) { std::erase(m_colliders, &c); }
 void Physics2D::add(Rigidbody2D& b) { m_bodies.push_back(&b); }
 void Physics2D::remove(Rigidbody2D& b) { std::erase(m_bodies, &b); }
 
+void Physics2D::PairSet::reset(std::size_t expected) {
+    std::size_t want = 16;
+    while (want < expected * 2) want *= 2;  // at most half full, so probes stay short
+    if (m_slots.size() != want) m_slots.assign(want, 0);
+    else if (m_size) std::fill(m_slots.begin(), m_slots.end(), 0);
+    m_size = 0;
+}
+
+void Physics2D::PairSet::insert(std::uint64_t key) {
+    for (std::size_t i = slot(key);; i = (i + 1) & (m_slots.size() - 1)) {
+        if (m_slots[i] == key) return;
+        if (m_slots[i] == 0) {
+            m_slots[i] = key;
+            ++m_size;
+            return;
+        }
+    }
+}
+
+bool Physics2D::PairSet::contains(std::uint64_t key) const {
+    if (m_slots.empty()) return false;
+    for (std::size_t i = slot(key);; i = (i + 1) & (m_slots.size() - 1)) {
+        if (m_slots[i] == key) return true;
+        if (m_slots[i] == 0) return false;
+    }
+}
+
 void Physics2D::step(float dt) {
     integrate(dt);
     detect();
@@ -91,7 +124,11 @@ void Physics2D::integrate(float dt) {
         if (!b->is_live()) continue;
         b->velocity += gravity * (b->gravity_scale * dt);
         Transform& t = b->transform();
-        t.set_position(t.position() + Vec3{b->velocity.x * dt, b->velocity.y * dt, 0});
+        const Vec3 move{b->velocity.x * dt, b->velocity.y * dt, 0};
+        if (!t.parent())
+            t.set_local_position(t.local_position() + move);  // world and local agree
+        else
+            t.set_position(t.position() + move);
     }
 }
 
@@ -100,86 +137,115 @@ void Physics2D::detect() {
     float lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0, size_sum = 0;
     for (Collider2D* c : m_colliders) {
         if (!c->is_live()) continue;
-        Entry e{c, 0, 0, 0, 0, c->game_object().layer, &c->game_object()};
-        c->bounds(e.min_x, e.min_y, e.max_x, e.max_y);
+        const GameObject& o = c->game_object();
+        Entry e{};
+        e.c = c;
+        e.object = &o;
+        e.id = c->m_id;
+        e.layer = o.layer;
+        e.mask = o.layer >= 0 && o.layer < kLayers ? m_mask[o.layer] : 0;
+        e.circle = c->shape == Collider2D::Shape::Circle;
+        c->bounds(e.box[0], e.box[1], e.box[2], e.box[3]);
         if (m_live.empty()) {
-            lo_x = e.min_x, lo_y = e.min_y, hi_x = e.max_x, hi_y = e.max_y;
+            lo_x = e.box[0], lo_y = e.box[1], hi_x = e.box[2], hi_y = e.box[3];
         } else {
-            lo_x = std::min(lo_x, e.min_x), lo_y = std::min(lo_y, e.min_y);
-            hi_x = std::max(hi_x, e.max_x), hi_y = std::max(hi_y, e.max_y);
+            lo_x = std::min(lo_x, e.box[0]), lo_y = std::min(lo_y, e.box[1]);
+            hi_x = std::max(hi_x, e.box[2]), hi_y = std::max(hi_y, e.box[3]);
         }
-        size_sum += (e.max_x - e.min_x) + (e.max_y - e.min_y);
+        size_sum += (e.box[2] - e.box[0]) + (e.box[3] - e.box[1]);
         m_live.push_back(e);
     }
     m_seen.clear();
     m_new.clear();
     const std::size_t n = m_live.size();
     if (n < 2) {
-        m_pairs.clear();
+        m_pairs.reset(0);
         return;
     }
 
-    // Grouped by layer (stable, so creation order holds inside a layer): each cell's list then comes
-    // in layer runs, and runs of layers that never meet are skipped whole.
-    std::stable_sort(m_live.begin(), m_live.end(), [](const Entry& a, const Entry& b) { return a.layer < b.layer; });
+    // Cells list their colliders grouped by layer (a counting sort, so creation order holds inside
+    // a layer): a run of a layer that never meets itself is then skipped whole.
+    std::uint32_t layer_start[kLayers + 2] = {};
+    auto layer_slot = [](int layer) { return static_cast<std::size_t>(std::clamp(layer + 1, 0, kLayers)); };
+    for (const Entry& e : m_live) ++layer_start[layer_slot(e.layer) + 1];
+    for (int l = 1; l < kLayers + 2; ++l) layer_start[l] += layer_start[l - 1];
+    m_order.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) m_order[layer_start[layer_slot(m_live[i].layer)]++] = i;
 
-    // Uniform grid over the live colliders: a cell about twice the mean collider size, with at most
+    // Uniform grid over the live colliders: a cell about three times the mean collider width (the
+    // best trade between cells per collider and colliders per cell in the benchmarks), with at most
     // a few cells per collider so that spread-out scenes stay cheap.
-    float cell = std::max(1e-3f, size_sum / static_cast<float>(n));
+    float cell = std::max(1e-3f, 0.75f * size_sum / static_cast<float>(n));
     const float span_x = hi_x - lo_x, span_y = hi_y - lo_y;
     while ((span_x / cell + 1) * (span_y / cell + 1) > 4.0f * static_cast<float>(n)) cell *= 2;
     const int gx = static_cast<int>(span_x / cell) + 1, gy = static_cast<int>(span_y / cell) + 1;
     const float inv = 1.0f / cell;
-    auto cx = [&](float x) { return std::min(gx - 1, static_cast<int>((x - lo_x) * inv)); };
-    auto cy = [&](float y) { return std::min(gy - 1, static_cast<int>((y - lo_y) * inv)); };
+    for (Entry& e : m_live) {
+        e.cell[0] = std::min(gx - 1, static_cast<int>((e.box[0] - lo_x) * inv));
+        e.cell[1] = std::min(gy - 1, static_cast<int>((e.box[1] - lo_y) * inv));
+        e.cell[2] = std::min(gx - 1, static_cast<int>((e.box[2] - lo_x) * inv));
+        e.cell[3] = std::min(gy - 1, static_cast<int>((e.box[3] - lo_y) * inv));
+    }
 
     m_cell_start.assign(static_cast<std::size_t>(gx) * gy + 1, 0);
     for (const Entry& e : m_live)
-        for (int y = cy(e.min_y); y <= cy(e.max_y); ++y)
-            for (int x = cx(e.min_x); x <= cx(e.max_x); ++x) ++m_cell_start[y * gx + x + 1];
+        for (int y = e.cell[1]; y <= e.cell[3]; ++y)
+            for (int x = e.cell[0]; x <= e.cell[2]; ++x) ++m_cell_start[y * gx + x + 1];
     for (std::size_t i = 1; i < m_cell_start.size(); ++i) m_cell_start[i] += m_cell_start[i - 1];
     m_cell_items.resize(m_cell_start.back());
+    m_run_end.resize(m_cell_items.size());
     m_cell_fill.assign(m_cell_start.begin(), m_cell_start.end() - 1);
-    for (std::uint32_t i = 0; i < n; ++i) {
+    for (std::uint32_t i : m_order) {
         const Entry& e = m_live[i];
-        for (int y = cy(e.min_y); y <= cy(e.max_y); ++y)
-            for (int x = cx(e.min_x); x <= cx(e.max_x); ++x) m_cell_items[m_cell_fill[y * gx + x]++] = i;
+        for (int y = e.cell[1]; y <= e.cell[3]; ++y)
+            for (int x = e.cell[0]; x <= e.cell[2]; ++x) m_cell_items[m_cell_fill[y * gx + x]++] = i;
     }
 
     for (int y = 0; y < gy; ++y) {
         for (int x = 0; x < gx; ++x) {
             const std::uint32_t begin = m_cell_start[y * gx + x], end = m_cell_start[y * gx + x + 1];
+            if (end - begin < 2) continue;
+            // Where each item's layer run ends inside this cell.
+            for (std::uint32_t p = end; p-- > begin;)
+                m_run_end[p] = p + 1 < end && m_live[m_cell_items[p + 1]].layer == m_live[m_cell_items[p]].layer
+                                   ? m_run_end[p + 1]
+                                   : p + 1;
             for (std::uint32_t p = begin; p < end; ++p) {
                 const Entry& a = m_live[m_cell_items[p]];
-                const bool self = layers_collide(a.layer, a.layer);
-                std::uint32_t q = p + 1;
-                if (!self)
-                    while (q < end && m_live[m_cell_items[q]].layer == a.layer) ++q;
-                for (; q < end; ++q) {
+                const bool meets_own_layer = a.layer >= 0 && a.layer < kLayers && ((a.mask >> a.layer) & 1u);
+                for (std::uint32_t q = meets_own_layer ? p + 1 : m_run_end[p]; q < end; ++q) {
                     const Entry& b = m_live[m_cell_items[q]];
-                    if (!layers_collide(a.layer, b.layer) || a.object == b.object) continue;
-                    if (b.min_x > a.max_x || a.min_x > b.max_x || b.min_y > a.max_y || a.min_y > b.max_y) continue;
-                    // A pair that shares several cells is handled only in the cell holding the
-                    // lower-left corner of where their boxes meet.
-                    if (cx(std::max(a.min_x, b.min_x)) != x || cy(std::max(a.min_y, b.min_y)) != y) continue;
-                    if (!a.c->overlaps(*b.c)) continue;
-                    std::uint64_t k = key(a.c->m_id, b.c->m_id);
-                    m_seen.push_back(k);
-                    if (!std::binary_search(m_pairs.begin(), m_pairs.end(), k))
-                        m_new.push_back(a.c->m_id < b.c->m_id ? std::pair{a.c, b.c} : std::pair{b.c, a.c});
+                    // One branch for the cheap tests (they mostly fail, in no pattern a predictor
+                    // could learn): layers that meet, two objects, boxes that touch, and, for a
+                    // pair that shares several cells, only the cell holding the lower-left corner
+                    // of where their boxes meet.
+                    const bool candidate = ((a.mask >> (b.layer & (kLayers - 1))) & 1u) & (b.layer >= 0) &
+                                           (b.layer < kLayers) & (a.object != b.object) & (b.box[0] <= a.box[2]) &
+                                           (a.box[0] <= b.box[2]) & (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]) &
+                                           (std::max(a.cell[0], b.cell[0]) == x) & (std::max(a.cell[1], b.cell[1]) == y);
+                    if (!candidate || !outlines_overlap(a.circle, a.box, b.circle, b.box)) continue;
+                    if (a.id < b.id)
+                        m_seen.push_back({key(a.id, b.id), a.c, b.c});
+                    else
+                        m_seen.push_back({key(a.id, b.id), b.c, a.c});
                 }
             }
         }
     }
-    // Pairs that no longer overlap (or lost a side) are forgotten, so they may enter again.
-    std::sort(m_seen.begin(), m_seen.end());
-    m_pairs.swap(m_seen);
+    // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
+    // a side) are forgotten, so they may enter again.
+    m_pairs_now.reset(m_seen.size());
+    for (const Contact& c : m_seen) {
+        m_pairs_now.insert(c.key);
+        if (!m_pairs.contains(c.key)) m_new.push_back(c);
+    }
+    std::swap(m_pairs, m_pairs_now);
     // Report in a fixed order (older colliders first), whatever the grid's layout.
-    std::sort(m_new.begin(), m_new.end(), [](const auto& l, const auto& r) {
-        return key(l.first->m_id, l.second->m_id) < key(r.first->m_id, r.second->m_id);
-    });
+    std::sort(m_new.begin(), m_new.end(), [](const Contact& l, const Contact& r) { return l.key < r.key; });
 
-    for (auto [a, b] : m_new) {
+    for (const Contact& contact : m_new) {
+        Collider2D* a = contact.a;
+        Collider2D* b = contact.b;
         GameObject& oa = a->game_object();
         GameObject& ob = b->game_object();
         for (std::size_t i = 0; i < oa.behaviours().size(); ++i) {

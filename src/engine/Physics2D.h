@@ -65,12 +65,32 @@ public:
     void detect();
     std::size_t overlapping_pairs() const { return m_pairs.size(); }
 
+    // A set of pair keys (never 0) with open addressing: the overlapping pairs of one step.
+    class PairSet {
+    public:
+        void reset(std::size_t expected);
+        void insert(std::uint64_t key);
+        bool contains(std::uint64_t key) const;
+        std::size_t size() const { return m_size; }
+
+    private:
+        std::size_t slot(std::uint64_t key) const {
+            return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & (m_slots.size() - 1);
+        }
+        std::vector<std::uint64_t> m_slots;
+        std::size_t m_size = 0;
+    };
+
 private:
+    // A live collider as this step sees it: its outline's bounds and the grid cells they cover.
     struct Entry {
         Collider2D* c;
-        float min_x, min_y, max_x, max_y;
-        int layer;
         const GameObject* object;
+        float box[4];  // min x, min y, max x, max y
+        int cell[4];   // first and last cell column and row
+        std::uint32_t id, mask;
+        int layer;
+        bool circle;
     };
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
@@ -78,10 +98,14 @@ private:
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
     std::vector<Entry> m_live;
-    std::vector<std::uint32_t> m_cell_start, m_cell_fill, m_cell_items;
-    std::vector<std::pair<Collider2D*, Collider2D*>> m_new;
-    // Overlapping pairs of the last step and of this one, each kept sorted for lookups.
-    std::vector<std::uint64_t> m_pairs, m_seen;
+    std::vector<std::uint32_t> m_cell_start, m_cell_fill, m_cell_items, m_run_end, m_order;
+    struct Contact {
+        std::uint64_t key;
+        Collider2D *a, *b;
+    };
+    std::vector<Contact> m_seen, m_new;
+    // Overlapping pairs of the last step, and of this one while it is found.
+    PairSet m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];
     std::uint32_t m_next_id = 1;
 };

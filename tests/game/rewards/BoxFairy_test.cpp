@@ -1,0 +1,116 @@
+#include "game/rewards/BoxFairy.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/ActionMan.h"
+#include "game/battle/Fight_Item.h"
+#include "game/battle/Fight_Master.h"
+#include "game/battle/OBJ_Pool.h"
+#include "game/rewards/Fairybox_POPUP.h"
+#include "game/shell/UI_Master.h"
+#include "support/SceneFixture.h"
+
+namespace {
+class FairyTest : public test_support::SceneFixture {
+protected:
+    FairyTest() { scene->director->GS = GS_RUNNING; }
+    BoxFairy& boy() { return *scene->director->BoxFairy_BOY; }
+    Fairybox_POPUP& popup() { return *scene->hub->fairybox_POPUP; }
+};
+}  // namespace
+
+TEST_F(FairyTest, EachVariantStartsFromItsOwnPointWithItsOwnPicture) {
+    auto& man = *scene->director->BoxFairy_MAN;
+    boy().Setting(0);
+    man.Setting(BoxFairy::KIND_SPLIT);
+    for (auto [f, start, is_boy] : {std::tuple{&boy(), Game_Scene::FAIRY_POINT_A, true},
+                                    std::tuple{&man, Game_Scene::FAIRY_POINT_B, false}}) {
+        EXPECT_TRUE(f->game_object().active_self());
+        EXPECT_EQ(f->transform().position(), start);
+        EXPECT_EQ(f->FairyBOX_BOY->active_self(), is_boy);
+        EXPECT_EQ(f->FairyBOX_MAN->active_self(), !is_boy);
+        EXPECT_EQ(f->ROLL_COUNT, BoxFairy::START_ROLL_COUNT);
+    }
+}
+
+TEST_F(FairyTest, CrossesTheFieldThroughEveryTurnAndEscapesHidden) {
+    boy().Setting(2);
+    std::vector<int> stages{boy().ROLL_COUNT};
+    int facing_wrong = 0;
+    for (int step = 0; step < 5000 && boy().game_object().active_self(); ++step) {
+        w().frame(engine::World::kFixedStep);
+        if (boy().ROLL_COUNT != stages.back()) stages.push_back(boy().ROLL_COUNT);
+        // It faces where it flies.
+        if (boy().game_object().active_self() && (boy().transform().local_scale().x > 0) != (boy().Speed > 0))
+            ++facing_wrong;
+    }
+    EXPECT_FALSE(boy().game_object().active_self()) << "an untouched fairy escapes";
+    EXPECT_EQ(stages, (std::vector<int>{4, 3, 2, 1, 0}));
+    EXPECT_EQ(facing_wrong, 0);
+    EXPECT_LT(boy().transform().position().x, BoxFairy::TURNS.back().bound);
+}
+
+TEST_F(FairyTest, StandsStillWhileTheBattleClockIsStopped) {
+    boy().Setting(0);
+    scene->director->Game_Speed = 0;
+    const float x = boy().transform().position().x;
+    run(2.0);
+    EXPECT_EQ(boy().transform().position().x, x);
+    scene->director->Game_Speed = 2;
+    run(0.5);
+    EXPECT_NEAR(boy().transform().position().x - x, BoxFairy::START_SPEED * 2 * 0.5f, 0.05f);
+}
+
+TEST_F(FairyTest, ATapOpensThePopupUnlessAnotherPopupIsOpen) {
+    boy().Setting(3);
+    auto& other = w().create("other");
+    scene->hub->popups[0] = &other;
+    boy().Touch();
+    EXPECT_FALSE(popup().game_object().active_self());
+
+    scene->hub->popups[0] = nullptr;
+    boy().Touch();
+    EXPECT_TRUE(popup().game_object().active_self());
+    EXPECT_EQ(popup().target, &boy());
+    EXPECT_EQ(popup().Fairy_ID, 3);
+    EXPECT_EQ(scene->hub->popups[0], &popup().game_object());
+}
+
+TEST_F(FairyTest, ClosingThePopupThrowsCoinsAtTheFairyAndMakesItVanishOnce) {
+    boy().Setting(0);
+    run(0.5);
+    const engine::Vec3 at = boy().transform().position();
+    OBJ_Pool::Coin_Number = 1;
+    boy().Touch();
+    scene->hub->Close_Popup();
+    EXPECT_FALSE(boy().game_object().active_self());
+    EXPECT_FALSE(popup().game_object().active_self());
+    // Five coins from a pool of three: the cursor wrapped and every coin lies at the fairy.
+    EXPECT_EQ(OBJ_Pool::Coin_Number, (1 + Fairybox_POPUP::CLOSING_COINS) % 3);
+    for (Fight_Item* coin : scene->pool->Coin) {
+        EXPECT_TRUE(coin->game_object().active_self());
+        EXPECT_EQ(coin->transform().position(), at);
+    }
+    EXPECT_TRUE(scene->pool->effect_boom[0]->active_self());
+    EXPECT_TRUE(scene->pool->effect_die[0]->active_self());
+    EXPECT_EQ(OBJ_Pool::effect_boom_Number, 1);
+
+    // Hiding it again without a new tap gives nothing more.
+    popup().game_object().set_active(true);
+    popup().game_object().set_active(false);
+    EXPECT_EQ(OBJ_Pool::effect_boom_Number, 1);
+}
+
+TEST_F(FairyTest, TheAllyRewardSendsTheDropInAllyForItsCount) {
+    for (auto [twice, count] : {std::pair{false, Fairybox_POPUP::ACTION_MAN_COUNT},
+                                std::pair{true, Fairybox_POPUP::ACTION_MAN_COUNT_DOUBLE}}) {
+        scene->action_man->game_object().set_active(false);
+        boy().Setting(Fairybox_POPUP::KIND_ACTION_MAN);
+        boy().Touch();
+        popup().REWARD_GET(twice);
+        EXPECT_EQ(scene->action_man->Go_Stage_Count, count);
+        EXPECT_TRUE(scene->action_man->game_object().active_self());
+        EXPECT_FALSE(popup().game_object().active_self());
+        EXPECT_FALSE(boy().game_object().active_self());
+    }
+}

@@ -9,22 +9,28 @@
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
 #include "game/data/TableError.h"
+#include "engine/PreferenceStore.h"
 #include "game/scene/Game_Scene.h"
+#include "game/scene/Save_Store.h"
 #include "game/shell/UI_Master.h"
 
 int main(int argc, char** argv) {
     double seconds = 10.0;
+    std::string save_dir;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--seconds" && i + 1 < argc) {
             seconds = std::atof(argv[++i]);
+        } else if (a == "--save-dir" && i + 1 < argc) {
+            save_dir = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds N] [--save-dir DIR]\n", argv[0]);
             return 2;
         }
     }
     try {
         engine::World world;
+        Save_Store save(world, Save_Store::resolve_dir(save_dir));
         Game_Scene scene(world);
         scene.load();
         scene.hub->Game_Start();
@@ -33,6 +39,9 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(world.fixed_step_count()),
                     Fight_Master::me && Fight_Master::me->GS == GS_RUNNING ? "running" : "not running");
         scene.destroy();
+    } catch (const engine::PreferenceStoreError& e) {
+        std::fprintf(stderr, "cannot open the save: %s\n", e.what());
+        return 1;
     } catch (const game::TableError& e) {
         std::fprintf(stderr, "cannot start: %s\n", e.what());
         return 1;

@@ -1,4 +1,5 @@
 // Big numbers as short texts with a letter suffix, and ratios of big numbers for fill bars.
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -8,6 +9,11 @@ using engine::BigInteger;
 
 static_assert(Now_Data::DISPLAY_THRESHOLD >= Now_Data::GROUP_DIVISOR,
               "a number shown with a suffix must have at least one whole group to drop");
+namespace {
+constexpr int ten_to(int digits) { return digits == 0 ? 1 : 10 * ten_to(digits - 1); }
+}  // namespace
+static_assert(ten_to(Now_Data::GROUP_DIGITS) == Now_Data::GROUP_DIVISOR,
+              "the groups are read off the decimal text, so the divisor is a power of ten");
 static_assert(Now_Data::FRACTION_DIGITS <= Now_Data::GROUP_DIGITS,
               "the fraction digits must come from the group that was dropped");
 static_assert(Now_Data::KEPT_DIGITS + Now_Data::GAP_LIMIT <= Now_Data::EXACT_DIGITS,
@@ -17,19 +23,16 @@ std::string Now_Data::INT_to_ABC(const BigInteger& target) {
     std::string full = target.to_string();
     if (target < BigInteger(DISPLAY_THRESHOLD)) return full;
 
-    // Past the last suffix the dividing stops, so the head keeps the remaining digits and the
+    // Dividing by the group divisor until the rest is below it drops whole groups of digits from
+    // the end, so the head is read off the text instead of dividing the number again and again.
+    // Past the last suffix no more groups are dropped: the head keeps the remaining digits and the
     // number stays readable instead of pointing past the table.
-    BigInteger q = target;
-    std::size_t k = FIRST_SUFFIX;
-    const BigInteger divisor(GROUP_DIVISOR);
-    while (q >= divisor && k + 1 < word_Type.size()) {
-        q /= divisor;
-        ++k;
-    }
-    std::string head = q.to_string();
-    std::string fraction = head.size() < full.size() ? full.substr(head.size(), FRACTION_DIGITS) : std::string();
+    const std::size_t groups =
+        std::min((full.size() - 1) / GROUP_DIGITS, word_Type.size() - 1 - static_cast<std::size_t>(FIRST_SUFFIX));
+    const std::size_t head = full.size() - groups * GROUP_DIGITS;
+    std::string fraction = full.substr(head, FRACTION_DIGITS);
     fraction.resize(FRACTION_DIGITS, '0');
-    return head + "." + fraction + word_Type[k];
+    return full.substr(0, head) + "." + fraction + word_Type[FIRST_SUFFIX + groups];
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "game/rewards/Dungeon_Popup.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/rewards/Sub_Quest_UI.h"
+#include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Scene_Parts.h"
 #include "game/shell/UI_Master.h"
@@ -102,6 +103,8 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
 
     h.box_Open_Panel = &make(w, "Box_Open_Panel", &root, false).add<Box_Open_Panel>();
     h.dungeon_Popup = &make(w, "Dungeon_Popup", &root, false).add<Dungeon_Popup>();
+    // Closed until opened, but its badge test runs after every P-stone change.
+    h.misile_Parts_Manager = &make(w, "Misile_Parts_Manager", &root, false).add<Misile_Parts_Manager>();
 
     for (int slot = 0; slot < m_sizes.sub_quests; ++slot) {
         // A slot stays hidden until the save state's load sets its quest up.

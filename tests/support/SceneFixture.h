@@ -1,11 +1,12 @@
 #pragma once
 // A fresh world holding the game scene, small unless a test asks for the full one; loaded on
-// construction. Helpers step the world in frames.
+// construction, over an in-memory framework store. Helpers step the world in frames.
 #include <memory>
 
 #include "engine/World.h"
 #include "game/scene/Game_Scene.h"
 #include "support/GameFixture.h"
+#include "support/InstalledFrameworkStore.h"
 
 namespace test_support {
 
@@ -15,7 +16,11 @@ protected:
         : scene(std::make_unique<Game_Scene>(w(), sizes)) {
         scene->load();
     }
-    ~SceneFixture() override { scene.reset(); }
+    // The scene goes while the store is still installed: hiding its objects may still save.
+    ~SceneFixture() override {
+        scene->destroy();
+        scene.reset();
+    }
 
     void run(double seconds) { w().run_for(seconds); }
     // Counts the sounds played with that clip so far.
@@ -25,6 +30,7 @@ protected:
         return n;
     }
 
+    InstalledFrameworkStore store;
     std::unique_ptr<Game_Scene> scene;
 };
 

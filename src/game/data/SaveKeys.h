@@ -21,6 +21,16 @@ inline constexpr std::string_view PASWORD_KI_D = "PASWORD_KI_D";
 inline constexpr std::string_view ALL_MINERAL = "ALL_MINERAL";
 inline constexpr std::string_view ALL_GAS = "ALL_GAS";
 inline constexpr std::string_view ALL_P_STONE = "ALL_P_STONE";
+// The sub-quest slots' quests and the run counters their goals measure.
+inline constexpr std::string_view NOW_Subquest_A_ID = "NOW_Subquest_A_ID";
+inline constexpr std::string_view NOW_Subquest_B_ID = "NOW_Subquest_B_ID";
+inline constexpr std::string_view NOW_TAP = "NOW_TAP";
+inline constexpr std::string_view NOW_KILL = "NOW_KILL";
+inline constexpr std::string_view NOW_BOSSKILL = "NOW_BOSSKILL";
+inline constexpr std::string_view NOW_PLAYTIME = "NOW_PLAYTIME";
+inline constexpr std::string_view NOW_SKILL_USE = "NOW_SKILL_USE";
+inline constexpr std::string_view NOW_FARIY = "NOW_FARIY";
+inline constexpr std::string_view NOW_DROPPORT = "NOW_DROPPORT";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -30,6 +40,8 @@ inline std::string indexed(std::string_view name, std::size_t index) {
 // Every fixed key, for the check that no two are the same.
 inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_STONE,     Event_Candy,
                                    PASWORD_Event_Candy, PASWORD_KI_A, PASWORD_KI_B, PASWORD_KI_C,
-                                   PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE};
+                                   PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
+                                   NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
+                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT};
 
 }  // namespace SaveKeys

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/OBJ_Pool.h"
+#include "game/data/Now_Data.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
@@ -64,5 +65,6 @@ void BoxFairy::EXIT() {
         OBJ_Pool::Make_OBJ(pool->effect_die, OBJ_Pool::effect_die_Number, at);
     }
     if (SoundManager::me) SoundManager::me->Boom();
+    if (Now_Data::me) Now_Data::me->EVENT_Candy_Change(EXIT_CANDY);
     game_object().set_active(false);
 }

@@ -21,6 +21,8 @@ public:
     // Flight: along +x by Speed (negative Speed flies back), scaled to the fixed step.
     static constexpr engine::Vec3 DIRECTION{1, 0, 0};
     static constexpr float MOVE_FACTOR = 0.02f;
+    // Event candy given when a tapped fairy vanishes.
+    static constexpr int EXIT_CANDY = 1;
 
     // One turn stage: while ROLL_COUNT holds `roll`, passing `bound` (from below when
     // `moving_right`, else from above) turns the fairy. The last stage's bound is the exit.

@@ -26,7 +26,8 @@ public:
     engine::GameObject* Clear_BTN = nullptr;
     engine::GameObject* Change_BTN = nullptr;
 
-    // Shows the slot's quest again from its start (a slot with no quest is hidden).
+    // Sets the slot up for the quest the save state holds for it (a slot with no quest is hidden);
+    // a new quest (NEW_Q) starts its counter from zero and saves it.
     void Setting(bool NEW_Q);
     // A run counter of target_goal rose: refreshes the progress when it is this slot's goal.
     void Txt_Update(Quest_Goal_Type target_goal);

@@ -6,6 +6,7 @@
 #include "game/battle/Fight_Item.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/OBJ_Pool.h"
+#include "game/data/Now_Data.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/shell/UI_Master.h"
 #include "support/SceneFixture.h"
@@ -81,8 +82,11 @@ TEST_F(FairyTest, ClosingThePopupThrowsCoinsAtTheFairyAndMakesItVanishOnce) {
     run(0.5);
     const engine::Vec3 at = boy().transform().position();
     OBJ_Pool::Coin_Number = 1;
+    auto candy = [this] { return scene->save_state->Event_Candy - scene->save_state->PASWORD_Event_Candy; };
+    const int candy_before = candy();
     boy().Touch();
     scene->hub->Close_Popup();
+    EXPECT_EQ(candy(), candy_before + BoxFairy::EXIT_CANDY);
     EXPECT_FALSE(boy().game_object().active_self());
     EXPECT_FALSE(popup().game_object().active_self());
     // Five coins from a pool of three: the cursor wrapped and every coin lies at the fairy.

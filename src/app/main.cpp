@@ -10,12 +10,9 @@
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
 #include "game/data/TableError.h"
-#include "engine/PreferenceStore.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Save_Store.h"
 #include "game/shell/UI_Master.h"
-#include "quenza/FrameworkStore.h"
-#include "quenza/PlayerPerfsDataMgr.h"
 
 int main(int argc, char** argv) {
     double seconds = 10.0;
@@ -42,7 +39,6 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(world.fixed_step_count()),
                     Fight_Master::me && Fight_Master::me->GS == GS_RUNNING ? "running" : "not running");
         scene.destroy();
-        quenza::FrameworkStore::install(nullptr);
     } catch (const engine::PreferenceStoreError& e) {
         std::fprintf(stderr, "cannot open the save: %s\n", e.what());
         return 1;

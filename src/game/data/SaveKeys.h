@@ -31,6 +31,7 @@ inline constexpr std::string_view NOW_PLAYTIME = "NOW_PLAYTIME";
 inline constexpr std::string_view NOW_SKILL_USE = "NOW_SKILL_USE";
 inline constexpr std::string_view NOW_FARIY = "NOW_FARIY";
 inline constexpr std::string_view NOW_DROPPORT = "NOW_DROPPORT";
+inline constexpr std::string_view DIABLO_LAPTIME = "DIABLO_LAPTIME";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -42,6 +43,6 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    PASWORD_Event_Candy, PASWORD_KI_A, PASWORD_KI_B, PASWORD_KI_C,
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
-                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT};
+                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME};
 
 }  // namespace SaveKeys

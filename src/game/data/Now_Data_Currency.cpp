@@ -43,9 +43,7 @@ std::string gain_text(const BigInteger& value) {
 }
 
 int draw_mask() { return engine::Random::range(Now_Data::MASK_LOW, Now_Data::MASK_HIGH); }
-}  // namespace
 
-namespace {
 // Takes the old mask out of the held value and puts a freshly drawn one in; saves nothing.
 void renew_mask(BigInteger& held, int& mask) {
     held -= mask;
@@ -53,6 +51,7 @@ void renew_mask(BigInteger& held, int& mask) {
     held += mask;
 }
 
+// The mask first, then the held value, next to each other in the same frame.
 void save_pair(std::string_view held_key, const BigInteger& held, std::string_view mask_key, int mask) {
     Security::SetInt(mask_key, mask);
     save(held_key, held);
@@ -61,16 +60,16 @@ void save_pair(std::string_view held_key, const BigInteger& held, std::string_vi
 
 void Now_Data::GoldChange(const BigInteger& value) {
     renew_mask(GOLD, PASWORD_KI_A);
-    BigInteger gain = value;
-    if (Main_Player::me && gain > 0 && Main_Player::me->Mineral_CART_ING) gain *= MINERAL_CART_FACTOR;
-    GOLD += gain;
+    BigInteger booked = value;
+    if (Main_Player::me && booked > 0 && Main_Player::me->Mineral_CART_ING) booked *= MINERAL_CART_FACTOR;
+    GOLD += booked;
     UI_Master* ui = UI_Master::me;
-    if (gain > 0) {
+    if (booked > 0) {
         if (ui && ui->Get_GOLD_label) {
-            ui->Get_GOLD_label->text = gain_text(gain);
+            ui->Get_GOLD_label->text = gain_text(booked);
             replay(&ui->Get_GOLD_label->game_object());
         }
-        ALL_MINERAL += gain;
+        ALL_MINERAL += booked;
         save(SaveKeys::ALL_MINERAL, ALL_MINERAL);
     }
     if (ui) {

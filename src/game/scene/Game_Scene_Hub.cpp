@@ -71,6 +71,10 @@ void Game_Scene::make_hub(engine::World& w) {
         {&h.Event_Candy_Alram, "Event_Candy_Alram"}};
     for (const auto& [slot, name] : badges) *slot = &make(w, name, h.MainIcon_Set, false);
 
+    auto& speed = make(w, "Speed_BTN", h.Top_Menu_Set);
+    h.Speed_Sprite = &speed.add<ui::Sprite>();
+    h.Speed_Label = &label(w, "Speed_Label", &speed);
+
     auto& skill_ef = make(w, "skill_EF", &root, false);
     h.skill_EF_sprite = &skill_ef.add<ui::Sprite>();
     h.skill_EF_label = &label(w, "skill_EF_label", &skill_ef);

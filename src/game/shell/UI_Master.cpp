@@ -1,9 +1,14 @@
 #include "game/shell/UI_Master.h"
 
+#include <span>
+
 #include "engine/Registry.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
+#include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/shell/SoundManager.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -156,18 +161,45 @@ void UI_Master::PAUSE() {
         fm->GS = GS_PAUSED;
         fm->Game_Speed = PAUSED_GAME_SPEED;
     } else if (fm->GS == GS_PAUSED) {
+        // Only a paused battle resumes: a stopped one (a result on screen, a restart) stays stopped.
         fm->GS = GS_RUNNING;
         fm->Game_Speed = PLAYING_GAME_SPEED;
+        apply_game_speed();
     }
 }
 
 void UI_Master::PICK_PLAY() {
+    for (auto* tab : Main_taps)
+        if (tab) tab->color = TAB_NORMAL_COLOR;
     if (auto* fm = Fight_Master::me) {
         fm->GS = GS_RUNNING;
         fm->Game_Speed = PLAYING_GAME_SPEED;
     }
+    apply_game_speed();
     show(PAUSE_POPUP, false);
     start_routine(MAKE_Back_Dealy());
+}
+
+void UI_Master::apply_game_speed() {
+    if (auto* data = Now_Data::me) world().set_time_scale(data->Changed_GameSpeed + data->IAP_GameSpeed);
+}
+
+void UI_Master::Time_Scale_CHANGE_BY_IAPP() {
+    auto* data = Now_Data::me;
+    if (!data) return;
+    const int owned = Security::GetInt(SaveKeys::Possible_Speed, 0);
+    const std::span<const IAP_Setting> tier =
+        owned == 1 ? std::span<const IAP_Setting>(IAP_TIER_ONE) : std::span<const IAP_Setting>(IAP_TIER_TWO);
+    // The setting after the one in force; a speed that is none of the tier's starts the cycle.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < tier.size(); ++i)
+        if (data->IAP_GameSpeed == tier[i].speed) next = (i + 1) % tier.size();
+    const IAP_Setting& s = tier[next];
+    data->IAP_GameSpeed = s.speed;
+    if (Fight_Master::me) Fight_Master::me->All_setting();
+    Good_MSG(ui::Localization::get(s.message_key));
+    if (Speed_Sprite) Speed_Sprite->sprite_name = s.sprite;
+    if (Speed_Label) Speed_Label->text = s.caption;
 }
 
 void UI_Master::Skill_Use_EF_Setting(int skill_id) {

@@ -2,12 +2,14 @@
 // The screen hub: one per game scene, reached through `me`. It holds every panel, label, badge and
 // bar of the main screen, runs the start-up from the start screen into the battle, keeps the popup
 // stack and shows the two one-line messages (warnings and good news).
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Vec.h"
 
 namespace ui {
 class Label;
@@ -36,6 +38,20 @@ public:
     // Game_Speed while paused and while playing.
     static constexpr float PAUSED_GAME_SPEED = 0.0f;
     static constexpr float PLAYING_GAME_SPEED = 1.0f;
+    // Tabs while no area is open.
+    static constexpr engine::Color TAB_NORMAL_COLOR{1, 1, 1, 1};
+    // The bought speed settings: the first tier toggles between two, the second cycles three.
+    struct IAP_Setting {
+        float speed;
+        const char* message_key;
+        const char* sprite;
+        const char* caption;
+    };
+    static constexpr std::array<IAP_Setting, 2> IAP_TIER_ONE{{{0.0f, "Speed_Normal", "speed_x1", "x1"},
+                                                             {1.0f, "Speed_Double", "speed_x2", "x2"}}};
+    static constexpr std::array<IAP_Setting, 3> IAP_TIER_TWO{{{0.0f, "Speed_Normal", "speed_x1", "x1"},
+                                                             {1.0f, "Speed_Double", "speed_x2", "x2"},
+                                                             {2.0f, "Speed_Triple", "speed_x3", "x3"}}};
     // The first-play test: a level below this, and no drop port used yet.
     static constexpr int FIRST_PLAY_LEVEL = 12;
 
@@ -99,6 +115,8 @@ public:
     engine::GameObject* Arch_Alram = nullptr;
     engine::GameObject* Event_Candy_Alram = nullptr;
 
+    ui::Sprite* Speed_Sprite = nullptr;
+    ui::Label* Speed_Label = nullptr;
     ui::Sprite* skill_EF_sprite = nullptr;
     ui::Label* skill_EF_label = nullptr;
 
@@ -126,6 +144,8 @@ public:
 
     void PAUSE();
     void PICK_PLAY();
+    // Steps the bought speed through the settings of the owned tier and re-applies the speeds.
+    void Time_Scale_CHANGE_BY_IAPP();
     void Skill_Use_EF_Setting(int skill_id);
     // The medal offer, opened when a medal payment cannot be made.
     void Open_Uranium_Popup();
@@ -135,4 +155,6 @@ public:
 private:
     void restart(engine::GameObject* obj);
     void slide_bars_in();
+    // The engine runs at the chosen plus the bought speed while the battle plays.
+    void apply_game_speed();
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/Fight_Master.h"
+#include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/shell/SoundManager.h"
 #include "support/EnableCounter.h"
 #include "support/SceneFixture.h"
@@ -72,8 +75,37 @@ TEST_F(HubTest, PauseSwitchesBetweenRunningAndPausedAndTheStartHandsOverToTheBat
     hub().PAUSE();
     EXPECT_EQ(scene->director->GS, GS_PAUSED);
     EXPECT_EQ(scene->director->Game_Speed, UI_Master::PAUSED_GAME_SPEED);
+    scene->save_state->Changed_GameSpeed = 1.5f;
+    scene->save_state->IAP_GameSpeed = 1.0f;
     hub().PAUSE();
     EXPECT_EQ(scene->director->GS, GS_RUNNING);
     EXPECT_EQ(scene->director->Game_Speed, UI_Master::PLAYING_GAME_SPEED);
+    EXPECT_FLOAT_EQ(w().time_scale(), 2.5f) << "resuming runs at the chosen plus the bought speed";
     EXPECT_EQ(played(scene->sound->FIRST_START_sound), 1) << "the second press starts nothing";
+
+    // A stopped battle (a result on screen) is not resumed by the pause button.
+    scene->director->GS = GS_STOPPED;
+    hub().PAUSE();
+    EXPECT_EQ(scene->director->GS, GS_STOPPED);
+    hub().PICK_PLAY();
+    EXPECT_EQ(scene->director->GS, GS_RUNNING);
+}
+
+TEST_F(HubTest, TheBoughtSpeedStepsThroughTheOwnedTierAndRunsTheEngineAtIt) {
+    struct Case {
+        int owned;
+        std::vector<float> cycle;
+    };
+    for (const auto& [owned, cycle] : {Case{1, {1, 0, 1}}, Case{2, {1, 2, 0, 1}}}) {
+        Security::SetInt(SaveKeys::Possible_Speed, owned);
+        scene->save_state->IAP_GameSpeed = 0;
+        scene->save_state->Changed_GameSpeed = 1;
+        for (float expected : cycle) {
+            hub().Time_Scale_CHANGE_BY_IAPP();
+            EXPECT_EQ(scene->save_state->IAP_GameSpeed, expected) << "tier " << owned;
+            EXPECT_FLOAT_EQ(w().time_scale(), 1 + expected);
+            EXPECT_EQ(hub().Speed_Label->text, "x" + std::to_string(int(expected) + 1));
+            EXPECT_TRUE(hub().Good_MSG_OBJ->active_self());
+        }
+    }
 }

@@ -1,21 +1,194 @@
 #pragma once
-// An enemy of the battle; every one lives in the object pool and is handed out again and again.
-// So far it carries what the pool writes and its births only bring it to life at a level: its
-// movement, contacts, damage and death come with the enemy's own work.
+// An actor on the enemy side: a field monster, a stage boss, a golem, a portal monster, an outside
+// monster of the monster dungeon or the body of a dungeon boss, told apart by its kind flags.
+// Every enemy lives in the object pool and is handed out again and again; while alive it is
+// listed once in the director's Live_Enemies. Birth, movement, missile contact and damage are in
+// Enemy.cpp; death and its rewards in Enemy_Death.cpp.
+#include <functional>
+#include <string>
+
 #include "engine/Behaviour.h"
-#include "game/battle/PlayerState.h"
+#include "engine/BigInteger.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Vec.h"
+#include "game/battle/Actor_Types.h"
+#include "game/battle/CharacterDATA.h"
+#include "game/data/Constants.h"
+
+namespace ui {
+class Label;
+class Slider;
+}  // namespace ui
+class Character;
+class Misile;
+class Portal;
+class Dungeon_Boss;
 
 class Enemy : public engine::Behaviour {
 public:
-    PlayerState PS = PS_POOLED;
-    int CH_ID = 0;
-    int LV = 0;
-    bool BOSS = false;
-    bool Portal = false;
-    bool Invincible = false;
+    // Monster rows with a role of their own.
+    static constexpr int FIRST_GOLEM_ID = 21;
+    static constexpr int SECOND_GOLEM_ID = 22;  // the gold golem
+    static constexpr int DUNGEON_BOSS_ID = 23;
+    static constexpr int OUTSIDE_MONSTER_ID = 24;
+    static constexpr int MINERAL_MONSTER_ID = FIRST_GOLEM_ID;
+    static constexpr float OUTSIDE_MONSTER_SPEED = 1.4f;
+    static constexpr float OUTSIDE_MONSTER_CHANGED_SPEED = OUTSIDE_MONSTER_SPEED;
 
-    // Brings a freshly placed enemy to life at level LV (called by the pool after it is shown).
+    static constexpr float FULL_BAR = 1.0f;
+    // A dungeon boss's bar is set twice, empty then full, so its fill restarts from the left.
+    static constexpr float DUNGEON_BOSS_BAR_FIRST = 0.0f;
+    static constexpr float DUNGEON_BOSS_BAR_SECOND = FULL_BAR;
+
+    // A carrier needs more pending candies than this; a boss more than its own threshold.
+    static constexpr int CANDY_THRESHOLD = 0;
+    static constexpr int BOSS_CANDY_THRESHOLD = 1;
+
+    // Enemies walk from the right toward the cannon on the left.
+    static constexpr engine::Vec3 ADVANCE_DIRECTION{-1, 0, 0};
+    static constexpr float STEP_SPEED_FACTOR = 0.02f;  // the fixed step length
+    static constexpr float FIELD_SPEED_FACTOR = 1.0f;
+    static constexpr float DEPTH_FACTOR = 0.01f;
+
+    static constexpr float HIT_EFFECT_FACTOR = 0.5f;  // the effect sits midway between missile and hit point
+    static constexpr int GOLEM_HIT_DIVISOR = 100;
+    static constexpr int MINERAL_SKILL_INDEX = 1;
+    static constexpr int MINERAL_DIVISOR = 100000;
+    static constexpr float EXECUTION_FLOOR = 0;
+    static constexpr int EXECUTION_FACTOR = 5;  // below a fifth of the full hit points
+    static constexpr int FIXED_HIT_ELEMENT = 0;
+    static constexpr int FIXED_HIT_RANGE = 10;
+
+    static constexpr float BASE_MULTIPLY = PERCENT_BASE;
+    static constexpr int MIN_DAMAGE = 1;
+    // Past this x the hit shakes the enemy; nearer the cannon it takes a reduced, plain hit.
+    static constexpr float SHAKE_LINE = -2.0f;
+    static constexpr int NEAR_DIVISOR = 2;
+    static constexpr float SHAKE_TIME = 0.2f;
+    static constexpr engine::Vec3 SHAKE_STRENGTH{0.1f, 0.1f, 0};
+    static constexpr int SHAKE_VIBRATO = 20;
+    static constexpr float SHAKE_RANDOMNESS = 90;
+    static constexpr float INVINCIBLE_HIT_DELAY = 1.0f;
+    static constexpr float NUMBER_LIFT = 0.3f;
+    static constexpr float NUMBER_DEPTH = -1.0f;
+    static constexpr engine::Color PLAIN_COLOR{1, 1, 1, 1};
+
+    static constexpr float RESISTANCE_FACTOR = 0.01f;
+    static constexpr float PUSH_FACTOR = 1.0f;
+    static constexpr float PUSH_FLOOR = 0.0f, PUSH_FLOOR_VALUE = 0.0f;
+    static constexpr float PUSH_CEILING = 5.0f, PUSH_CEILING_VALUE = 5.0f;
+    static constexpr engine::Vec3 STOP_VELOCITY{0, 0, 0};
+    static constexpr float PUSH_LIFT = 0.0f;
+
+    static constexpr float INVINCIBILITY_TIME = 1.0f;
+    // The hell-stone golem turns at these local x lines. Its scene gives it a speed below zero,
+    // so that it first walks away from the cannon; the turn flips the sign.
+    static constexpr float LOWER_TURN_LINE = -1.0f;
+    static constexpr float UPPER_TURN_LINE = 3.0f;
+    static constexpr float REVERSE_BASE = 0.0f;
+    static constexpr engine::Vec3 FIRST_FACING{-1, 1, 1};
+    static constexpr engine::Vec3 SECOND_FACING{1, 1, 1};
+    static constexpr float FADE_START = 1.0f, FADE_STEP = 0.1f, FADE_INTERVAL = 0.05f;
+    static constexpr int FADE_STEPS = 10;
+    static constexpr engine::Color FADE_COLOR{1, 1, 1, 1};
+    static constexpr float STOP_SPEED = 0.0f;
+
+    Ch_Type CH_TYPE = Ch_Type::Enemy;
+    int CH_ID = 0;
+    int CH_LV = 0;
+    PlayerState PS = PS_POOLED;
+    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
+    engine::Transform* Hit_Point = nullptr;      // its own transform when left empty
+    engine::Rigidbody2D* rigidbody2D = nullptr;
+    engine::Transform* Shot_Point = nullptr;
+    engine::SpriteRenderer* sprite_Renderer = nullptr;
+    engine::GameObject* Hit_transform = nullptr;
+    ui::Label* Text = nullptr;
+    engine::BigInteger HP{0};
+    CharacterDATA Basic_Data;
+    ui::Label* HP_text = nullptr;
+    ui::Slider* HP_bar = nullptr;
+    ui::Slider* Skill_bar = nullptr;
+    bool BOSS = false;
+    bool Golrem = false;
+    bool Portal = false;
+    bool DUNGEON_BOSS = false;
+    bool DUNGEON_BOSS_FIELD = false;
+    bool DUNGEON_MONSTER = false;
+    bool GOLREM_HELLSTONE = false;
+    bool Invincible = false;
+    ::Portal* portal_data = nullptr;
+    Dungeon_Boss* boss_data = nullptr;
+    Character* attack_target_CH = nullptr;
+    float Changed_Speed = 0;
+    float Changed_ATK_Speed = 0;
+    engine::GameObject* Event_CAP = nullptr;
+    bool Event_Mon = false;
+    float Origin_size = 0;
+    float Origin_speed = 0;
+    Character* attacked_BY = nullptr;
+    engine::BigInteger Real_DMG{1};
+    float knockback_value = 0;
+    engine::Vec3 directToTarget{};
+    float Multiply = 0;
+    engine::Vec3 HIt_Base_Position{};
+    float Imsi_Heal_DMG = 0;
+    int Imsi_int = 0, Imsi_int_R = 0, Imsi_Limit = 0;
+    engine::BigInteger Imsi_BIG_int{0};
+    Misile* misile = nullptr;
+
+    void fixed_update() override;
+    void on_trigger_enter(engine::Collider2D& Target) override;
+
+    // The three births, called by the pool after it has placed and shown the enemy.
     void Birth(int LV);
-    // The birth of an outside monster of the monster dungeon.
+    void Birth_Dungeon_A_Boss(int LV);
     void Birth_Dungeon_C_MONSTER(int LV);
+    void Z_Update();
+
+    void Hurt(int MAIN_Ele, const engine::BigInteger& DMG, float K_Value, engine::Vec3 From, Character* FromCH,
+              bool critical);
+    void KNOCK_BACK(float K_Value, engine::Vec3 From);
+    void HP_MINUS(const engine::BigInteger& value, bool critical);
+    void Healing(engine::BigInteger DMG);
+    void HPUpdate();
+    void Die();
+    // Back to the pool: pooled, hidden, on the dead layer. Whoever calls it takes the enemy out
+    // of Live_Enemies (so that a walk over the list can remove enemies safely).
+    void Remove();
+    void Chat(const std::string& script);
+    void To_BasedPosition();
+
+    engine::Routine One_seconc_Invincible();
+    engine::Routine GORLEM_Direct_CHANGE();
+    engine::Routine FadeOut(float Delay);
+
+    // Death and its rewards (Enemy_Death.cpp).
+    void TRUE_DEATH();
+    void Dungeon_Monster_Check();
+    void Drop_GOLD(const engine::BigInteger& value, int icon_count);
+    void Make_P_Stone(const engine::BigInteger& value);
+
+    // The director's list of live enemies: each enemy at most once.
+    void Join_Live_Enemies();
+    void Leave_Live_Enemies();
+    // Calls fn for each enemy listed when the walk starts that is still listed when its turn
+    // comes, so enemies leaving or joining during the walk are neither skipped nor met twice.
+    static void For_Each_Live_Enemy(const std::function<void(Enemy&)>& fn);
+
+private:
+    void birth_common(const engine::BigInteger& hp);
+    void candy_roll();
+    void missile_contact(engine::Collider2D& Target);
+    void goal_contact();
+    // Ends a dungeon run through the result popup, as a win or a loss.
+    void Show_Dungeon_Result(bool clear);
+    void end_missile(bool explode);
+    void mineral_skill_gold();
+    bool executes(const Misile& m);
+    engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
+    engine::Transform& hit_point() { return Hit_Point ? *Hit_Point : own(); }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Fixed numbers that several parts of the game must agree on. Use the symbol, never the number.
 
+// Base of every percentage chance and bonus of the battle (a roll in [0, PERCENT_BASE)).
+inline constexpr int PERCENT_BASE = 100;
 // Percentages and ratios of the balance curves are written in this base; it is also the start
 // value of the geometric power tables.
 inline constexpr int SCALE_BASE = 100;

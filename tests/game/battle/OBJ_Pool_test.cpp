@@ -90,11 +90,12 @@ TEST_F(PoolTest, MakeEnemyPassesOverBusyEnemiesAndCountsEachEnemyMadeOnce) {
     EXPECT_EQ(director->Target_Mop_count, 9);
     EXPECT_EQ(made->PS, PS_ALIVE);
     EXPECT_TRUE(made->game_object().active_self());
-    EXPECT_EQ(made->transform().position(), Vec3(1, 2, 0));
+    EXPECT_EQ(made->transform().position().x, 1);  // the birth sets the depth
+    EXPECT_EQ(made->transform().position().y, 2);
     EXPECT_EQ(made->CH_ID, 2);
     EXPECT_TRUE(made->BOSS);
     EXPECT_FALSE(made->Portal);
-    EXPECT_EQ(made->LV, 7);
+    EXPECT_EQ(made->CH_LV, 7);
     EXPECT_EQ(g.enemy_Number, 2);
 
     OBJ_Pool::Make_Enemy(2, Vec3(), false, 1);
@@ -122,7 +123,7 @@ TEST_F(PoolTest, WhenEveryEnemyIsBusyNothingIsMadeAndTheCountStays) {
 
     EXPECT_EQ(director->Target_Mop_count, 4);
     EXPECT_EQ(g.enemy_Number, 1) << "a full pass ends where it began";
-    for (auto* e : g.enemy) EXPECT_EQ(e->LV, 0);
+    for (auto* e : g.enemy) EXPECT_EQ(e->CH_LV, 0);
     EXPECT_TRUE(engine::Log::contains("no free enemy for monster 0"));
     EXPECT_TRUE(engine::Log::contains("no enemy group for monster 5"));
 }
@@ -166,10 +167,10 @@ TEST_F(PoolTest, StopMonsterSearchEndsWithItsBudgetAndNeverTouchesTheSpawnCount)
     const float s = e->transform().local_scale().x;
     if (OBJ_Pool::BIG) {
         EXPECT_EQ(s, OBJ_Pool::BIG_SCALE);
-        EXPECT_GE(e->LV, 10 + OBJ_Pool::BIG_LEVEL_BONUS_MIN);
+        EXPECT_GE(e->CH_LV, 10 + OBJ_Pool::BIG_LEVEL_BONUS_MIN);
     } else {
         EXPECT_EQ(s, OBJ_Pool::NORMAL_SCALE);
-        EXPECT_EQ(e->LV, 10);
+        EXPECT_EQ(e->CH_LV, 10);
     }
 }
 
@@ -185,11 +186,11 @@ TEST_F(PoolTest, BigOutsideMonstersComeAtTheirChanceWithRaisedLevels) {
         if (OBJ_Pool::BIG) {
             ++big;
             EXPECT_EQ(e->transform().local_scale().x, OBJ_Pool::BIG_SCALE);
-            EXPECT_GE(e->LV, 11);
-            EXPECT_LE(e->LV, 13);
+            EXPECT_GE(e->CH_LV, 11);
+            EXPECT_LE(e->CH_LV, 13);
         } else {
             EXPECT_EQ(e->transform().local_scale().x, OBJ_Pool::NORMAL_SCALE);
-            EXPECT_EQ(e->LV, 10);
+            EXPECT_EQ(e->CH_LV, 10);
         }
     }
     EXPECT_GT(big, 50);

@@ -132,7 +132,9 @@ TEST_F(MissileCurves, LevelsPastTheTablesClampAndLogOnce) {
     EXPECT_FALSE(engine::Log::contains("Misile_DB level"));
     EXPECT_EQ(t.misile.DMG_by_LV(0, 2100), damage_end);
     EXPECT_EQ(t.misile.DMG_by_LV(0, 2147483647), damage_end);
-    EXPECT_EQ(t.misile.Price_by_LV(0, 80000), t.misile.Price_by_LV(0, 4999, Curve_Bonuses{80000}));
+    Curve_Bonuses saved;
+    saved.LV_Misile = 80000;  // the milestone still follows the level asked for
+    EXPECT_EQ(t.misile.Price_by_LV(0, 80000), t.misile.Price_by_LV(0, 4999, saved));
     EXPECT_EQ(t.misile.DMG_by_LV(0, -7), BigInteger(0));
     std::size_t warnings = 0;
     for (const auto& l : engine::Log::lines()) warnings += l.find("Misile_DB level") != std::string::npos;

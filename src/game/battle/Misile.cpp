@@ -1,0 +1,126 @@
+#include "game/battle/Misile.h"
+
+#include <cmath>
+
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "game/battle/Fight_Master.h"
+#include "game/battle/Move_Self.h"
+#include "game/battle/OBJ_Pool.h"
+#include "game/data/Constants.h"
+#include "game/data/Now_Data.h"
+#include "game/data/Sprite_DB.h"
+#include "game/shell/SoundManager.h"
+
+using engine::Vec3;
+
+namespace {
+bool battle_running() { return Fight_Master::me && Fight_Master::me->GS == GS_RUNNING; }
+
+// The arc's coefficients: ty = sqrt(2 g mh) reaches the peak, and the flight time is the later
+// root of g T^2 - 2 ty T + 2 dh = 0, where y(T) = y0 + ty T - g T^2 / 2 meets the end height.
+constexpr float K1 = 2, K2 = -2, K3 = 2, K4 = 0, K5 = 4, K6 = 2, K7 = 0, K8 = 0, K9 = 0.5f;
+}  // namespace
+
+void Misile::on_enable() {
+    if (Main_particle) Main_particle->set_active(After_Bomb);
+    Life_time = MISSILE_LIFE;
+    if (Main_Sprite && Sprite_DB::me && Missile_ID >= 0 &&
+        static_cast<std::size_t>(Missile_ID) < Sprite_DB::me->Misile_Sprite.size())
+        Main_Sprite->sprite = Sprite_DB::me->Misile_Sprite[static_cast<std::size_t>(Missile_ID)];
+    m_no_target = false;
+    if (!Direct) {
+        stop_all_routines();
+        if (target) {
+            const Vec3 tp = target->position();
+            const Vec3 end{tp.x, tp.y + AIM_OFFSET, tp.z};
+            const float peak = tp.x / (PEAK_DIVISOR + PEAK_SPREAD) + PEAK_LIFT;
+            Shoot(end, ARC_GRAVITY, peak, [this] { Exit(); });
+        } else {
+            m_no_target = true;
+        }
+    }
+    WORK_Possible = true;
+}
+
+void Misile::Shoot(Vec3 end, float gravity, float peak, std::function<void()> complete) {
+    const Vec3 p = own().position();
+    start_pos = p;
+    end_pos = end;
+    g = gravity;
+    max_height = peak < LOWEST_PEAK ? DEFAULT_PEAK : peak;
+    dh = end.y - p.y;
+    mh = max_height - p.y;
+    if (mh < LOWEST_RISE) mh = DEFAULT_RISE;
+    ty = std::sqrt(K1 * g * mh);
+    a = g;
+    b = K2 * ty;
+    c = K3 * dh;
+    dat = (K4 - b + std::sqrt(b * b - K5 * a * c)) / (K6 * a);
+    // No real root (the end is above the peak) or no time to fly: a fixed flight time instead.
+    if (std::isnan(dat) || dat <= SHORTEST_FLIGHT) dat = FALLBACK_FLIGHT;
+    tx = (K7 - (p.x - end.x)) / dat;
+    tz = (K8 - (p.z - end.z)) / dat;
+    elapsed_time = ARC_START_TIME;
+    start_routine(ShootImpl(std::move(complete)));
+}
+
+engine::Routine Misile::ShootImpl(std::function<void()> complete) {
+    for (;;) {
+        if (!battle_running()) {
+            co_await engine::next_frame();
+            continue;
+        }
+        elapsed_time += static_cast<float>(world().delta_time()) * ARC_TIME_SCALE;
+        const float T = elapsed_time;
+        txx = start_pos.x + tx * T;
+        tyy = start_pos.y + ty * T - (K9 * g * T) * T;
+        tzz = start_pos.z + tz * T;
+        tpos = {txx, tyy, tzz};
+        own().set_position(tpos);
+        if (elapsed_time >= dat) {
+            if (complete) complete();
+            co_return;
+        }
+        co_await engine::next_frame();
+    }
+}
+
+void Misile::update() {
+    if (!battle_running()) return;
+    const float dt = static_cast<float>(world().delta_time());
+    if (flies_straight() && Speed > STILL_THRESHOLD) {
+        float step = Speed * dt;
+        if (Oneshot && Now_Data::me) step *= Now_Data::me->MISSILE_SPEED;
+        Move_Self(own(), FLIGHT_DIRECTION, step);
+    }
+    const float y = own().position().y;
+    if (y < LOWER_BOUND || y > UPPER_BOUND) {
+        Boom();
+        return;
+    }
+    Life_time -= dt;
+    if (Life_time <= END_THRESHOLD) Boom();
+}
+
+void Misile::Boom() {
+    if (engine::Random::range(0, PERCENT_BASE) < BOOM_SOUND_CHANCE && SoundManager::me) SoundManager::me->Boom();
+    Exit();
+    if (OBJ_Pool::me) OBJ_Pool::Make_OBJ(OBJ_Pool::me->effect_boom, OBJ_Pool::effect_boom_Number, own().position());
+}
+
+void Misile::Exit() {
+    WORK_Possible = false;
+    game_object().set_active(false);
+}
+
+void Misile::Clear() {
+    Critical = After_Bomb = Piercing = false;
+    Main_Ele = START_ELEMENT;
+    Speed = DEFAULT_SPEED;
+    DMG = engine::BigInteger(START_DMG);
+    T_DMG = engine::BigInteger(START_DMG);
+    KnockBack = DEFAULT_KNOCKBACK;
+    owner = EX_Player = nullptr;
+    if (Main_particle) Main_particle->set_active(false);
+}

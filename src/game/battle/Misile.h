@@ -1,0 +1,91 @@
+#pragma once
+// One fired missile. Every missile lives in one of the pool's missile arrays: a shooter writes
+// its shot fields, places it and shows it, which arms it and starts its flight, straight along
+// its own x axis or on a parabolic arc to its target. The enemy it meets reads the shot fields
+// and retires it; otherwise its life, the height band or the cleaner zone ends it. Everything
+// stands still unless the battle is running.
+#include "engine/Behaviour.h"
+#include "engine/BigInteger.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Vec.h"
+
+#include <functional>
+
+class Character;
+
+class Misile : public engine::Behaviour {
+public:
+    static constexpr float MISSILE_LIFE = 3.0f;
+    static constexpr float DEFAULT_LIFE = MISSILE_LIFE;
+    static constexpr float DEFAULT_GRAVITY = 25.0f;
+    static constexpr float DEFAULT_SPEED = 12.0f;
+    static constexpr float DEFAULT_KNOCKBACK = 0.0f;
+    static constexpr int START_ELEMENT = 0;
+    static constexpr int START_DMG = 1;
+    static constexpr float STILL_THRESHOLD = 0.01f;
+    static constexpr float LOWER_BOUND = -8.0f, UPPER_BOUND = 8.0f;
+    static constexpr float END_THRESHOLD = 0.0f;
+    static constexpr int BOOM_SOUND_CHANCE = 30;
+    static constexpr engine::Vec3 FLIGHT_DIRECTION{1, 0, 0};
+
+    // The arc: the peak rises with the target's distance; too low a peak or rise takes a default.
+    static constexpr float ARC_GRAVITY = DEFAULT_GRAVITY;
+    static constexpr float AIM_OFFSET = 0.0f;
+    static constexpr float PEAK_DIVISOR = 4.0f, PEAK_SPREAD = 0.0f, PEAK_LIFT = 2.0f;
+    static constexpr float LOWEST_PEAK = 0.5f, DEFAULT_PEAK = 2.5f;
+    static constexpr float LOWEST_RISE = 0.3f, DEFAULT_RISE = 1.0f;
+    static constexpr float SHORTEST_FLIGHT = 0.05f, FALLBACK_FLIGHT = 0.6f;
+    static constexpr float ARC_START_TIME = 0.0f, ARC_TIME_SCALE = 1.0f;
+
+    int Missile_ID = 0;
+    int Main_Ele = START_ELEMENT;
+    float Speed = DEFAULT_SPEED;
+    engine::BigInteger DMG{START_DMG};
+    engine::BigInteger T_DMG{START_DMG};
+    float KnockBack = DEFAULT_KNOCKBACK;
+    engine::Vec3 direction{};
+    bool Direct = true;
+    bool Oneshot = false;
+    bool Bomb = true;
+    bool After_Bomb = false;
+    bool Piercing = false;
+    Character* owner = nullptr;
+    Character* EX_Player = nullptr;
+    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
+    engine::GameObject* Parent = nullptr;
+    bool Critical = false;
+    float Life_time = DEFAULT_LIFE;
+    engine::SpriteRenderer* Main_Sprite = nullptr;
+    engine::GameObject* Main_particle = nullptr;
+    bool WORK_Possible = false;
+    engine::Transform* target = nullptr;
+    float tx = 0, ty = 0, tz = 0;
+    float v = 0;
+    float g = DEFAULT_GRAVITY;
+    float elapsed_time = 0;
+    float max_height = 0;
+    float t = 0;
+    engine::Vec3 start_pos{}, end_pos{};
+    float dat = 0, dh = 0, mh = 0;
+    float a = 0, b = 0, c = 0;
+    engine::Vec3 tpos{};
+    float txx = 0, tyy = 0, tzz = 0;
+
+    // The set-up of each show: arms the missile and starts an arc when it has one.
+    void on_enable() override;
+    void update() override;
+
+    void Shoot(engine::Vec3 end, float gravity, float peak, std::function<void()> complete);
+    engine::Routine ShootImpl(std::function<void()> complete);
+    void Boom();
+    void Exit();
+    void Clear();
+
+private:
+    engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
+    bool flies_straight() const { return Direct || m_no_target; }
+    // An arc missile shown without a target flies straight this time instead.
+    bool m_no_target = false;
+};

@@ -88,6 +88,8 @@ void Enemy::Birth(int LV) {
     }
     if (Text && Text->game_object().parent()) show(Text->game_object().parent(), false);
     Golrem = CH_ID == FIRST_GOLEM_ID || CH_ID == SECOND_GOLEM_ID;
+    // A plain enemy in a slot that last held an invincible portal monster must be hittable.
+    if (!Portal) Invincible = false;
     // A portal monster without its portal is still a portal monster; it just has no rare portal.
     if (Portal) {
         if (portal_data) portal_data->Setting(false);

@@ -1,5 +1,6 @@
 #include "game/battle/Misile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Random.h"
@@ -66,13 +67,16 @@ void Misile::Shoot(Vec3 end, float gravity, float peak, std::function<void()> co
 }
 
 engine::Routine Misile::ShootImpl(std::function<void()> complete) {
+    // The arc starts where the missile was shot; its first step is the next frame's.
+    co_await engine::next_frame();
     for (;;) {
         if (!battle_running()) {
             co_await engine::next_frame();
             continue;
         }
         elapsed_time += static_cast<float>(world().delta_time()) * ARC_TIME_SCALE;
-        const float T = elapsed_time;
+        // The last step lands on the end point itself rather than a frame past it.
+        const float T = std::min(elapsed_time, dat);
         txx = start_pos.x + tx * T;
         tyy = start_pos.y + ty * T - (K9 * g * T) * T;
         tzz = start_pos.z + tz * T;

@@ -1,0 +1,194 @@
+#include "game/battle/Misile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/battle/Misile_Cleaner.h"
+#include "game/data/Sprite_DB.h"
+#include "support/BattleFixture.h"
+
+using engine::Vec3;
+
+namespace {
+class MisileTest : public test_support::BattleFixture {
+protected:
+    MisileTest() {
+        w().wake_all();
+        director->GS = GS_RUNNING;
+    }
+    engine::Transform& point(Vec3 at) {
+        auto& o = w().create("target");
+        o.transform().set_position(at);
+        return o.transform();
+    }
+    Misile& arc(Vec3 from, engine::Transform* to) {
+        Misile& m = make_missile(from.x, from.y);
+        m.Direct = false;
+        m.target = to;
+        m.game_object().set_active(true);
+        return m;
+    }
+    static constexpr double kFrame = 1.0 / 60.0;
+};
+}  // namespace
+
+TEST_F(MisileTest, AnArcStartsAtTheShotPassesItsPeakAndEndsAtTheTarget) {
+    struct Case {
+        Vec3 from, to;
+    } cases[] = {{{-4, -1, 0}, {3, 0, 0}}, {{-4, 0, 0}, {6, -2, 0}}, {{-4, -1, 0}, {-1, 1, 0}}};
+    for (const auto& c : cases) {
+        Misile& m = arc(c.from, &point(c.to));
+        ASSERT_TRUE(m.WORK_Possible);
+        EXPECT_GT(m.dat, Misile::SHORTEST_FLIGHT);
+        EXPECT_NE(m.dat, Misile::FALLBACK_FLIGHT);
+        const float expected_peak = std::max(c.to.x / Misile::PEAK_DIVISOR + Misile::PEAK_LIFT, Misile::LOWEST_PEAK);
+        float highest = c.from.y;
+        Vec3 last = m.transform().position();
+        EXPECT_EQ(last, c.from);
+        double flown = 0;
+        while (m.game_object().active_self() && flown < 5) {
+            last = m.transform().position();
+            highest = std::max(highest, last.y);
+            w().frame(kFrame);
+            flown += kFrame;
+        }
+        // It retires on the first frame at or past its flight time, right at the target.
+        EXPECT_NEAR(flown, m.dat, kFrame + 1e-4);
+        EXPECT_NEAR(m.transform().position().x, c.to.x, 0.05f);
+        EXPECT_NEAR(m.transform().position().y, c.to.y, 0.05f);
+        EXPECT_NEAR(highest, expected_peak, 0.05f);
+        EXPECT_FALSE(m.WORK_Possible);
+    }
+    EXPECT_EQ(shown_count(pool->effect_boom), 0) << "the arc's end retires quietly";
+}
+
+TEST_F(MisileTest, ATargetAboveThePeakTakesTheFallbackFlightAndStaysFinite) {
+    Misile& m = arc({-4, -1, 0}, &point({0, 6, 0}));  // peak 2, far below the target
+    EXPECT_FLOAT_EQ(m.dat, Misile::FALLBACK_FLIGHT);
+    for (int i = 0; i < 60 && m.game_object().active_self(); ++i) {
+        w().frame(kFrame);
+        const Vec3 p = m.transform().position();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+    EXPECT_FALSE(m.game_object().active_self());
+}
+
+TEST_F(MisileTest, AnArcWithoutATargetFliesStraight) {
+    Misile& m = arc({-4, 0, 0}, nullptr);
+    EXPECT_TRUE(m.WORK_Possible);
+    w().frame(0.5);
+    EXPECT_NEAR(m.transform().position().x, -4 + Misile::DEFAULT_SPEED * 0.5f, 1e-4);
+}
+
+TEST_F(MisileTest, APauseFreezesFlightAndAgeing) {
+    Misile& straight = make_missile(-4);
+    straight.game_object().set_active(true);
+    Misile& curved = arc({-4, -1, 0}, &point({3, 0, 0}));
+    w().frame(0.1);
+    const Vec3 s = straight.transform().position(), c = curved.transform().position();
+    const float life = straight.Life_time, elapsed = curved.elapsed_time;
+
+    director->GS = GS_PAUSED;
+    run(5);
+    EXPECT_EQ(straight.transform().position(), s);
+    EXPECT_EQ(curved.transform().position(), c);
+    EXPECT_EQ(straight.Life_time, life);
+    EXPECT_EQ(curved.elapsed_time, elapsed);
+    EXPECT_TRUE(straight.game_object().active_self());
+
+    director->GS = GS_RUNNING;
+    w().frame(0.1);
+    EXPECT_GT(straight.transform().position().x, s.x);
+    EXPECT_GT(curved.elapsed_time, elapsed);
+}
+
+TEST_F(MisileTest, OnlyTheOneshotStraightFlightFollowsTheSteamPackSpeed) {
+    struct Case {
+        bool oneshot;
+        float missile_speed;
+        float distance;  // in half a second at speed 12
+    } cases[] = {{false, 1, 6}, {false, 2, 6}, {true, 1, 6}, {true, 2, 12}};
+    for (const auto& c : cases) {
+        now->MISSILE_SPEED = c.missile_speed;
+        Misile& m = make_missile(-6);
+        m.Oneshot = c.oneshot;
+        m.game_object().set_active(true);
+        w().frame(0.5);
+        EXPECT_NEAR(m.transform().position().x, -6 + c.distance, 1e-4) << c.oneshot << " " << c.missile_speed;
+        m.Exit();
+    }
+}
+
+TEST_F(MisileTest, LifeAndTheHeightBandEndAMissileWithAnExplosion) {
+    Misile& still = make_missile(0);
+    still.Speed = Misile::STILL_THRESHOLD;
+    still.game_object().set_active(true);
+    run(Misile::MISSILE_LIFE - 0.1);
+    EXPECT_TRUE(still.game_object().active_self());
+    EXPECT_EQ(still.transform().position().x, 0) << "too slow to move, yet it ages";
+    run(0.2);
+    EXPECT_FALSE(still.game_object().active_self());
+    EXPECT_EQ(shown_count(pool->effect_boom), 1);
+    EXPECT_EQ(pool->effect_boom[0]->transform().position(), Vec3(0, 0, 0));
+
+    Misile& up = make_missile(0);
+    up.transform().set_rotation(90);
+    up.game_object().set_active(true);
+    run(1.0);  // 12 units up: out of the band at 8
+    EXPECT_FALSE(up.game_object().active_self());
+    EXPECT_EQ(shown_count(pool->effect_boom), 2);
+    EXPECT_NEAR(pool->effect_boom[1]->transform().position().y, Misile::UPPER_BOUND, 0.25f);
+}
+
+TEST_F(MisileTest, ShowingArmsAndSetsUpClearResets) {
+    auto& sprites = w().create("sprites").add<Sprite_DB>();
+    sprites.Misile_Sprite = {"rocket", "flare"};
+    auto& trail = w().create("trail");
+    w().wake_all();
+    Misile& m = make_missile(0);
+    m.Main_Sprite = &m.game_object().add<engine::SpriteRenderer>();
+    m.Main_particle = &trail;
+    m.Missile_ID = 1;
+    m.After_Bomb = true;
+    m.Life_time = 0.01f;
+    m.game_object().set_active(true);
+    EXPECT_EQ(m.Main_Sprite->sprite, "flare");
+    EXPECT_TRUE(trail.active_self());
+    EXPECT_EQ(m.Life_time, Misile::MISSILE_LIFE);
+    EXPECT_TRUE(m.WORK_Possible);
+
+    m.Missile_ID = 7;  // no such sprite: the picture stays
+    m.Critical = m.Piercing = true;
+    m.DMG = engine::BigInteger(900);
+    m.owner = &shooter(Ch_Type::Player);
+    m.Clear();
+    EXPECT_FALSE(m.Critical || m.Piercing || m.After_Bomb);
+    EXPECT_EQ(m.DMG, engine::BigInteger(Misile::START_DMG));
+    EXPECT_EQ(m.owner, nullptr);
+    EXPECT_FALSE(trail.active_self());
+    m.Exit();
+    m.game_object().set_active(true);
+    EXPECT_EQ(m.Main_Sprite->sprite, "flare");
+}
+
+TEST_F(MisileTest, TheCleanerExplodesOnlyTaggedMissiles) {
+    auto& zone = w().create("cleaner");
+    zone.transform().set_position({8, 0, 0});
+    zone.add<engine::Collider2D>().radius = 1;
+    auto& cleaner = zone.add<Misile_Cleaner>();
+    w().wake_all();
+
+    Misile& tagged = make_missile(7);
+    tagged.Speed = 0;
+    Misile& untagged = make_missile(7.5f);
+    untagged.Speed = 0;
+    untagged.game_object().tag = "Untagged";
+    tagged.game_object().set_active(true);
+    untagged.game_object().set_active(true);
+    run(0.1);
+    EXPECT_FALSE(tagged.game_object().active_self());
+    EXPECT_TRUE(untagged.game_object().active_self());
+    EXPECT_EQ(cleaner.misile, &untagged) << "the last one in, whatever it was";
+    EXPECT_EQ(shown_count(pool->effect_boom), 1);
+}

@@ -1,7 +1,8 @@
 #pragma once
-// A small battlefield for enemy and missile tests: a running director, a save state, a pool with
-// three damage numbers and three effects of each kind, the shipped tables, and makers for
-// enemies and missiles with their colliders, woken and hidden as the pool keeps them.
+// A small battlefield for enemy and missile tests: a running director, a save state over an
+// in-memory framework store, a pool with three damage numbers and three effects of each kind,
+// the shipped tables, and makers for enemies and missiles with their colliders, woken and
+// hidden as the pool keeps them.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/data/Now_Data.h"
 #include "support/EnableCounter.h"
 #include "support/GameFixture.h"
+#include "support/InstalledFrameworkStore.h"
 #include "support/TableTestFiles.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
@@ -95,7 +97,11 @@ protected:
     }
 
     void run(double seconds) { w().run_for(seconds, 1.0 / 60.0); }
+    // The player's gold without its mask.
+    engine::BigInteger gold() const { return now->GOLD - now->PASWORD_KI_A; }
+    engine::BigInteger stones() const { return now->P_STONE - now->PASWORD_KI_D; }
 
+    InstalledFrameworkStore store;
     LoadedTables tables;
     Fight_Master* director = nullptr;
     Now_Data* now = nullptr;

@@ -21,14 +21,11 @@
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Unit_DB.h"
+#include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/UI_Master.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
-#if __has_include("game/rewards/Dungeon_Clear_Popup.h")
-#include "game/rewards/Dungeon_Clear_Popup.h"
-#include "game/shell/UI_Master.h"
-#define ENEMY_HAS_RESULT_POPUP 1
-#endif
 
 using engine::BigInteger;
 using engine::Vec3;
@@ -192,12 +189,10 @@ void Enemy::goal_contact() {
 }
 
 void Enemy::Show_Dungeon_Result(bool clear) {
-#ifdef ENEMY_HAS_RESULT_POPUP
     if (UI_Master::me && UI_Master::me->Dungeon_Clear_Popup) {
         UI_Master::me->Dungeon_Clear_Popup->Setting(clear);
         return;
     }
-#endif
     // Without the result popup the run still ends.
     if (director()) director()->GS = GS_STOPPED;
 }

@@ -58,7 +58,8 @@ void Enemy::Dungeon_Monster_Check() {
     if (fm->Dungeon_C_monster_Kill_Count > 0) return;
     // The last required kill wins the run once; a kill after the run has ended changes nothing.
     if (fm->GS != GS_RUNNING) return;
-    fm->GS = GS_STOPPED;
+    // The popup stops the battle itself, after it has joined the popup stack (which only takes
+    // popups while the battle runs).
     Show_Dungeon_Result(true);
 }
 

@@ -342,7 +342,7 @@ TEST_F(EnemyTest, GolemsPayPerHitAndTheHellStoneGolemGivesStones) {
     fire(0, BigInteger(100));
     run(0.3);
     // 1000000 / 100 per hit, x (20.5 + 30 + 100 cut to 150) / 100.
-    EXPECT_EQ(now->GOLD, BigInteger(15000));
+    EXPECT_EQ(gold(), BigInteger(15000));
     golem.Remove();
 
     Enemy& stone = target(false, 1);
@@ -352,13 +352,14 @@ TEST_F(EnemyTest, GolemsPayPerHitAndTheHellStoneGolemGivesStones) {
     run(0.3);
     EXPECT_EQ(lost(stone), BigInteger(1));
     EXPECT_EQ(director->Dungeon_E_Hell_stone_Count, 1);
-    EXPECT_EQ(now->P_STONE, BigInteger(1));
+    EXPECT_EQ(stones(), BigInteger(1));
     EXPECT_FALSE(m.game_object().active_self()) << "the stone hit spends even a piercing missile";
-    EXPECT_EQ(now->GOLD, BigInteger(15000)) << "no golem gold for the stone";
+    EXPECT_EQ(gold(), BigInteger(15000)) << "no golem gold for the stone";
 }
 
 TEST_F(EnemyTest, TheMineralSkillAddsGoldToEveryHit) {
     now->LV = 50;
+    now->GOLD_BONUS_PER_ALL = now->GOLD_BONUS_PER_NORMAL = 0;
     now->Active_Skill_LV = {0, 4};
     now->SKILL_Value_Plus = {0, 10};
     player->Add_Mineral_ING = true;
@@ -366,12 +367,14 @@ TEST_F(EnemyTest, TheMineralSkillAddsGoldToEveryHit) {
     fire(0, BigInteger(100));
     run(0.3);
     // skill B at level 4: 20 + 4 * 2 = 28; x (100 + 28) x (100 + 10) / 100000.
-    const BigInteger gold = tables.monster.Monster_Gold_by_LV(Enemy::MINERAL_MONSTER_ID, 50, false) * 128 * 110 / 100000;
-    EXPECT_EQ(now->GOLD, gold);
-    EXPECT_GT(gold, BigInteger(0));
+    const BigInteger expected =
+        tables.monster.Monster_Gold_by_LV(Enemy::MINERAL_MONSTER_ID, 50, false) * 128 * 110 / 100000;
+    EXPECT_EQ(gold(), expected);
+    EXPECT_GT(expected, BigInteger(0));
 }
 
 TEST_F(EnemyTest, AKillPaysItsGoldAndLeavesTheListButBossesStayOnTheField) {
+    now->GOLD_BONUS_PER_ALL = now->GOLD_BONUS_PER_NORMAL = 0;
     Enemy& plain = born(make_enemy(2));
     plain.CH_ID = 1;
     born(plain, 20);
@@ -380,7 +383,7 @@ TEST_F(EnemyTest, AKillPaysItsGoldAndLeavesTheListButBossesStayOnTheField) {
     boss.CH_ID = 15;
     born(boss, 20);
     plain.Hurt(0, plain.HP * 2, 0, {}, nullptr, false);
-    EXPECT_EQ(now->GOLD, tables.monster.Monster_Gold_by_LV(1, now->LV, false));
+    EXPECT_EQ(gold(), tables.monster.Monster_Gold_by_LV(1, now->LV, false));
     boss.Hurt(0, boss.HP * 2, 0, {}, nullptr, false);
     EXPECT_TRUE(director->Live_Enemies.empty());
     EXPECT_EQ(plain.PS, PS_POOLED);
@@ -388,7 +391,7 @@ TEST_F(EnemyTest, AKillPaysItsGoldAndLeavesTheListButBossesStayOnTheField) {
     EXPECT_TRUE(boss.game_object().active_self());
     boss.Hurt(0, BigInteger(5), 0, {}, nullptr, false);
     boss.Die();
-    EXPECT_EQ(now->GOLD, tables.monster.Monster_Gold_by_LV(1, now->LV, false) +
+    EXPECT_EQ(gold(), tables.monster.Monster_Gold_by_LV(1, now->LV, false) +
                              tables.monster.Monster_Gold_by_LV(15, now->LV, false))
         << "a dead enemy dies once";
 }

@@ -1,12 +1,15 @@
 #include "game/scene/Game_Scene.h"
 
 #include "engine/AudioSource.h"
+#include "engine/Physics2D.h"
 #include "engine/Registry.h"
 #include "engine/TextAssets.h"
 #include "engine/World.h"
 #include "game/battle/ActionMan.h"
+#include "game/battle/Battle_Physics.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Main_Player.h"
+#include "game/battle/Misile_Cleaner.h"
 #include "game/data/Constants.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
@@ -42,6 +45,7 @@ Game_Scene::Sizes Game_Scene::Sizes::small() {
     s.opening_c = 2;
     s.coins = 3;
     s.items = 2;
+    s.fireball_missiles = s.big_missiles = s.small_missiles = s.fire_missiles = 2;
     s.mini_mans = 1;
     s.normal_themes = 2;
     s.popup_slots = 3;
@@ -77,6 +81,7 @@ void Game_Scene::build(engine::World& w) {
     // A reload destroys the world's objects first; what the last build pointed at is gone.
     forget();
     // Phase 1: every object with its scene fields.
+    Setup_Battle_Layers(w.physics());
     make_tables(w);
     make_save_state(w);
     make_camera(w);
@@ -190,6 +195,7 @@ void Game_Scene::make_director(engine::World& w) {
         fm.Mini_mans.push_back(&make(w, "Mini_man_" + std::to_string(i), &root, false).add<ActionMan>());
 
     make_fairies(w, root);
+    make_field(w, root);
 
     fm.BOSS_BTN = &make(w, "BOSS_BTN", &root, false);
     fm.Givup_BTN = &make(w, "Givup_BTN", &root, false);
@@ -215,4 +221,23 @@ void Game_Scene::make_fairies(engine::World& w, engine::GameObject& root) {
     director->BoxFairy_BOY_Second = fairy("BoxFairy_BOY_Second");
     director->BoxFairy_MAN = fairy("BoxFairy_MAN");
     director->BoxFairy_MAN_Second = fairy("BoxFairy_MAN_Second");
+}
+
+void Game_Scene::make_field(engine::World& w, engine::GameObject& root) {
+    auto& goal = make(w, "Goal", &root);
+    goal.tag = GOAL_TAG;
+    goal.layer = LIVE_ENEMY_LAYER;
+    goal.transform().set_position(GOAL_POSITION);
+    auto& line = goal.add<engine::Collider2D>();
+    line.shape = engine::Collider2D::Shape::Box;
+    line.half_width = 0.5f;
+    line.half_height = GOAL_HALF_HEIGHT;
+
+    auto& zone = make(w, "Misile_Cleaner", &root);
+    zone.transform().set_position(CLEANER_POSITION);
+    auto& edge = zone.add<engine::Collider2D>();
+    edge.shape = engine::Collider2D::Shape::Box;
+    edge.half_width = 1.0f;
+    edge.half_height = GOAL_HALF_HEIGHT;
+    zone.add<Misile_Cleaner>();
 }

@@ -44,6 +44,7 @@ public:
         int dead_spill = 15, big_dead_spill = 4, player_dead_spill = 12, dungeon_dead_spill = 10;
         int opening_c = 10;
         int coins = 40, items = 10;
+        int fireball_missiles = 60, big_missiles = 5, small_missiles = 30, fire_missiles = 30;
         int mini_mans = 3;
         int normal_themes = 5;
         int popup_slots = 10;
@@ -68,6 +69,11 @@ public:
     static constexpr engine::Vec3 CANNON_POSITION{-3.0f, 0.0f, 0};
     static constexpr engine::Vec3 DUNGEON_C_BG{0.0f, 0.0f, 5.0f};
     static constexpr float DUNGEON_C_SPEED = 1.0f;
+    // The goal at the cannon's end, and the zone past the far edge that explodes missiles.
+    static constexpr engine::Vec3 GOAL_POSITION{-4.0f, 0.0f, 0};
+    static constexpr float GOAL_HALF_HEIGHT = 10.0f;
+    static constexpr engine::Vec3 CLEANER_POSITION{10.0f, 0.0f, 0};
+    static constexpr float ENEMY_RADIUS = 0.5f, MISSILE_RADIUS = 0.15f;
     // Pooled enemies wait here, out of sight, until handed out.
     static constexpr engine::Vec3 POOL_PARK{0.0f, -50.0f, 0};
 
@@ -110,6 +116,8 @@ private:
     void make_fairies(engine::World& w, engine::GameObject& root);
     void make_pool(engine::World& w);
     void make_pool_enemies(engine::World& w, engine::GameObject& root);
+    void make_pool_missiles(engine::World& w, engine::GameObject& root);
+    void make_field(engine::World& w, engine::GameObject& root);
     void wake_in_order();
     void forget();
 

@@ -1,13 +1,19 @@
 // The object pool's part of the game scene: every effect, damage number, pickup and enemy the
 // battle hands out is made here once, hidden, and sized for the most that can show at once.
+#include "engine/Physics2D.h"
 #include "engine/World.h"
+#include "game/battle/Battle_Physics.h"
 #include "game/battle/DMG_panel.h"
+#include "game/battle/Dungeon_Boss.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Item.h"
+#include "game/battle/Misile.h"
 #include "game/battle/OBJ_Pool.h"
+#include "game/battle/Portal.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Scene_Parts.h"
 #include "ui/Label.h"
+#include "ui/Slider.h"
 
 using scene_parts::hidden_set;
 using scene_parts::label;
@@ -19,9 +25,20 @@ std::vector<Enemy*> enemies(engine::World& w, const std::string& name, engine::G
     for (int i = 0; i < n; ++i) {
         auto& o = make(w, name + "_" + std::to_string(i), parent, false);
         o.transform().set_position(Game_Scene::POOL_PARK);
+        o.layer = DEAD_ENEMY_LAYER;
+        o.add<engine::Collider2D>().radius = Game_Scene::ENEMY_RADIUS;
         Enemy& e = o.add<Enemy>();
         e.PS = PS_POOLED;
         e.CH_ID = id;
+        e.rigidbody2D = &o.add<engine::Rigidbody2D>();
+        e.rigidbody2D->gravity_scale = 0;
+        e.sprite_Renderer = &o.add<engine::SpriteRenderer>();
+        e.Hit_Point = &make(w, "Hit_Point", &o).transform();
+        e.Hit_transform = &make(w, "Body", &o);
+        e.HP_bar = &make(w, "HP_bar", &o, false).add<ui::Slider>();
+        e.HP_text = &label(w, "HP_text", &o, false);
+        e.Text = &label(w, "Text", &make(w, "Chat", &o, false));
+        e.Event_CAP = &make(w, "Event_CAP", &o, false);
         out.push_back(&e);
     }
     return out;
@@ -80,4 +97,48 @@ void Game_Scene::make_pool_enemies(engine::World& w, engine::GameObject& root) {
     p.Dungeon_Boss_B = enemies(w, "Dungeon_Boss_B", &root, n.dungeon_boss_B, 0);
     p.Dungeon_Boss_D = enemies(w, "Dungeon_Boss_D", &root, 1, 0).front();
     p.Dungeon_Boss_E = enemies(w, "Dungeon_Boss_E", &root, n.dungeon_boss_E, 0);
+
+    for (Enemy* e : p.stop_enemy) e->DUNGEON_MONSTER = true;
+    // Dungeon-boss bodies are not stage bosses: their death must not end a normal level.
+    auto bodies = [](const std::vector<Enemy*>& list, Stage_Type type) {
+        for (Enemy* e : list) {
+            e->DUNGEON_BOSS = true;
+            e->boss_data = &e->game_object().add<Dungeon_Boss>();
+            e->boss_data->boss_type = type;
+        }
+    };
+    bodies(p.Dungeon_Boss_A, Stage_Type::Dungeon_A);
+    bodies(p.Dungeon_Boss_B, Stage_Type::Dungeon_B);
+    bodies({p.Dungeon_Boss_D}, Stage_Type::Dungeon_D);
+    // The golems of the fifth mode pay their stones per hit, which needs both flags.
+    for (Enemy* e : p.Dungeon_Boss_E) e->GOLREM_HELLSTONE = e->Golrem = true;
+    // Every slot of the portal monster's group carries its rare portal.
+    constexpr int PORTAL_MONSTER_ID = 20;
+    if (PORTAL_MONSTER_ID < n.monster_ids)
+        for (Enemy* e : p.enemy_group[PORTAL_MONSTER_ID].enemy) e->portal_data = &e->game_object().add<Portal>();
+
+    make_pool_missiles(w, root);
+}
+
+void Game_Scene::make_pool_missiles(engine::World& w, engine::GameObject& root) {
+    OBJ_Pool& p = *pool;
+    auto missiles = [&](const std::string& name, int count, bool direct) {
+        std::vector<Misile*> out;
+        for (int i = 0; i < count; ++i) {
+            auto& o = make(w, name + "_" + std::to_string(i), &root, false);
+            o.tag = MISSILE_TAG;
+            o.add<engine::Collider2D>().radius = MISSILE_RADIUS;
+            Misile& m = o.add<Misile>();
+            m.Direct = direct;
+            m.Main_Sprite = &o.add<engine::SpriteRenderer>();
+            m.Main_particle = &make(w, "Trail", &o, false);
+            out.push_back(&m);
+        }
+        return out;
+    };
+    // The shooter sets each fireball's flight; big missiles fly straight, small and fire ones arc.
+    p.Fireball_misile = missiles("Fireball_misile", m_sizes.fireball_missiles, true);
+    p.Big_misile_misile = missiles("Big_misile", m_sizes.big_missiles, true);
+    p.Small_misile_misile = missiles("Small_misile", m_sizes.small_missiles, false);
+    p.Fire_misile_misile = missiles("Fire_misile", m_sizes.fire_missiles, false);
 }

@@ -1,0 +1,85 @@
+// Enemies and missiles in the game scene as built: a field monster walks toward the cannon, the
+// cannon's shots bring it down and pay for it, and a monster that gets through ends a dungeon run.
+#include <gtest/gtest.h>
+
+#include "game/battle/Battle_Physics.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Fight_Master.h"
+#include "game/battle/Misile.h"
+#include "game/battle/OBJ_Pool.h"
+#include "game/data/Monster_DB.h"
+#include "game/data/Now_Data.h"
+#include "game/scene/Game_Scene.h"
+#include "support/SceneFixture.h"
+
+using engine::BigInteger;
+
+namespace {
+Game_Scene::Sizes with_tables() {
+    Game_Scene::Sizes s = Game_Scene::Sizes::small();
+    s.tables = true;
+    return s;
+}
+
+class EnemyScenario : public test_support::SceneFixture {
+protected:
+    EnemyScenario() : SceneFixture(with_tables()) { scene->director->GS = GS_RUNNING; }
+    Misile& shoot(const BigInteger& dmg) {
+        Misile* m = OBJ_Pool::take_next(scene->pool->Fireball_misile, OBJ_Pool::Fireball_misile_Number);
+        m->Clear();
+        m->DMG = dmg;
+        m->transform().set_position(Game_Scene::CANNON_POSITION);
+        m->game_object().set_active(true);
+        return *m;
+    }
+    Enemy& spawn(int id) {
+        OBJ_Pool::Make_Enemy(id, Game_Scene::NORMAL_ENEMY_SPAWN, false, 1);
+        return *scene->director->Live_Enemies.back();
+    }
+    BigInteger gold() const { return scene->save_state->GOLD - scene->save_state->PASWORD_KI_A; }
+};
+}  // namespace
+
+TEST_F(EnemyScenario, AFieldMonsterWalksInAndFallsToTheCannonsShots) {
+    Enemy& e = spawn(1);
+    const BigInteger full = e.HP;
+    EXPECT_EQ(full, Monster_DB::me->Monster_HP_by_LV(1, 1, false, false));
+    run(1.0);
+    EXPECT_LT(e.transform().position().x, Game_Scene::NORMAL_ENEMY_SPAWN.x) << "it walks toward the cannon";
+
+    const BigInteger before = gold();
+    shoot(full / 2);
+    run(1.0);
+    EXPECT_EQ(e.HP, full - full / 2);
+    EXPECT_EQ(e.PS, PS_ALIVE);
+    shoot(full);
+    run(1.0);
+    EXPECT_EQ(e.PS, PS_POOLED);
+    EXPECT_FALSE(e.game_object().active_self());
+    EXPECT_TRUE(scene->director->Live_Enemies.empty());
+    EXPECT_GT(gold(), before);
+}
+
+TEST_F(EnemyScenario, AMonsterReachingTheCannonLosesTheDungeonRunOnce) {
+    scene->director->stage_type = Stage_Type::Dungeon_C;
+    Enemy& e = spawn(0);
+    e.Changed_Speed = 20;  // straight to the goal
+    run(1.0);
+    EXPECT_EQ(scene->director->GS, GS_STOPPED);
+    EXPECT_LT(e.transform().position().x, Game_Scene::GOAL_POSITION.x + 1);
+}
+
+TEST_F(EnemyScenario, AMissileThatMissesEverythingExplodesInTheCleaner) {
+    Misile& m = shoot(BigInteger(1));
+    m.transform().set_position({Game_Scene::CLEANER_POSITION.x - 3, 3, 0});
+    const int booms = [&] {
+        int n = 0;
+        for (auto* o : scene->pool->effect_boom) n += o->active_self();
+        return n;
+    }();
+    run(0.5);  // three units at twelve a second
+    EXPECT_FALSE(m.game_object().active_self());
+    int now_shown = 0;
+    for (auto* o : scene->pool->effect_boom) now_shown += o->active_self();
+    EXPECT_GT(now_shown, booms);
+}

@@ -25,6 +25,7 @@ void Dungeon_Clear_Popup::on_enable() {
 
 void Dungeon_Clear_Popup::on_disable() {
     if (Fight_Master::me) Fight_Master::me->PLAY_TO_NORMAL_STAGE_Setting();
+    if (UI_Master::me) UI_Master::me->Box_Checking();
 }
 
 void Dungeon_Clear_Popup::Setting(bool Clear_or_NOT) {

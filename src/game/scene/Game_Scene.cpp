@@ -104,8 +104,15 @@ void Game_Scene::wake_in_order() {
 }
 
 void Game_Scene::make_tables(engine::World& w) {
-    if (!m_sizes.tables) return;
     auto& root = make(w, "Tables", nullptr);
+    // The pictures are names set here; only the balance tables read files.
+    auto& sprites = make(w, "Sprite_DB", &root);
+    Sprite_DB& s = sprites.add<Sprite_DB>();
+    s.Mineral = "mineral";
+    s.P_stone = "p_stone";
+    for (std::size_t kind = 0; kind < Now_Data::BOX_KINDS; ++kind) s.BOX_Icon.push_back("box_" + std::to_string(kind));
+    m_tables = {&sprites};
+    if (!m_sizes.tables) return;
     // Missiles before units: the unit buffs are option names of the missile tables.
     auto& misile = make(w, "Misile_DB", &root);
     misile.add<Misile_DB>();
@@ -113,11 +120,7 @@ void Game_Scene::make_tables(engine::World& w) {
     unit.add<Unit_DB>();
     auto& monster = make(w, "Monster_DB", &root);
     monster.add<Monster_DB>();
-    auto& sprites = make(w, "Sprite_DB", &root);
-    Sprite_DB& s = sprites.add<Sprite_DB>();
-    s.Mineral = "mineral";
-    s.P_stone = "p_stone";
-    m_tables = {&misile, &unit, &monster, &sprites};
+    m_tables.insert(m_tables.end(), {&misile, &unit, &monster});
 }
 
 void Game_Scene::make_save_state(engine::World& w) {

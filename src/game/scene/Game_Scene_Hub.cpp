@@ -75,9 +75,14 @@ void Game_Scene::make_hub(engine::World& w) {
     h.Speed_Sprite = &speed.add<ui::Sprite>();
     h.Speed_Label = &label(w, "Speed_Label", &speed);
 
+    // The skill-use banner: its object is the sprite's parent.
     auto& skill_ef = make(w, "skill_EF", &root, false);
-    h.skill_EF_sprite = &skill_ef.add<ui::Sprite>();
+    h.skill_EF_sprite = &make(w, "skill_EF_sprite", &skill_ef).add<ui::Sprite>();
     h.skill_EF_label = &label(w, "skill_EF_label", &skill_ef);
+
+    h.Box_BTN = &make(w, "Box_BTN", h.MainIcon_Set, false);
+    h.Last_Box_sprite = &make(w, "Last_Box_sprite", h.Box_BTN).add<ui::Sprite>();
+    h.Box_Count_Label = &label(w, "Box_Count_Label", h.Box_BTN);
 
     make_hub_panels(w, root);
 }

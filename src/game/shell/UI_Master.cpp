@@ -8,6 +8,7 @@
 #include "game/battle/Fight_Master.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
+#include "game/data/Sprite_DB.h"
 #include "game/data/Security.h"
 #include "game/shell/SoundManager.h"
 #include "ui/Label.h"
@@ -203,9 +204,26 @@ void UI_Master::Time_Scale_CHANGE_BY_IAPP() {
 }
 
 void UI_Master::Skill_Use_EF_Setting(int skill_id) {
-    if (skill_EF_sprite) skill_EF_sprite->sprite_name = "Skill_Icon_" + std::to_string(skill_id);
+    if (!skill_EF_sprite) return;
+    // The banner pictures are numbered from 1, the skill names from 0.
+    skill_EF_sprite->sprite_name = "Skill_Icon_" + std::to_string(skill_id + 1);
     if (skill_EF_label) skill_EF_label->text = ui::Localization::get("Skill_Name_" + std::to_string(skill_id));
-    if (skill_EF_sprite) restart(&skill_EF_sprite->game_object());
+    restart(skill_EF_sprite->game_object().parent());
+}
+
+void UI_Master::Box_Checking() {
+    auto* data = Now_Data::me;
+    if (!data) return;
+    long long total = 0;
+    std::size_t last = 0;
+    for (std::size_t kind = 0; kind < data->BOX_Count.size(); ++kind) {
+        total += data->BOX_Count[kind];
+        if (data->BOX_Count[kind] > 0) last = kind;
+    }
+    if (Last_Box_sprite && Sprite_DB::me && last < Sprite_DB::me->BOX_Icon.size())
+        Last_Box_sprite->sprite_name = Sprite_DB::me->BOX_Icon[last];
+    if (total > 0 && Box_Count_Label) Box_Count_Label->text = "x" + std::to_string(total);
+    show(Box_BTN, total > 0);
 }
 
 void UI_Master::Open_Uranium_Popup() {

@@ -115,6 +115,9 @@ public:
     engine::GameObject* Arch_Alram = nullptr;
     engine::GameObject* Event_Candy_Alram = nullptr;
 
+    engine::GameObject* Box_BTN = nullptr;
+    ui::Sprite* Last_Box_sprite = nullptr;
+    ui::Label* Box_Count_Label = nullptr;
     ui::Sprite* Speed_Sprite = nullptr;
     ui::Label* Speed_Label = nullptr;
     ui::Sprite* skill_EF_sprite = nullptr;
@@ -146,7 +149,10 @@ public:
     void PICK_PLAY();
     // Steps the bought speed through the settings of the owned tier and re-applies the speeds.
     void Time_Scale_CHANGE_BY_IAPP();
+    // Replays the skill-use banner for that skill.
     void Skill_Use_EF_Setting(int skill_id);
+    // Shows the box button with the count of every box held and the picture of the last kind.
+    void Box_Checking();
     // The medal offer, opened when a medal payment cannot be made.
     void Open_Uranium_Popup();
     // The booster offer, opened when no booster item is owned.

@@ -6,10 +6,13 @@
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/data/Sprite_DB.h"
 #include "game/shell/SoundManager.h"
 #include "support/EnableCounter.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
+#include "ui/Localization.h"
+#include "ui/Sprite.h"
 
 using test_support::EnableCounter;
 
@@ -108,4 +111,29 @@ TEST_F(HubTest, TheBoughtSpeedStepsThroughTheOwnedTierAndRunsTheEngineAtIt) {
             EXPECT_TRUE(hub().Good_MSG_OBJ->active_self());
         }
     }
+}
+
+TEST_F(HubTest, TheBoxButtonCountsEveryBoxAndShowsTheLastKindHeld) {
+    Sprite_DB::me->BOX_Icon = {"box_0", "box_1", "box_2", "box_3"};
+    auto& boxes = scene->save_state->BOX_Count;
+    boxes.assign(4, 0);
+    hub().Box_Checking();
+    EXPECT_FALSE(hub().Box_BTN->active_self());
+
+    boxes[0] = 2;
+    boxes[3] = 1;
+    hub().Box_Checking();
+    EXPECT_TRUE(hub().Box_BTN->active_self());
+    EXPECT_EQ(hub().Last_Box_sprite->sprite_name, "box_3");
+    EXPECT_EQ(hub().Box_Count_Label->text, "x3");
+}
+
+TEST_F(HubTest, TheSkillBannerNumbersItsPictureFromOneAndReplays) {
+    auto& banner = *hub().skill_EF_sprite->game_object().parent();
+    auto& counter = banner.add<EnableCounter>();
+    banner.set_active(true);
+    hub().Skill_Use_EF_Setting(0);
+    EXPECT_EQ(hub().skill_EF_sprite->sprite_name, "Skill_Icon_1");
+    EXPECT_EQ(hub().skill_EF_label->text, ui::Localization::get("Skill_Name_0"));
+    EXPECT_EQ(counter.enables, 2);
 }

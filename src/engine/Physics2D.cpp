@@ -132,6 +132,47 @@ void Physics2D::integrate(float dt) {
     }
 }
 
+// Every overlapping pair of live colliders, once each, into m_seen. The grid's arrays are read
+// through plain pointers: the vectors' own members would be reloaded after every write.
+void Physics2D::find_overlaps(int gx, int gy) {
+    const Entry* live = m_live.data();
+    const std::uint32_t* start = m_cell_start.data();
+    const std::uint32_t* items = m_cell_items.data();
+    std::uint32_t* run_end = m_run_end.data();
+    std::vector<Contact>& seen = m_seen;
+    for (int y = 0; y < gy; ++y) {
+        for (int x = 0; x < gx; ++x) {
+            const std::uint32_t begin = start[y * gx + x], end = start[y * gx + x + 1];
+            if (end - begin < 2) continue;
+            // Where each item's layer run ends inside this cell.
+            for (std::uint32_t p = end; p-- > begin;)
+                run_end[p] = p + 1 < end && live[items[p + 1]].layer == live[items[p]].layer
+                                   ? run_end[p + 1]
+                                   : p + 1;
+            for (std::uint32_t p = begin; p < end; ++p) {
+                const Entry& a = live[items[p]];
+                const bool meets_own_layer = a.layer >= 0 && a.layer < kLayers && ((a.mask >> a.layer) & 1u);
+                for (std::uint32_t q = meets_own_layer ? p + 1 : run_end[p]; q < end; ++q) {
+                    const Entry& b = live[items[q]];
+                    // One branch for the cheap tests (they mostly fail, in no pattern a predictor
+                    // could learn): layers that meet, two objects, boxes that touch, and, for a
+                    // pair that shares several cells, only the cell holding the lower-left corner
+                    // of where their boxes meet.
+                    const bool candidate = ((a.mask >> (b.layer & (kLayers - 1))) & 1u) & (b.layer >= 0) &
+                                           (b.layer < kLayers) & (a.object != b.object) & (b.box[0] <= a.box[2]) &
+                                           (a.box[0] <= b.box[2]) & (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]) &
+                                           (std::max(a.cell[0], b.cell[0]) == x) & (std::max(a.cell[1], b.cell[1]) == y);
+                    if (!candidate || !outlines_overlap(a.circle, a.box, b.circle, b.box)) continue;
+                    if (a.id < b.id)
+                        seen.push_back({key(a.id, b.id), a.c, b.c});
+                    else
+                        seen.push_back({key(a.id, b.id), b.c, a.c});
+                }
+            }
+        }
+    }
+}
+
 void Physics2D::detect() {
     m_live.clear();
     float lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0, size_sum = 0;
@@ -201,37 +242,8 @@ void Physics2D::detect() {
             for (int x = e.cell[0]; x <= e.cell[2]; ++x) m_cell_items[m_cell_fill[y * gx + x]++] = i;
     }
 
-    for (int y = 0; y < gy; ++y) {
-        for (int x = 0; x < gx; ++x) {
-            const std::uint32_t begin = m_cell_start[y * gx + x], end = m_cell_start[y * gx + x + 1];
-            if (end - begin < 2) continue;
-            // Where each item's layer run ends inside this cell.
-            for (std::uint32_t p = end; p-- > begin;)
-                m_run_end[p] = p + 1 < end && m_live[m_cell_items[p + 1]].layer == m_live[m_cell_items[p]].layer
-                                   ? m_run_end[p + 1]
-                                   : p + 1;
-            for (std::uint32_t p = begin; p < end; ++p) {
-                const Entry& a = m_live[m_cell_items[p]];
-                const bool meets_own_layer = a.layer >= 0 && a.layer < kLayers && ((a.mask >> a.layer) & 1u);
-                for (std::uint32_t q = meets_own_layer ? p + 1 : m_run_end[p]; q < end; ++q) {
-                    const Entry& b = m_live[m_cell_items[q]];
-                    // One branch for the cheap tests (they mostly fail, in no pattern a predictor
-                    // could learn): layers that meet, two objects, boxes that touch, and, for a
-                    // pair that shares several cells, only the cell holding the lower-left corner
-                    // of where their boxes meet.
-                    const bool candidate = ((a.mask >> (b.layer & (kLayers - 1))) & 1u) & (b.layer >= 0) &
-                                           (b.layer < kLayers) & (a.object != b.object) & (b.box[0] <= a.box[2]) &
-                                           (a.box[0] <= b.box[2]) & (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]) &
-                                           (std::max(a.cell[0], b.cell[0]) == x) & (std::max(a.cell[1], b.cell[1]) == y);
-                    if (!candidate || !outlines_overlap(a.circle, a.box, b.circle, b.box)) continue;
-                    if (a.id < b.id)
-                        m_seen.push_back({key(a.id, b.id), a.c, b.c});
-                    else
-                        m_seen.push_back({key(a.id, b.id), b.c, a.c});
-                }
-            }
-        }
-    }
+    find_overlaps(gx, gy);
+
     // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
     // a side) are forgotten, so they may enter again.
     m_pairs_now.reset(m_seen.size());

@@ -92,6 +92,7 @@ private:
         int layer;
         bool circle;
     };
+    void find_overlaps(int gx, int gy);
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
     }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct TweenManager::Spec {
+struct TweenManager::Job {
     std::uint64_t id = 0;
     const void* target = nullptr;
     float duration = 0, delay = 0, elapsed = 0;
@@ -82,20 +82,20 @@ bool Tween::active() const { return m_manager && m_manager->find(m_id) != nullpt
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
-TweenManager::Spec* TweenManager::find(std::uint64_t id) {
+TweenManager::Job* TweenManager::find(std::uint64_t id) {
     auto it = m_by_id.find(id);
     return it == m_by_id.end() || it->second->dead ? nullptr : it->second;
 }
 
-Tween TweenManager::add(std::unique_ptr<Spec> spec) {
-    spec->id = m_next_id++;
-    Spec* raw = spec.get();
+Tween TweenManager::add(std::unique_ptr<Job> job) {
+    job->id = m_next_id++;
+    Job* raw = job.get();
     m_by_id[raw->id] = raw;
-    m_tweens.push_back(std::move(spec));
+    m_tweens.push_back(std::move(job));
     return Tween(this, raw->id);
 }
 
-void TweenManager::finish(Spec& s, bool run_complete) {
+void TweenManager::finish(Job& s, bool run_complete) {
     if (s.dead) return;
     if (run_complete) {
         if (!s.started && s.capture) s.capture();
@@ -111,7 +111,7 @@ void TweenManager::finish(Spec& s, bool run_complete) {
 }
 
 Tween TweenManager::move(Transform& t, Vec3 end, float duration, bool local) {
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     auto start = std::make_shared<Vec3>();
     s->target = &t;
     s->duration = duration;
@@ -124,7 +124,7 @@ Tween TweenManager::move(Transform& t, Vec3 end, float duration, bool local) {
 }
 
 Tween TweenManager::move_axis(Transform& t, int axis, float end, float duration, bool local) {
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     auto start = std::make_shared<float>();
     s->target = &t;
     s->duration = duration;
@@ -141,7 +141,7 @@ Tween TweenManager::move_axis(Transform& t, int axis, float end, float duration,
 }
 
 Tween TweenManager::scale(Transform& t, Vec3 end, float duration) {
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     auto start = std::make_shared<Vec3>();
     s->target = &t;
     s->duration = duration;
@@ -151,7 +151,7 @@ Tween TweenManager::scale(Transform& t, Vec3 end, float duration) {
 }
 
 Tween TweenManager::scale_axis(Transform& t, int axis, float end, float duration) {
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     auto start = std::make_shared<float>();
     s->target = &t;
     s->duration = duration;
@@ -168,7 +168,7 @@ Tween TweenManager::scale_axis(Transform& t, int axis, float end, float duration
 }
 
 Tween TweenManager::rotate(Transform& t, float end, float duration) {
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     auto start = std::make_shared<float>();
     s->target = &t;
     s->duration = duration;
@@ -185,7 +185,7 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
     };
     auto shake = std::make_shared<Shake>();
     const int segments = std::max(1, static_cast<int>(std::ceil(std::max(0.0f, duration) * std::max(1, vibrato))));
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     s->target = &t;
     s->duration = duration;
     s->ease = Ease::Linear;
@@ -219,7 +219,7 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
 }
 
 Tween TweenManager::value(const void* target, float from, float to, float duration, std::function<void(float)> set) {
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     s->target = target;
     s->duration = duration;
     s->apply = [from, to, set = std::move(set)](float k, bool snap) { set(snap_value(from + (to - from) * k, snap)); };
@@ -227,7 +227,7 @@ Tween TweenManager::value(const void* target, float from, float to, float durati
 }
 
 Tween TweenManager::color(const void* target, Color from, Color to, float duration, std::function<void(Color)> set) {
-    auto s = std::make_unique<Spec>();
+    auto s = std::make_unique<Job>();
     s->target = target;
     s->duration = duration;
     s->apply = [from, to, set = std::move(set)](float k, bool) { set(Color::lerp(from, to, k)); };
@@ -237,7 +237,7 @@ Tween TweenManager::color(const void* target, Color from, Color to, float durati
 int TweenManager::kill(const void* target, bool complete) {
     int n = 0;
     for (std::size_t i = 0; i < m_tweens.size(); ++i) {
-        Spec& s = *m_tweens[i];
+        Job& s = *m_tweens[i];
         if (!s.dead && s.target == target) {
             finish(s, complete);
             ++n;
@@ -254,10 +254,10 @@ int TweenManager::count_for(const void* target) const {
 }
 
 void TweenManager::update(float scaled_dt, float unscaled_dt) {
-    std::vector<Spec*> done;
+    std::vector<Job*> done;
     const std::size_t count = m_tweens.size();  // tweens made by a completion start next frame
     for (std::size_t i = 0; i < count; ++i) {
-        Spec& s = *m_tweens[i];
+        Job& s = *m_tweens[i];
         if (s.dead) continue;
         float dt = s.use_unscaled ? unscaled_dt : scaled_dt;
         if (s.delay > 0) {
@@ -287,12 +287,12 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
         m_by_id.erase(s.id);
         done.push_back(&s);
     }
-    for (Spec* s : done)
+    for (Job* s : done)
         if (s->complete) {
             auto cb = std::move(s->complete);
             cb();
         }
-    std::erase_if(m_tweens, [](const std::unique_ptr<Spec>& s) { return s->dead; });
+    std::erase_if(m_tweens, [](const std::unique_ptr<Job>& s) { return s->dead; });
 }
 
 }  // namespace engine

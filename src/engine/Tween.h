@@ -44,7 +44,7 @@ private:
 
 class TweenManager {
 public:
-    struct Spec;
+    struct Job;
     TweenManager();
     ~TweenManager();
 
@@ -72,12 +72,12 @@ public:
 
 private:
     friend class Tween;
-    Spec* find(std::uint64_t id);
-    Tween add(std::unique_ptr<Spec> spec);
-    void finish(Spec& s, bool run_complete);
+    Job* find(std::uint64_t id);
+    Tween add(std::unique_ptr<Job> job);
+    void finish(Job& s, bool run_complete);
 
-    std::vector<std::unique_ptr<Spec>> m_tweens;
-    std::unordered_map<std::uint64_t, Spec*> m_by_id;
+    std::vector<std::unique_ptr<Job>> m_tweens;
+    std::unordered_map<std::uint64_t, Job*> m_by_id;
     std::uint64_t m_next_id = 1;
 };
 

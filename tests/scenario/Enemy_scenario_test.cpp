@@ -9,7 +9,9 @@
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
+#include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/scene/Game_Scene.h"
+#include "game/shell/UI_Master.h"
 #include "support/SceneFixture.h"
 
 using engine::BigInteger;
@@ -60,13 +62,30 @@ TEST_F(EnemyScenario, AFieldMonsterWalksInAndFallsToTheCannonsShots) {
     EXPECT_GT(gold(), before);
 }
 
-TEST_F(EnemyScenario, AMonsterReachingTheCannonLosesTheDungeonRunOnce) {
-    scene->director->stage_type = Stage_Type::Dungeon_C;
-    Enemy& e = spawn(0);
-    e.Changed_Speed = 20;  // straight to the goal
-    run(1.0);
-    EXPECT_EQ(scene->director->GS, GS_STOPPED);
-    EXPECT_LT(e.transform().position().x, Game_Scene::GOAL_POSITION.x + 1);
+TEST_F(EnemyScenario, ADungeonRunsResultStandsWhateverHappensAfterIt) {
+    Fight_Master& fm = *scene->director;
+    fm.stage_type = Stage_Type::Dungeon_C;
+    Dungeon_Clear_Popup& popup = *UI_Master::me->Dungeon_Clear_Popup;
+    for (bool won_first : {true, false}) {
+        fm.GS = GS_RUNNING;
+        fm.Dungeon_C_monster_Kill_Count = 1;
+        OBJ_Pool::Make_Stop_Monster_try = 3;
+        OBJ_Pool::Make_Stop_Monster(Enemy::OUTSIDE_MONSTER_ID, Game_Scene::OUTSIDE_ENEMY_SPAWN, 1);
+        Enemy& last = *fm.Live_Enemies.back();
+        last.Changed_Speed = 0;
+        auto kill_last = [&] { last.Hurt(0, last.HP * 2, 0, {}, nullptr, false); };
+        if (won_first) kill_last();
+        Enemy& runner = spawn(0);
+        runner.Changed_Speed = 20;  // straight to the goal
+        run(1.0);
+        EXPECT_LT(runner.transform().position().x, Game_Scene::GOAL_POSITION.x + 1) << "it reached the goal";
+        if (!won_first) kill_last();
+        run(1.0);
+        EXPECT_EQ(fm.GS, GS_STOPPED);
+        EXPECT_EQ(popup.Win, won_first) << (won_first ? "a walker in after the win" : "the last kill after the loss");
+        runner.Remove();
+        fm.Live_Enemies.clear();
+    }
 }
 
 TEST_F(EnemyScenario, AMissileThatMissesEverythingExplodesInTheCleaner) {

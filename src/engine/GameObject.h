@@ -128,4 +128,15 @@ inline Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+// Shows or hides an object the scene may have left unset.
+inline void set_shown(GameObject* obj, bool shown) {
+    if (obj) obj->set_active(shown);
+}
+// Hides and shows again, so that the object's own show effect plays from its start.
+inline void show_again(GameObject* obj) {
+    if (!obj) return;
+    obj->set_active(false);
+    obj->set_active(true);
+}
+
 }  // namespace engine

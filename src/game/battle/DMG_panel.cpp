@@ -10,6 +10,5 @@ void DMG_panel::Setting(const engine::BigInteger& value, bool critical) {
         DMG_label->color = critical ? CRITICAL_COLOR : NORMAL_COLOR;
         DMG_label->text = value.to_string();
     }
-    game_object().set_active(false);
-    game_object().set_active(true);
+    engine::show_again(&game_object());
 }

@@ -45,11 +45,7 @@ void Fight_Master::Change_to_Yunsok() {
     Mop_delay = CONTINUOUS_MOP_DELAY;
 }
 
-void Fight_Master::Flash() {
-    if (!Flash_obj) return;
-    Flash_obj->set_active(false);
-    Flash_obj->set_active(true);
-}
+void Fight_Master::Flash() { engine::show_again(Flash_obj); }
 
 void Fight_Master::shake(const Shake& s) {
     Flash();

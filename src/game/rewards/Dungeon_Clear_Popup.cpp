@@ -6,20 +6,15 @@
 #include "ui/Label.h"
 
 namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->set_active(on);
-}
-void label_object(ui::Label* l, bool on) {
-    if (l) l->game_object().set_active(on);
-}
+void label_object(ui::Label* l, bool on) { engine::set_shown(l ? &l->game_object() : nullptr, on); }
 SoundManager* sound() { return SoundManager::me; }
 }  // namespace
 
 void Dungeon_Clear_Popup::on_enable() {
-    show(BG, true);
-    show(Clear_info, false);
-    show(Fail_Info, false);
-    show(Again_BTN, false);
+    engine::set_shown(BG, true);
+    engine::set_shown(Clear_info, false);
+    engine::set_shown(Fail_Info, false);
+    engine::set_shown(Again_BTN, false);
     label_object(Timer_Label, false);
 }
 
@@ -42,14 +37,14 @@ engine::Routine Dungeon_Clear_Popup::Show_Popup(bool Clear_or_NOT) {
     if (!Clear_or_NOT) {
         if (sound()) sound()->Cancel();
         Win = false;
-        show(Clear_info, false);
-        show(Fail_Info, true);
+        engine::set_shown(Clear_info, false);
+        engine::set_shown(Fail_Info, true);
         co_return;
     }
     if (sound()) sound()->Congretu();
     Win = true;
-    show(Clear_info, true);
-    show(Fail_Info, false);
+    engine::set_shown(Clear_info, true);
+    engine::set_shown(Fail_Info, false);
 }
 
 void Dungeon_Clear_Popup::AGAIN_Setting() {
@@ -67,9 +62,9 @@ void Dungeon_Clear_Popup::AGAIN_Setting() {
 engine::Routine Dungeon_Clear_Popup::Show_H() {
     co_await engine::wait_seconds(SHOW_WAIT);
     const bool field_clear = !Fight_Master::me || Fight_Master::me->Live_Enemies.empty();
-    show(REAL_AGAIN_BTN, field_clear);
-    show(ONLY_CLOSE_BTN, !field_clear);
-    show(Again_BTN, true);
+    engine::set_shown(REAL_AGAIN_BTN, field_clear);
+    engine::set_shown(ONLY_CLOSE_BTN, !field_clear);
+    engine::set_shown(Again_BTN, true);
 }
 
 void Dungeon_Clear_Popup::START_SETTING() {
@@ -84,8 +79,7 @@ void Dungeon_Clear_Popup::START_SETTING() {
 void Dungeon_Clear_Popup::show_timer(const std::string& text) {
     if (!Timer_Label) return;
     Timer_Label->text = text;
-    Timer_Label->game_object().set_active(false);
-    Timer_Label->game_object().set_active(true);
+    engine::show_again(&Timer_Label->game_object());
 }
 
 engine::Routine Dungeon_Clear_Popup::Start_Again() {

@@ -12,12 +12,8 @@
 #include "ui/Slider.h"
 
 namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->set_active(on);
-}
-void show(ui::Label* l, bool on) {
-    if (l) l->game_object().set_active(on);
-}
+void show(engine::GameObject* o, bool on) { engine::set_shown(o, on); }
+void show(ui::Label* l, bool on) { engine::set_shown(l ? &l->game_object() : nullptr, on); }
 
 struct Counter {
     engine::BigInteger* value;
@@ -59,8 +55,7 @@ void Sub_Quest_UI::Setting(bool NEW_Q) {
         }
         now_value = *c->value;
     }
-    game_object().set_active(false);
-    game_object().set_active(true);
+    engine::show_again(&game_object());
     LANG_CHANGE();
     Txt_Update(Sub_Quest_Goal_Type);
 }

@@ -6,12 +6,6 @@
 
 Tutorial_Manager* Tutorial_Manager::me = nullptr;
 
-namespace {
-void hide(engine::GameObject* o) {
-    if (o) o->set_active(false);
-}
-}  // namespace
-
 void Tutorial_Manager::awake() { engine::register_me(me, this); }
 
 void Tutorial_Manager::on_destroy() { engine::unregister_me(me, this); }
@@ -21,7 +15,7 @@ void Tutorial_Manager::start() {
 }
 
 void Tutorial_Manager::on_disable() {
-    for (auto* lock : {Missile_LOCK, Marine_LOCK, Dungeon_LOCK, Artifact_LOCK}) hide(lock);
+    for (auto* lock : {Missile_LOCK, Marine_LOCK, Dungeon_LOCK, Artifact_LOCK}) engine::set_shown(lock, false);
 }
 
 void Tutorial_Manager::show_img(int index, bool on) {
@@ -33,7 +27,7 @@ void Tutorial_Manager::Set_Dungeon_Tuto() {
     if (SoundManager::me) SoundManager::me->Click();
     world().set_time_scale(TUTORIAL_TIME_SCALE);
     show_img(DUNGEON_IMG, true);
-    hide(Dungeon_LOCK);
+    engine::set_shown(Dungeon_LOCK, false);
     CHECK = false;
 }
 
@@ -42,6 +36,6 @@ void Tutorial_Manager::Set_TIME_ATK_Tuto() {
     if (SoundManager::me) SoundManager::me->Click();
     world().set_time_scale(TUTORIAL_TIME_SCALE);
     show_img(TIME_ATK_IMG, true);
-    hide(TIME_ATK_LOCK);
+    engine::set_shown(TIME_ATK_LOCK, false);
     CHECK = false;
 }

@@ -19,9 +19,6 @@ UI_Master* UI_Master::me = nullptr;
 bool UI_Master::isSTARTING = false;
 
 namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->set_active(on);
-}
 SoundManager* sound() { return SoundManager::me; }
 }  // namespace
 
@@ -30,16 +27,10 @@ void UI_Master::awake() { engine::register_me(me, this); }
 void UI_Master::on_destroy() { engine::unregister_me(me, this); }
 
 void UI_Master::start() {
-    show(Start_Screen, true);
+    engine::set_shown(Start_Screen, true);
     for (auto* bar : {MainIcon_Set, Skill_Icon_Set, Top_Menu_Set})
         if (bar) bar->transform().set_local_position({0, BARS_OFF_Y, 0});
     if (sound()) sound()->BGM_Play(SoundManager::BGM_NORMAL);
-}
-
-void UI_Master::restart(engine::GameObject* obj) {
-    if (!obj) return;
-    obj->set_active(false);
-    obj->set_active(true);
 }
 
 void UI_Master::Game_Start() {
@@ -59,18 +50,18 @@ void UI_Master::FIST_PLAY_CHECK() {
 engine::Routine UI_Master::Start_Cartoon() {
     STARTING = true;
     isSTARTING = true;
-    for (std::size_t i = 1; i < Cartoons.size() && i <= 4; ++i) show(Cartoons[i], false);
-    if (!Cartoons.empty()) show(Cartoons[0], true);
+    for (std::size_t i = 1; i < Cartoons.size() && i <= 4; ++i) engine::set_shown(Cartoons[i], false);
+    if (!Cartoons.empty()) engine::set_shown(Cartoons[0], true);
     co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
-    show(Start_Screen, false);
-    if (Cartoons.size() > 1) show(Cartoons[1], true);
+    engine::set_shown(Start_Screen, false);
+    if (Cartoons.size() > 1) engine::set_shown(Cartoons[1], true);
     co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
-    if (Cartoons.size() > 2) show(Cartoons[2], true);
+    if (Cartoons.size() > 2) engine::set_shown(Cartoons[2], true);
     co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
-    if (Cartoons.size() > 3) show(Cartoons[3], true);
+    if (Cartoons.size() > 3) engine::set_shown(Cartoons[3], true);
     co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
-    if (Cartoons.size() > 4) show(Cartoons[4], true);
-    if (Cartoons.size() > 5) show(Cartoons[5], true);
+    if (Cartoons.size() > 4) engine::set_shown(Cartoons[4], true);
+    if (Cartoons.size() > 5) engine::set_shown(Cartoons[5], true);
     co_await engine::wait_seconds(CARTOON_PAGE_WAIT);
     // The comic stays up until its button (GO_GAME) takes the player on.
 }
@@ -86,15 +77,15 @@ void UI_Master::GO_GAME() {
 engine::Routine UI_Master::Starting() {
     STARTING = true;
     isSTARTING = true;
-    restart(FadeIN);
-    if (!Cartoons.empty()) show(Cartoons[0], false);
-    show(Start_Screen, false);
-    show(FadeIN, false);
-    show(FadeOut, false);
+    engine::show_again(FadeIN);
+    if (!Cartoons.empty()) engine::set_shown(Cartoons[0], false);
+    engine::set_shown(Start_Screen, false);
+    engine::set_shown(FadeIN, false);
+    engine::set_shown(FadeOut, false);
     if (Fight_Master::me) Fight_Master::me->PLAY_TO_NORMAL_STAGE_Setting();
     slide_bars_in();
     co_await engine::wait_seconds(STARTING_WAIT);
-    show(FadeOut, false);
+    engine::set_shown(FadeOut, false);
 }
 
 void UI_Master::slide_bars_in() {
@@ -103,17 +94,17 @@ void UI_Master::slide_bars_in() {
 }
 
 void UI_Master::Warning(const std::string& msg) {
-    show(Good_MSG_OBJ, false);
+    engine::set_shown(Good_MSG_OBJ, false);
     if (Warining_MSG) Warining_MSG->text = msg;
     if (sound()) sound()->Warning();
-    restart(Warining_OBJ);
+    engine::show_again(Warining_OBJ);
 }
 
 void UI_Master::Good_MSG(const std::string& msg) {
-    show(Warining_OBJ, false);
+    engine::set_shown(Warining_OBJ, false);
     if (Good_MSG_Label) Good_MSG_Label->text = msg;
     if (sound()) sound()->Congretu();
-    restart(Good_MSG_OBJ);
+    engine::show_again(Good_MSG_OBJ);
 }
 
 void UI_Master::Popup(engine::GameObject* target) {
@@ -146,7 +137,7 @@ void UI_Master::Popup_Close_All() {
             slot = nullptr;
             o->set_active(false);
         }
-    show(SelectedTap_Icon, false);
+    engine::set_shown(SelectedTap_Icon, false);
 }
 
 engine::Routine UI_Master::MAKE_Back_Dealy() {
@@ -177,7 +168,7 @@ void UI_Master::PICK_PLAY() {
         fm->Game_Speed = PLAYING_GAME_SPEED;
     }
     apply_game_speed();
-    show(PAUSE_POPUP, false);
+    engine::set_shown(PAUSE_POPUP, false);
     start_routine(MAKE_Back_Dealy());
 }
 
@@ -208,7 +199,7 @@ void UI_Master::Skill_Use_EF_Setting(int skill_id) {
     // The banner pictures are numbered from 1, the skill names from 0.
     skill_EF_sprite->sprite_name = "Skill_Icon_" + std::to_string(skill_id + 1);
     if (skill_EF_label) skill_EF_label->text = ui::Localization::get("Skill_Name_" + std::to_string(skill_id));
-    restart(skill_EF_sprite->game_object().parent());
+    engine::show_again(skill_EF_sprite->game_object().parent());
 }
 
 void UI_Master::Box_Checking() {
@@ -223,7 +214,7 @@ void UI_Master::Box_Checking() {
     if (Last_Box_sprite && Sprite_DB::me && last < Sprite_DB::me->BOX_Icon.size())
         Last_Box_sprite->sprite_name = Sprite_DB::me->BOX_Icon[last];
     if (total > 0 && Box_Count_Label) Box_Count_Label->text = "x" + std::to_string(total);
-    show(Box_BTN, total > 0);
+    engine::set_shown(Box_BTN, total > 0);
 }
 
 void UI_Master::Open_Uranium_Popup() {

@@ -159,7 +159,6 @@ public:
     void Open_BOX_category();
 
 private:
-    void restart(engine::GameObject* obj);
     void slide_bars_in();
     // The engine runs at the chosen plus the bought speed while the battle plays.
     void apply_game_speed();

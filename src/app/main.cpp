@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
         Game_Scene scene(world);
         scene.load();
         scene.hub->Game_Start();
+        // A first play opens the intro comic; a headless run presses its button at once.
+        if (Fight_Master::me && Fight_Master::me->GS != GS_RUNNING) scene.hub->GO_GAME();
         world.run_for(seconds);
         std::printf("ran %.2f simulated seconds, %llu fixed steps, battle %s\n", world.time(),
                     static_cast<unsigned long long>(world.fixed_step_count()),

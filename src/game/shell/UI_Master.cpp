@@ -44,7 +44,9 @@ void UI_Master::FIST_PLAY_CHECK() {
         sound()->FIRST_START();
     }
     STARTING = true;
-    start_routine(Starting());
+    const Now_Data* data = Now_Data::me;
+    const bool first_play = data && data->ALL_DROPPORT <= FIRST_PLAY_DROPPORTS && data->LV < FIRST_PLAY_LEVEL;
+    start_routine(first_play ? Start_Cartoon() : Starting());
 }
 
 engine::Routine UI_Master::Start_Cartoon() {

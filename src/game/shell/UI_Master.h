@@ -54,6 +54,7 @@ public:
                                                              {2.0f, "Speed_Triple", "speed_x3", "x3"}}};
     // The first-play test: a level below this, and no drop port used yet.
     static constexpr int FIRST_PLAY_LEVEL = 12;
+    static constexpr int FIRST_PLAY_DROPPORTS = 0;
 
     static UI_Master* me;
     static bool isSTARTING;

@@ -53,7 +53,9 @@ TEST_F(FullScene, RunsAMinuteIsDestroyedWithEveryRegistrationClearedAndBuildsAga
         EXPECT_EQ(OBJ_Pool::effect_boom_Number, 0) << "round " << round;
         EXPECT_EQ(OBJ_Pool::Coin_Number, 0);
 
+        // A fresh save is a first play: the start button opens the comic, whose button goes on.
         scene.hub->Game_Start();
+        scene.hub->GO_GAME();
         w().run_for(60.0);
         EXPECT_EQ(scene.director->GS, GS_RUNNING);
         EXPECT_TRUE(scene.cannon != nullptr);

@@ -71,7 +71,29 @@ TEST_F(HubTest, PopupsStackOnlyWhileTheBattleRunsAndCloseFromTheTop) {
     EXPECT_TRUE(panels[3]->active_self());
 }
 
+TEST_F(HubTest, OnlyAFirstPlayGetsTheIntroComicBeforeTheBattle) {
+    struct Case {
+        int level;
+        int dropports;
+        bool comic;
+    };
+    for (auto [level, dropports, comic] : {Case{0, 0, true}, Case{UI_Master::FIRST_PLAY_LEVEL, 0, false},
+                                          Case{0, 1, false}}) {
+        scene->reload();
+        scene->save_state->LV = level;
+        scene->save_state->ALL_DROPPORT = dropports;
+        hub().Game_Start();
+        EXPECT_EQ(hub().Cartoons[0]->active_self(), comic) << level << " " << dropports;
+        EXPECT_EQ(scene->director->GS == GS_RUNNING, !comic);
+        if (comic) {
+            hub().GO_GAME();
+            EXPECT_EQ(scene->director->GS, GS_RUNNING) << "the comic's button goes on to the battle";
+        }
+    }
+}
+
 TEST_F(HubTest, PauseSwitchesBetweenRunningAndPausedAndTheStartHandsOverToTheBattle) {
+    scene->save_state->LV = UI_Master::FIRST_PLAY_LEVEL;
     hub().Game_Start();
     hub().Game_Start();
     EXPECT_EQ(scene->director->GS, GS_RUNNING);

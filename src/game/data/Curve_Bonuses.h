@@ -1,6 +1,6 @@
 #pragma once
-// The save-state and battle values that the growth curves read, gathered in one place. Until a
-// save state or a battle exists every value is neutral (no bonus, tier 0, no active unit), so the
+// The save-state and battle values that the growth curves read, gathered in one place. Without a
+// save state or a battle every value is neutral (no bonus, tier 0, no active unit), so the
 // tables load and their curves can be evaluated at any time.
 #include <optional>
 #include <vector>

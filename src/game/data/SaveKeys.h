@@ -34,6 +34,8 @@ inline constexpr std::string_view NOW_DROPPORT = "NOW_DROPPORT";
 inline constexpr std::string_view DIABLO_LAPTIME = "DIABLO_LAPTIME";
 // The bought speed tier (0 none): written by the shop's speed packages, read by the speed button.
 inline constexpr std::string_view Possible_Speed = "Possible_Speed";
+inline constexpr std::string_view SOUND_Volume = "SOUND_Volume";
+inline constexpr std::string_view BGM_Volume = "BGM_Volume";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -45,6 +47,7 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    PASWORD_Event_Candy, PASWORD_KI_A, PASWORD_KI_B, PASWORD_KI_C,
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
-                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed};
+                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed,
+                                   SOUND_Volume, BGM_Volume};
 
 }  // namespace SaveKeys

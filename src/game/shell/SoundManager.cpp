@@ -2,6 +2,8 @@
 
 #include "engine/Random.h"
 #include "engine/Registry.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 
 SoundManager* SoundManager::me = nullptr;
 
@@ -24,6 +26,8 @@ void put_clip(std::vector<engine::AudioSource*>& pool, int& cursor, const std::s
 
 void SoundManager::awake() {
     engine::register_me(me, this);
+    SOUND_Volume = Security::GetFloat(SaveKeys::SOUND_Volume, SOUND_Volume);
+    BGM_Volume = Security::GetFloat(SaveKeys::BGM_Volume, BGM_Volume);
     Setting();
 }
 
@@ -46,6 +50,8 @@ void SoundManager::BGM_Volume_Change() {
 }
 
 void SoundManager::Setting() {
+    Security::SetFloat(SaveKeys::SOUND_Volume, SOUND_Volume);
+    Security::SetFloat(SaveKeys::BGM_Volume, BGM_Volume);
     for (auto* s : CH)
         if (s) s->volume = SOUND_Volume;
     for (auto* s : Skill_CH)

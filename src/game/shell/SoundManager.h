@@ -42,13 +42,14 @@ public:
     std::vector<std::string> Skill_Use_Sound;
     std::string nEW_MISSILE_sound = "new_missile", FIREShot_sound = "fire_shot";
 
+    // Registers and takes the volumes an earlier run saved.
     void awake() override;
     void on_destroy() override;
 
     void BGM_Play(int ID);
     void SOUND_Volume_Change();
     void BGM_Volume_Change();
-    // Applies both volumes to every source.
+    // Saves both volumes and applies them to every source.
     void Setting();
     void SOUND_PLAY();
     void Skill_SOUND_PLAY();

@@ -14,9 +14,13 @@
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
 #include "support/GameFixture.h"
+#include "support/InstalledFrameworkStore.h"
 
 namespace {
-class FullScene : public test_support::GameFixture {};
+class FullScene : public test_support::GameFixture {
+protected:
+    test_support::InstalledFrameworkStore store;
+};
 
 void expect_all_registered(const Game_Scene& s) {
     EXPECT_EQ(Fight_Master::me, s.director);
@@ -92,4 +96,5 @@ TEST_F(FullScene, HoldsWhatTheBattleIndexesByTableRowsAndStageKinds) {
     EXPECT_EQ(scene.hub->screenChange_by_ratio, scene.layout);
     EXPECT_GT(scene.tutorial->Tutorial_IMGs.size(), std::size_t(Tutorial_Manager::TIME_ATK_IMG));
     EXPECT_EQ(scene.hub->sub_quest_ui.size(), 2u);
+    scene.destroy();
 }

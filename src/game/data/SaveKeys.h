@@ -36,6 +36,7 @@ inline constexpr std::string_view DIABLO_LAPTIME = "DIABLO_LAPTIME";
 inline constexpr std::string_view Possible_Speed = "Possible_Speed";
 inline constexpr std::string_view SOUND_Volume = "SOUND_Volume";
 inline constexpr std::string_view BGM_Volume = "BGM_Volume";
+inline constexpr std::string_view Tutorial_Step = "Tutorial_Step";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -48,6 +49,6 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
                                    NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed,
-                                   SOUND_Volume, BGM_Volume};
+                                   SOUND_Volume, BGM_Volume, Tutorial_Step};
 
 }  // namespace SaveKeys

@@ -10,6 +10,15 @@ class Tutorial_Manager : public engine::Behaviour {
 public:
     static constexpr int FIRST_STEP = 0;
     static constexpr int FINISHED_STEP = 7;
+    // Lock rules at start: the unit lock goes once the unit step is done; the missile-parts lock
+    // once a drop port was made or parts of a missile are held; every lock after a few drop ports;
+    // the dungeon and time-attack locks follow the best level.
+    static constexpr int MARINE_OPEN_STEP = 1;
+    static constexpr int MISSILE_OPEN_DROPPORTS = 0;
+    static constexpr int MISSILE_OPEN_PARTS = 0;
+    static constexpr int ALL_OPEN_DROPPORTS = 2;
+    static constexpr int DUNGEON_OPEN_LEVEL = 30;
+    static constexpr int TIME_ATK_OPEN_LEVEL = 50;
     // The time scale while a tutorial picture waits for its button: the game stands still.
     static constexpr float TUTORIAL_TIME_SCALE = 0.0f;
     // Picture indices in Tutorial_IMGs.
@@ -28,7 +37,9 @@ public:
     engine::GameObject* Artifact_LOCK = nullptr;
     engine::GameObject* TIME_ATK_LOCK = nullptr;
 
+    // Registers and takes the step an earlier run saved.
     void awake() override;
+    // Sets the feature locks from the step and the player's progress.
     void start() override;
     void on_disable() override;
     void on_destroy() override;

@@ -56,7 +56,7 @@ void log_three(const char* name, const std::vector<std::string>& t, std::size_t 
 // entry i = entry i-1 + q^power, with q growing by the smooth step.
 std::vector<std::string> smooth_power_table(int power) {
     std::vector<std::string> t(SMOOTH_PERIOD);
-    t[0] = SMOOTH_SEED_TEXT;
+    t[0] = std::string(SMOOTH_SEED_TEXT);  // moved in: copying the literal trips a false overlap warning of GCC 12
     float q = SMOOTH_SEED;
     BigInteger sum = big(t[0]);
     for (std::size_t i = 1; i < t.size(); ++i) {

@@ -102,16 +102,17 @@ void count_made() {
     if (Fight_Master::me) --Fight_Master::me->Target_Mop_count;
 }
 
-void log_dropped(const char* what, int id) {
-    engine::Log::warning(std::string(what) + ": no free enemy for monster " + std::to_string(id) + ", dropped");
+void log_dropped(const char* what, const std::string& of_what) {
+    engine::Log::warning(std::string(what) + ": no free enemy" + of_what + ", dropped");
 }
+std::string for_monster(int id) { return " for monster " + std::to_string(id); }
 }  // namespace
 
 void OBJ_Pool::Make_ANY_Enemy(engine::Vec3 C, int LV) {
     if (!me) return;
     Enemy* e = find_free(me->enemy, enemy_Number, nullptr);
     if (!e) {
-        log_dropped("Make_ANY_Enemy", -1);
+        log_dropped("Make_ANY_Enemy", "");
         return;
     }
     count_made();
@@ -131,7 +132,7 @@ void OBJ_Pool::Make_Enemy(int ID, engine::Vec3 C, bool Boss, int LV) {
     Enemy_group& g = me->enemy_group[ID];
     Enemy* e = find_free(g.enemy, g.enemy_Number, nullptr);
     if (!e) {
-        log_dropped("Make_Enemy", ID);
+        log_dropped("Make_Enemy", for_monster(ID));
         return;
     }
     count_made();
@@ -153,7 +154,7 @@ void OBJ_Pool::Make_Portal(int ID, engine::Vec3 C, bool Invincible, int LV) {
     Enemy_group& g = me->enemy_group[ID];
     Enemy* e = find_free(g.enemy, g.enemy_Number, nullptr);
     if (!e) {
-        log_dropped("Make_Portal", ID);
+        log_dropped("Make_Portal", for_monster(ID));
         return;
     }
     count_made();

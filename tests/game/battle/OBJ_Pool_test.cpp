@@ -125,6 +125,7 @@ TEST_F(PoolTest, WhenEveryEnemyIsBusyNothingIsMadeAndTheCountStays) {
     EXPECT_EQ(g.enemy_Number, 1) << "a full pass ends where it began";
     for (auto* e : g.enemy) EXPECT_EQ(e->CH_LV, 0);
     EXPECT_TRUE(engine::Log::contains("no free enemy for monster 0"));
+    EXPECT_TRUE(engine::Log::contains("Make_ANY_Enemy: no free enemy, dropped"));
     EXPECT_TRUE(engine::Log::contains("no enemy group for monster 5"));
 }
 

@@ -8,6 +8,8 @@ inline constexpr int PERCENT_BASE = 100;
 inline constexpr int SCALE_BASE = 100;
 // Offset between a level number and its table position; also the divisor of the tier-price base.
 inline constexpr int LV_BASE = 10;
+// What an equip slot of the save state holds when no missile is in it (no missile has this ID).
+inline constexpr int EMPTY_EQUIP_SLOT = -1;
 // Length of the smooth growth table and the period that splits a level into full periods and a rest.
 inline constexpr int SMOOTH_PERIOD = 1000;
 // The smooth-table entry that stands for one whole period.

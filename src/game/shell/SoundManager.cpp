@@ -83,6 +83,7 @@ const std::string& SoundManager::at(const std::vector<std::string>& clips, int i
     return id >= 0 && id < static_cast<int>(clips.size()) ? clips[id] : kNoClip;
 }
 
+void SoundManager::Landing() { play_on_effects(Landing_sound); }
 void SoundManager::Hit() { play_on_effects(hit_sound); }
 void SoundManager::Attack_CH(int ID) { play_on_effects(at(Attack_CH_sound, ID)); }
 void SoundManager::Player_Shot() { play_on_effects(Player_Shot_sound); }

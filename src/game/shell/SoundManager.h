@@ -41,6 +41,7 @@ public:
     std::string Skill_Upgrade_sound = "skill_upgrade";
     std::vector<std::string> Skill_Use_Sound;
     std::string nEW_MISSILE_sound = "new_missile", FIREShot_sound = "fire_shot";
+    std::string Landing_sound = "landing";
 
     // Registers and takes the volumes an earlier run saved.
     void awake() override;
@@ -84,6 +85,8 @@ public:
     void Skill_Use(int ID);
     void NEW_MISSILE();
     void FIREShot();
+    // An allied unit touching down after its entry drop.
+    void Landing();
 
 private:
     // Puts the clip on the source at the pool's cursor and plays it; an empty clip plays nothing.

@@ -47,6 +47,7 @@ Game_Scene::Sizes Game_Scene::Sizes::small() {
     s.items = 2;
     s.fireball_missiles = s.big_missiles = s.small_missiles = s.fire_missiles = 2;
     s.mini_mans = 1;
+    s.units = 2;
     s.normal_themes = 2;
     s.popup_slots = 3;
     s.sound_channels = s.skill_channels = 2;
@@ -73,6 +74,9 @@ void Game_Scene::forget() {
     camera = nullptr;
     action_man = nullptr;
     save_state = nullptr;
+    units.clear();
+    body = nullptr;
+    skill_unit = nullptr;
     m_tables.clear();
     m_save_state.clear();
 }
@@ -199,6 +203,7 @@ void Game_Scene::make_director(engine::World& w) {
 
     make_fairies(w, root);
     make_field(w, root);
+    make_units(w, root);
 
     fm.BOSS_BTN = &make(w, "BOSS_BTN", &root, false);
     fm.Givup_BTN = &make(w, "Givup_BTN", &root, false);

@@ -27,6 +27,7 @@ class Unit_DB;
 class Monster_DB;
 class Sprite_DB;
 class Now_Data;
+class Character;
 
 class Game_Scene {
 public:
@@ -46,6 +47,7 @@ public:
         int coins = 40, items = 10;
         int fireball_missiles = 60, big_missiles = 5, small_missiles = 30, fire_missiles = 30;
         int mini_mans = 3;
+        int units = 9;  // one allied unit per base row of the unit table
         int normal_themes = 5;
         int popup_slots = 10;
         int sub_quests = 2;
@@ -74,6 +76,15 @@ public:
     static constexpr float GOAL_HALF_HEIGHT = 10.0f;
     static constexpr engine::Vec3 CLEANER_POSITION{10.0f, 0.0f, 0};
     static constexpr float ENEMY_RADIUS = 0.5f, MISSILE_RADIUS = 0.15f;
+    // The allied units stand in rows of three in front of the cannon; the skill unit above them.
+    static constexpr engine::Vec3 UNIT_FORMATION{-2.2f, -1.2f, 0};
+    static constexpr engine::Vec3 UNIT_SPACING{0.7f, 0.8f, 0};
+    static constexpr int UNIT_COLUMNS = 3;
+    static constexpr engine::Vec3 SKILL_UNIT_POSITION{-1.5f, 2.0f, 0};
+    static constexpr int UNIT_MUZZLES = 1;
+    static constexpr int BODY_MUZZLES = 5, SECOND_BARRELS = 4;
+    static constexpr int UNIT_HP = 100;
+    static engine::Vec3 unit_position(int id);
     // Pooled enemies wait here, out of sight, until handed out.
     static constexpr engine::Vec3 POOL_PARK{0.0f, -50.0f, 0};
 
@@ -102,6 +113,9 @@ public:
     engine::Camera* camera = nullptr;
     ActionMan* action_man = nullptr;
     Now_Data* save_state = nullptr;
+    std::vector<Character*> units;
+    Character* body = nullptr;
+    Character* skill_unit = nullptr;
 
 private:
     void build(engine::World& w);
@@ -114,6 +128,7 @@ private:
     void make_hub_panels(engine::World& w, engine::GameObject& root);
     void make_director(engine::World& w);
     void make_fairies(engine::World& w, engine::GameObject& root);
+    void make_units(engine::World& w, engine::GameObject& root);
     void make_pool(engine::World& w);
     void make_pool_enemies(engine::World& w, engine::GameObject& root);
     void make_pool_missiles(engine::World& w, engine::GameObject& root);

@@ -40,7 +40,6 @@ int skill_value(int skill) {
 }  // namespace
 
 void Character::awake() {
-    if (!ThisTransform) ThisTransform = &transform();
     m_live_layer = game_object().layer;
 }
 
@@ -114,23 +113,23 @@ void Character::on_enable() {
     if (!Origin_Setting) {
         Origin_Setting = true;
         Z_Update();
-        Origin_Position = ThisTransform->position();
+        Origin_Position = own().position();
     } else {
-        ThisTransform->set_position(Origin_Position);
+        own().set_position(Origin_Position);
     }
     Opening();
 }
 
 void Character::Opening() {
-    const engine::Vec3 p = ThisTransform->position();
-    ThisTransform->set_position({p.x, p.y + DROP_HEIGHT, Origin_Position.z});
+    const engine::Vec3 p = own().position();
+    own().set_position({p.x, p.y + DROP_HEIGHT, Origin_Position.z});
     const Unit_Data* row = unit_row(CH_ID);
     auto& tweens = world().tweens();
     if (row && row->unit_TYPE == FLYING_TYPE) {
-        tweens.move_axis(*ThisTransform, 1, Origin_Position.y, FLYING_ENTRY_TIME).ease(ENTRY_EASE);
+        tweens.move_axis(own(), 1, Origin_Position.y, FLYING_ENTRY_TIME).ease(ENTRY_EASE);
         return;
     }
-    tweens.move_axis(*ThisTransform, 1, Origin_Position.y, LANDING_ENTRY_TIME).ease(ENTRY_EASE).on_complete([this] {
+    tweens.move_axis(own(), 1, Origin_Position.y, LANDING_ENTRY_TIME).ease(ENTRY_EASE).on_complete([this] {
         Fin();
     });
 }
@@ -138,13 +137,13 @@ void Character::Opening() {
 void Character::Fin() {
     if (SoundManager::me) SoundManager::me->Landing();
     if (Fight_Master::me) Fight_Master::me->CameraShake();
-    if (OBJ_Pool::me) OBJ_Pool::Make_OBJ(OBJ_Pool::me->Opening_C, OBJ_Pool::Opening_C_Number, ThisTransform->position());
+    if (OBJ_Pool::me) OBJ_Pool::Make_OBJ(OBJ_Pool::me->Opening_C, OBJ_Pool::Opening_C_Number, own().position());
 }
 
 void Character::Z_Update() {
-    engine::Vec3 p = ThisTransform->position();
+    engine::Vec3 p = own().position();
     p.z = p.y * p.x * DEPTH_FACTOR;
-    ThisTransform->set_position(p);
+    own().set_position(p);
 }
 
 // ---- per step -------------------------------------------------------------------------------
@@ -232,7 +231,7 @@ void Character::MakeCoin(const engine::BigInteger&) {
     Fight_Item* coin = OBJ_Pool::take_next(OBJ_Pool::me->Coin, OBJ_Pool::Coin_Number);
     if (!coin) return;
     if (coin->GET_Possible) coin->Get();
-    coin->transform().set_position(ThisTransform->position());
+    coin->transform().set_position(own().position());
     restart(&coin->game_object());
     coin->transform().set_local_scale({COIN_START_SCALE, COIN_START_SCALE, COIN_START_SCALE});
 }

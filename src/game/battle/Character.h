@@ -220,6 +220,8 @@ public:
     void Chat(const std::string& script);
 
     bool is_dead_or_pooled() const { return PS == PS_DEAD || PS == PS_POOLED; }
+    // The actor's own position holder: the scene's, or its object's when the scene left it empty.
+    engine::Transform& own() const { return ThisTransform ? *ThisTransform : transform(); }
 
 private:
     struct Volley {

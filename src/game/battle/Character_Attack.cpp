@@ -66,7 +66,7 @@ void Character::Find_Target() {
     attack_target_CH = nullptr;
     distance_checksum = SEARCH_LIMIT;
     if (!Fight_Master::me) return;
-    const float x = ThisTransform->position().x;
+    const float x = own().position().x;
     const std::vector<Enemy*> enemies = Fight_Master::me->Live_Enemies;
     for (Enemy* e : enemies) {
         if (!alive(e)) continue;

@@ -24,7 +24,7 @@ void Character::Hurt(int, const engine::BigInteger& DMG, float, engine::Vec3, Ch
     if (is_dead_or_pooled() || !game_object().active_in_hierarchy()) return;
     if (SoundManager::me) SoundManager::me->Hit();
     if (OBJ_Pool::me) {
-        const engine::Vec3 at = animator ? animator->transform().position() : ThisTransform->position();
+        const engine::Vec3 at = animator ? animator->transform().position() : own().position();
         OBJ_Pool::Make_OBJ(OBJ_Pool::me->effect_Hitted, OBJ_Pool::effect_Hitted_Number, at);
     }
     Real_DMG = DMG <= engine::BigInteger(DAMAGE_FLOOR) ? engine::BigInteger(MIN_DAMAGE) : DMG;
@@ -59,8 +59,8 @@ void Character::HP_MINUS(const engine::BigInteger& value, bool critical) {
         if (OBJ_Pool::me) {
             if (::DMG_panel* panel = OBJ_Pool::take_next(OBJ_Pool::me->DMG_panel, OBJ_Pool::DMG_panel_Number)) {
                 panel->Setting(value, critical);
-                const float bar_y = HP_Slider ? HP_Slider->transform().position().y : ThisTransform->position().y;
-                panel->transform().set_position({ThisTransform->position().x, bar_y + NUMBER_LIFT, NUMBER_DEPTH});
+                const float bar_y = HP_Slider ? HP_Slider->transform().position().y : own().position().y;
+                panel->transform().set_position({own().position().x, bar_y + NUMBER_LIFT, NUMBER_DEPTH});
             }
         }
     }

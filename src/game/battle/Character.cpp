@@ -97,10 +97,10 @@ void Character::Birth_Skill_Unit() {
     int value = 0, plus = 0;
     value = skill_value(Main_Player::SKILL_CLOUD_SHOT);
     if (Now_Data::me) plus = at_or(Now_Data::me->SKILL_Value_Plus, Main_Player::SKILL_CLOUD_SHOT, 0);
-    const int percent = value * (SCALE_BASE + plus) / SCALE_BASE;
+    const int percent = value * (PERCENT_BASE + plus) / PERCENT_BASE;
     if (Main_Player::me && Main_Player::me->player)
         Basic_Data.ATK = Main_Player::me->player->Basic_Data.ATK * engine::BigInteger(percent) /
-                         engine::BigInteger(SCALE_BASE);
+                         engine::BigInteger(PERCENT_BASE);
     DIRECT_SHOT = SKILL_UNIT_DIRECT;
     Changed_ATK_Speed = SKILL_UNIT_ATK_SPEED;
     Basic_Data.Misile_Speed = SKILL_UNIT_MISILE_SPEED;

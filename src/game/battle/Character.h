@@ -19,6 +19,7 @@
 #include "engine/Vec.h"
 #include "engine/World.h"
 #include "game/battle/Actor_Types.h"
+#include "game/battle/Battle_Physics.h"
 #include "game/battle/CharacterDATA.h"
 #include "game/battle/PlayerState.h"
 #include "game/data/Constants.h"
@@ -59,9 +60,9 @@ public:
     static constexpr bool SKILL_UNIT_START_SHOWN = true;
 
     // ---- attack timer and shot gate (fixed steps) ----
-    static constexpr float ATTACK_SPEED_BASE = SCALE_BASE;
-    static constexpr float FAST_ATTACK_BASE = SCALE_BASE;
-    static constexpr float FAST_ATTACK_SCALE = 1.0f / SCALE_BASE;
+    static constexpr float ATTACK_SPEED_BASE = PERCENT_BASE;
+    static constexpr float FAST_ATTACK_BASE = PERCENT_BASE;
+    static constexpr float FAST_ATTACK_SCALE = 1.0f / PERCENT_BASE;
     // One volley per ATK_SPEED seconds when nothing speeds the unit up.
     static constexpr float ATTACK_THRESHOLD =
         static_cast<float>(ATTACK_SPEED_BASE * ATK_SPEED_NUMERATOR / engine::World::kFixedStep);
@@ -95,11 +96,11 @@ public:
     static constexpr float SMALL_SCALE = 0.6f, CRITICAL_SCALE = 1.3f, NORMAL_SCALE = 1.0f;
     static constexpr int SMALL_SHOT_DIVISOR = 2;
     // Critical damage stats are percentages.
-    static constexpr int CRITICAL_DIVISOR = SCALE_BASE;
+    static constexpr int CRITICAL_DIVISOR = PERCENT_BASE;
     static constexpr float LUCK_FACTOR = 1.0f;
-    static constexpr int CRITICAL_RANGE = SCALE_BASE;
+    static constexpr int CRITICAL_RANGE = PERCENT_BASE;
     static constexpr float PIERCING_FLOOR = 0.0f;
-    static constexpr int PIERCING_RANGE = SCALE_BASE;
+    static constexpr int PIERCING_RANGE = PERCENT_BASE;
     static constexpr engine::Vec3 DIRECT_OFFSET{0.0f, 0.0f, 0.0f};
 
     // ---- hits and death ----
@@ -116,7 +117,7 @@ public:
     static constexpr MoveState DEATH_MOVE_STATE = MoveState::Stop;
     static constexpr float DEATH_MOVE_SPEED = 0.0f;
     static constexpr float DEATH_ANIM_SPEED = 1.0f;
-    static constexpr int DEAD_LAYER = 9;
+    static constexpr int DEAD_LAYER = DEAD_ENEMY_LAYER;  // meets nothing
     static constexpr float FADE_START = 1.0f, FADE_STEP = 0.1f, FADE_INTERVAL = 0.05f;
     static constexpr int FADE_STEPS = 10;
     static constexpr engine::Color FADE_COLOR{1.0f, 1.0f, 1.0f, 1.0f};

@@ -15,6 +15,9 @@ namespace {
 bool alive(const Enemy* e) {
     return e && !Is_Free_State(e->PS) && e->game_object().active_in_hierarchy();
 }
+engine::Transform& place_of(Enemy& e) { return e.ThisTransform ? *e.ThisTransform : e.transform(); }
+// Where shots at an enemy go: its hit point, or the enemy itself when the scene gave it none.
+engine::Transform* aim_of(Enemy& e) { return e.Hit_Point ? e.Hit_Point : &place_of(e); }
 }  // namespace
 
 void Character::Attack_Motion(bool stop) {
@@ -47,7 +50,7 @@ void Character::Attack() {
 engine::Routine Character::Attack_co() {
     Find_Target();
     if (!attack_target_CH) co_return;
-    const bool near = attack_target_CH->transform().position().x <= NEAR_LINE_X;
+    const bool near = place_of(*attack_target_CH).position().x <= NEAR_LINE_X;
     const Volley volley = near ? Volley{NEAR_DIRECT, NEAR_SHOT_PAUSE} : Volley{FAR_DIRECT, FAR_SHOT_PAUSE};
     restart(GUN);
     for (std::size_t i = 0; i < Shot_Point.size(); ++i) {
@@ -70,7 +73,7 @@ void Character::Find_Target() {
     const std::vector<Enemy*> enemies = Fight_Master::me->Live_Enemies;
     for (Enemy* e : enemies) {
         if (!alive(e)) continue;
-        const float ex = e->transform().position().x;
+        const float ex = place_of(*e).position().x;
         if (ex > x && ex < distance_checksum) {
             attack_target_CH = e;
             distance_checksum = ex;
@@ -113,7 +116,7 @@ void Character::Arrow_Attack(bool UnconditionalDirect, int POINT, bool Minimun) 
     misile->KnockBack = Basic_Data.Knockback;
     misile->Speed = Basic_Data.Misile_Speed;
     misile->Oneshot = ONESHOT_DEFAULT;
-    if (!DIRECT_SHOT) misile->target = attack_target_CH->Hit_Point;
+    if (!DIRECT_SHOT) misile->target = aim_of(*attack_target_CH);
     misile->Missile_ID = missile_id_for_shot();
 
     // The roll decides the damage, so it comes first.
@@ -145,8 +148,7 @@ void Character::Arrow_Attack(bool UnconditionalDirect, int POINT, bool Minimun) 
         misile->Direct = true;
         misile->Oneshot = false;
         if (Direct_direction) mt.set_rotation(Direct_direction->rotation());
-        engine::Vec3 hit = attack_target_CH->Hit_Point ? attack_target_CH->Hit_Point->position()
-                                                        : attack_target_CH->transform().position();
+        const engine::Vec3 hit = aim_of(*attack_target_CH)->position();
         mt.set_position({hit.x + DIRECT_OFFSET.x, hit.y + DIRECT_OFFSET.y, hit.z});
     } else {
         misile->Direct = false;

@@ -43,12 +43,6 @@ void Character::awake() {
     m_live_layer = game_object().layer;
 }
 
-void Character::restart(engine::GameObject* obj) {
-    if (!obj) return;
-    obj->set_active(false);
-    obj->set_active(true);
-}
-
 // ---- birth ----------------------------------------------------------------------------------
 
 void Character::Birth_Unit(int ID) {
@@ -221,9 +215,8 @@ void Character::Chat(const std::string& script) {
     if (!Text) return;
     engine::GameObject* holder = Text->game_object().parent();
     engine::GameObject* bubble = holder ? holder->parent() : nullptr;
-    if (bubble) bubble->set_active(false);
     Text->text = script;
-    if (bubble) bubble->set_active(true);
+    engine::show_again(bubble);
 }
 
 void Character::MakeCoin(const engine::BigInteger&) {
@@ -232,6 +225,6 @@ void Character::MakeCoin(const engine::BigInteger&) {
     if (!coin) return;
     if (coin->GET_Possible) coin->Get();
     coin->transform().set_position(own().position());
-    restart(&coin->game_object());
+    engine::show_again(&coin->game_object());
     coin->transform().set_local_scale({COIN_START_SCALE, COIN_START_SCALE, COIN_START_SCALE});
 }

@@ -232,7 +232,6 @@ private:
     int missile_id_for_shot();
     float unit_attack_speed_bonus() const;
     float fast_attack_factor() const;
-    void restart(engine::GameObject* obj);
     void stop_body();
     int m_live_layer = 0;
 };

@@ -23,7 +23,7 @@ engine::Transform* aim_of(Enemy& e) { return e.Hit_Point ? e.Hit_Point : &place_
 void Character::Attack_Motion(bool stop) {
     if (is_dead_or_pooled()) return;
     ReadyToAttack = false;
-    restart(S_Pivot);
+    engine::show_again(S_Pivot);
     if (S_animator) {
         S_animator->Attack();
         return;
@@ -52,7 +52,7 @@ engine::Routine Character::Attack_co() {
     if (!attack_target_CH) co_return;
     const bool near = place_of(*attack_target_CH).position().x <= NEAR_LINE_X;
     const Volley volley = near ? Volley{NEAR_DIRECT, NEAR_SHOT_PAUSE} : Volley{FAR_DIRECT, FAR_SHOT_PAUSE};
-    restart(GUN);
+    engine::show_again(GUN);
     for (std::size_t i = 0; i < Shot_Point.size(); ++i) {
         engine::Transform* point = Shot_Point[i];
         if (!point || !point->game_object().active_in_hierarchy()) continue;
@@ -155,5 +155,5 @@ void Character::Arrow_Attack(bool UnconditionalDirect, int POINT, bool Minimun) 
     }
     if (SoundManager::me) SoundManager::me->Attack_CH(CH_ID);
     // Shown afresh even when the slot was still flying, so its launch set-up reads the new shot.
-    restart(&misile->game_object());
+    engine::show_again(&misile->game_object());
 }

@@ -71,11 +71,10 @@ void Character::Healing(const engine::BigInteger& DMG) {
     if (is_dead_or_pooled()) return;
     engine::BigInteger amount = DMG;
     if (HP + amount > Basic_Data.HP) amount = Basic_Data.HP - HP;
-    restart(Heal_EF);
+    engine::show_again(Heal_EF);
     if (GetDMG_Label) {
-        GetDMG_Label->game_object().set_active(false);
         GetDMG_Label->text = "+" + amount.to_string();
-        GetDMG_Label->game_object().set_active(true);
+        engine::show_again(&GetDMG_Label->game_object());
     }
     HP += amount;
     HPUpdate();
@@ -137,7 +136,7 @@ void Character::Remove() {
     if (sprite_Renderer) sprite_Renderer->color = PLAIN_COLOR;
     if (Text) {
         engine::GameObject* holder = Text->game_object().parent();
-        if (engine::GameObject* bubble = holder ? holder->parent() : nullptr) bubble->set_active(false);
+        engine::set_shown(holder ? holder->parent() : nullptr, false);
     }
     if (character_Buff_Manager) character_Buff_Manager->All_Clear();
     if (HP_Slider) {

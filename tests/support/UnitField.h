@@ -18,6 +18,7 @@
 #include "game/data/Now_Data.h"
 #include "game/data/Unit_DB.h"
 #include "support/GameFixture.h"
+#include "support/InstalledFrameworkStore.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
 
@@ -26,6 +27,7 @@ namespace test_support {
 class UnitField : public GameFixture {
 protected:
     static constexpr int MISSILES = 4;
+    InstalledFrameworkStore store;  // for the sound manager's volumes
 
     UnitField() {
         director = &w().create("director").add<Fight_Master>();

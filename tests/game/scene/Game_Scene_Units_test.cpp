@@ -6,10 +6,14 @@
 #include "game/battle/Main_Player.h"
 #include "game/scene/Game_Scene.h"
 #include "support/GameFixture.h"
+#include "support/InstalledFrameworkStore.h"
 #include "ui/Label.h"
 
 namespace {
-class SceneUnits : public test_support::GameFixture {};
+class SceneUnits : public test_support::GameFixture {
+protected:
+    test_support::InstalledFrameworkStore store;
+};
 }  // namespace
 
 TEST_F(SceneUnits, DirectorAndCannonGetTheUnitsTheBodyAndTheSkillUnit) {

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "game/battle/Character_Buff_Manager.h"
 #include "game/battle/Controller.h"
+#include "game/battle/Fight_Item.h"
 #include "game/shell/SoundManager.h"
 #include "support/EnableCounter.h"
 #include "support/TableTestFiles.h"
@@ -238,4 +239,52 @@ TEST_F(UnitLife, BirthMakesTheCannonsBodySayTheUnitsLine) {
     EXPECT_EQ(body.Text->text, "Walker ready");
     EXPECT_EQ(bubble.get<test_support::EnableCounter>()->enables, 2) << "the bubble shows its line afresh";
     ui::Localization::clear();
+}
+
+TEST_F(UnitLife, KnockBackIsResistedAndKeptWithinItsBounds) {
+    Character& unit = make_unit("unit", {0, 0, 0});
+    unit.rigidbody2D = &unit.game_object().add<engine::Rigidbody2D>();
+    unit.rigidbody2D->gravity_scale = 0;
+    start();
+    struct Case {
+        float k, resist, expected;
+    };
+    const Case cases[] = {
+        {3, 0, 3 * Character::PUSH_FACTOR},
+        {3, 100, (3 - 100 * Character::RESIST_FACTOR) * Character::PUSH_FACTOR},
+        {1, 1000, Character::PUSH_FLOOR},
+        {1000, 0, Character::PUSH_CEILING},
+    };
+    for (const Case& c : cases) {
+        unit.Basic_Data.KB_Regist = c.resist;
+        unit.rigidbody2D->velocity = {5, 5, 0};
+        unit.KNOCK_BACK(c.k, {});
+        EXPECT_FLOAT_EQ(unit.knockback_value, c.expected);
+        EXPECT_EQ(unit.rigidbody2D->velocity, Vec3(c.expected, Character::PUSH_LIFT, 0)) << "stopped, then pushed";
+    }
+}
+
+TEST_F(UnitLife, MakeCoinSettlesTheCoinAtTheCursorAndDropsItHere) {
+    Character& unit = make_unit("unit", {2, 1, 0});
+    std::vector<Fight_Item*> coins;
+    for (int i = 0; i < 2; ++i) {
+        auto& o = w().create("coin" + std::to_string(i));
+        o.add<test_support::EnableCounter>();
+        o.set_active(false);
+        o.transform().set_local_scale({3, 3, 3});
+        coins.push_back(&o.add<Fight_Item>());
+    }
+    pool->Coin = coins;
+    start();
+    coins[0]->GET_Possible = true;
+    unit.MakeCoin(BigInteger(999));
+    EXPECT_FALSE(coins[0]->GET_Possible) << "the coin still lying there was collected first";
+    EXPECT_EQ(coins[0]->transform().position(), unit.transform().position());
+    EXPECT_EQ(coins[0]->transform().local_scale(), Vec3(1, 1, 1) * Character::COIN_START_SCALE);
+    EXPECT_TRUE(coins[0]->game_object().active_self());
+    EXPECT_EQ(OBJ_Pool::Coin_Number, 1);
+    unit.MakeCoin(BigInteger(0));
+    unit.MakeCoin(BigInteger(0));
+    EXPECT_EQ(OBJ_Pool::Coin_Number, 1) << "the cursor wraps";
+    EXPECT_EQ(coins[0]->game_object().get<test_support::EnableCounter>()->enables, 2);
 }

@@ -50,21 +50,25 @@ void Character::Birth_Unit(int ID) {
     PS = PS_ALIVE;
     Status_Setting();
     Changed_ATK_Speed = Basic_Data.ATK_Speed * BIRTH_ATK_SPEED_FACTOR;
-    // A unit that died keeps nothing of its last life: full health, full life time, back on its
-    // own layer and out of the death pose.
-    HP = Basic_Data.HP;
-    if (HP_time_MAX > LIFE_FLOOR) HP_time = HP_time_MAX;
-    game_object().layer = m_live_layer;
-    if (animator) animator->set_bool(DEATH_FLAG, false);
+    revive();
     Z_Update();
     game_object().set_active(true);
     if (Main_Player::me && Main_Player::me->player)
         Main_Player::me->player->Chat(ui::Localization::get(BIRTH_LINE_KEY + std::to_string(ID)));
 }
 
+void Character::revive() {
+    // An actor that died keeps nothing of its last life: full health, full life time, back on its
+    // own layer and out of the death pose.
+    HP = Basic_Data.HP;
+    if (HP_time_MAX > LIFE_FLOOR) HP_time = HP_time_MAX;
+    game_object().layer = m_live_layer;
+    if (animator) animator->set_bool(DEATH_FLAG, false);
+}
+
 void Character::Status_Setting() {
     const Unit_Data* row = unit_row(CH_ID);
-    if (Unit_DB::me && Now_Data::me)
+    if (row && Now_Data::me)
         Basic_Data.ATK = Unit_DB::me->DMG_by_LV(CH_ID, at_or(Now_Data::me->Now_Unit_LV, CH_ID, 0));
     Basic_Data.ATK_Range = UNIT_ATTACK_RANGE;
     if (row) {
@@ -98,6 +102,7 @@ void Character::Birth_Skill_Unit() {
     DIRECT_SHOT = SKILL_UNIT_DIRECT;
     Changed_ATK_Speed = SKILL_UNIT_ATK_SPEED;
     Basic_Data.Misile_Speed = SKILL_UNIT_MISILE_SPEED;
+    revive();
     game_object().set_active(SKILL_UNIT_START_SHOWN);
 }
 

@@ -233,5 +233,6 @@ private:
     float unit_attack_speed_bonus() const;
     float fast_attack_factor() const;
     void stop_body();
+    void revive();
     int m_live_layer = 0;
 };

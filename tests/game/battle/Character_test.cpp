@@ -89,6 +89,11 @@ TEST_F(UnitLife, StatusComesFromTheUnitTableAndTheSaveState) {
     unit.CH_ID = 0;
     unit.Status_Setting();
     EXPECT_EQ(unit.Basic_Data.ATK_Speed, 0);
+    // An ID past the table leaves the record as it was instead of reading a row that is not there.
+    const BigInteger atk = unit.Basic_Data.ATK;
+    unit.CH_ID = int(rows.size()) + 5;
+    unit.Status_Setting();
+    EXPECT_EQ(unit.Basic_Data.ATK, atk);
 }
 
 TEST_F(UnitLife, LifeTimerEndsInDeathThenRemovalAndABirthRevivesAtFullStrength) {

@@ -492,3 +492,15 @@ TEST_F(EnemyTest, KnockBackPushesWithinItsBounds) {
         EXPECT_FLOAT_EQ(e.rigidbody2D->velocity.y, 0);
     }
 }
+
+TEST_F(EnemyTest, TheMonsterRowsWithARoleAreInTheShippedTable) {
+    const auto& rows = tables.monster.monster_DB;
+    for (int id : {Enemy::FIRST_GOLEM_ID, Enemy::SECOND_GOLEM_ID, Enemy::DUNGEON_BOSS_ID, Enemy::OUTSIDE_MONSTER_ID,
+                   Enemy::MINERAL_MONSTER_ID})
+        ASSERT_LT(static_cast<std::size_t>(id), rows.size()) << id;
+    EXPECT_NE(rows[Enemy::FIRST_GOLEM_ID].Name.find("Golem"), std::string::npos);
+    EXPECT_NE(rows[Enemy::SECOND_GOLEM_ID].Name.find("Golem"), std::string::npos);
+    // No theme sends a golem, the guardian or an outsider as an ordinary wave.
+    for (const auto& g : tables.monster.Monster_Groups)
+        for (int id : g.Monster_ID) EXPECT_LT(id, Enemy::FIRST_GOLEM_ID);
+}

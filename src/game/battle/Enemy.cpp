@@ -1,7 +1,6 @@
 #include "game/battle/Enemy.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -39,17 +38,10 @@ void show(engine::GameObject* o, bool on) {
     if (o) o->set_active(on);
 }
 
-// The monster curves need both holders loaded and the power tables built.
-bool curves_ready(int id) {
-    const Monster_DB* db = Monster_DB::me;
-    return db && Unit_DB::me && !Unit_DB::me->JEGOP_TEN_table.empty() && id >= 0 &&
-           static_cast<std::size_t>(id) < db->monster_DB.size();
-}
-
 // A monster row's hit points for a level; without the tables the scene's value stands.
 BigInteger table_hp(int id, int lv, bool boss, bool portal, const BigInteger& fallback) {
     Monster_DB* db = Monster_DB::me;
-    if (!curves_ready(id)) {
+    if (!Enemy::Curves_Ready(id)) {
         engine::Log::warning("Enemy: no monster row " + std::to_string(id) + " for its hit points");
         return fallback;
     }
@@ -60,6 +52,12 @@ void play_hit() {
     if (SoundManager::me) SoundManager::me->Hit();
 }
 }  // namespace
+
+bool Enemy::Curves_Ready(int id) {
+    const Monster_DB* db = Monster_DB::me;
+    return db && Unit_DB::me && !Unit_DB::me->JEGOP_TEN_table.empty() && id >= 0 &&
+           static_cast<std::size_t>(id) < db->monster_DB.size();
+}
 
 // ---- birth -------------------------------------------------------------------------------------
 
@@ -257,7 +255,7 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
 
 void Enemy::mineral_skill_gold() {
     const Now_Data* nd = Now_Data::me;
-    if (!nd || !curves_ready(MINERAL_MONSTER_ID)) return;
+    if (!nd || !Curves_Ready(MINERAL_MONSTER_ID)) return;
     const int s = MINERAL_SKILL_INDEX;
     int value = 0;
     if (const Misile_DB* db = Misile_DB::me; db && static_cast<std::size_t>(s) < db->skill_DB.size()) {

@@ -178,6 +178,8 @@ public:
     // Calls fn for each enemy listed when the walk starts that is still listed when its turn
     // comes, so enemies leaving or joining during the walk are neither skipped nor met twice.
     static void For_Each_Live_Enemy(const std::function<void(Enemy&)>& fn);
+    // Whether the monster curves can be read for this row (both holders loaded, power tables built).
+    static bool Curves_Ready(int id);
 
 private:
     void birth_common(const engine::BigInteger& hp);

@@ -13,7 +13,6 @@
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
-#include "game/data/Unit_DB.h"
 
 using engine::BigInteger;
 
@@ -36,8 +35,7 @@ void Enemy::TRUE_DEATH() {
         Dungeon_Monster_Check();
     }
 
-    if (!DUNGEON_MONSTER && Now_Data::me && Monster_DB::me && Unit_DB::me && !Unit_DB::me->JEGOP_TEN_table.empty() &&
-        CH_ID >= 0 && static_cast<std::size_t>(CH_ID) < Monster_DB::me->monster_DB.size()) {
+    if (!DUNGEON_MONSTER && Now_Data::me && Curves_Ready(CH_ID)) {
         const Now_Data& nd = *Now_Data::me;
         const float bonus = nd.GOLD_BONUS_PER_ALL + nd.GOLD_BONUS_PER_NORMAL +
                             static_cast<float>(Main_Player::me ? Main_Player::me->Mineral_Bonus_ING : PERCENT_BASE);

@@ -21,6 +21,7 @@ inline constexpr std::string_view PASWORD_KI_D = "PASWORD_KI_D";
 inline constexpr std::string_view ALL_MINERAL = "ALL_MINERAL";
 inline constexpr std::string_view ALL_GAS = "ALL_GAS";
 inline constexpr std::string_view ALL_P_STONE = "ALL_P_STONE";
+inline constexpr std::string_view ALL_FAIRY = "ALL_FAIRY";
 // The sub-quest slots' quests and the run counters their goals measure.
 inline constexpr std::string_view NOW_Subquest_A_ID = "NOW_Subquest_A_ID";
 inline constexpr std::string_view NOW_Subquest_B_ID = "NOW_Subquest_B_ID";
@@ -49,6 +50,6 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
                                    NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed,
-                                   SOUND_Volume, BGM_Volume, Tutorial_Step};
+                                   SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY};
 
 }  // namespace SaveKeys

@@ -4,9 +4,15 @@
 #include "game/battle/Fight_Item.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/OBJ_Pool.h"
+#include "game/data/Monster_DB.h"
+#include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/data/Sprite_DB.h"
 #include "game/rewards/BoxFairy.h"
+#include "game/rewards/Sub_Quest_UI.h"
 #include "game/shell/UI_Master.h"
+#include "ui/Localization.h"
 
 void Fairybox_POPUP::Setting(int ID) {
     Fairy_ID = ID;
@@ -40,8 +46,28 @@ void Fairybox_POPUP::on_disable() {
 
 void Fairybox_POPUP::END() {
     m_open = false;
+    Now_Data* data = Now_Data::me;
+    if (data && Monster_DB::me) {
+        const auto bonus = static_cast<int>(BONUS_BASE + data->GOLD_BONUS_PER_BOX);
+        Get_gold = Monster_DB::me->Monster_Gold_by_LV(CLOSING_GOLD_MONSTER, data->LV, CLOSING_GOLD_BOSS) *
+                   CLOSING_GOLD_FACTOR * bonus / BONUS_BASE;
+        data->GoldChange(Get_gold);
+    }
     for (int i = 0; i < CLOSING_COINS; ++i) Make_GOLDCoin();
+    if (data && FairyMAN && data->FAIRY_URANUM > FAIRY_URANUM_FLOOR) {
+        if (UI_Master::me) UI_Master::me->Good_MSG(ui::Localization::get("Fairy_Uranium_Bonus"));
+        data->MEDAL_Change(data->FAIRY_URANUM);
+    }
     if (target) target->EXIT();
+    if (!data) return;
+    data->NOW_FARIY += FAIRY_STEP;
+    data->ALL_FAIRY += FAIRY_STEP;
+    Security::SetString(SaveKeys::NOW_FARIY, data->NOW_FARIY.to_string());
+    Security::SetString(SaveKeys::ALL_FAIRY, data->ALL_FAIRY.to_string());
+    data->Check_Possible(Quest_Goal_Type::ALL_FAIRY);
+    if (auto* hub = UI_Master::me)
+        for (int slot = 0; slot < data->sub_quest_count && slot < static_cast<int>(hub->sub_quest_ui.size()); ++slot)
+            if (hub->sub_quest_ui[slot]) hub->sub_quest_ui[slot]->Txt_Update(Quest_Goal_Type::NOW_FARIY);
 }
 
 void Fairybox_POPUP::Make_GOLDCoin() {

@@ -26,6 +26,14 @@ public:
     // Attacks of the drop-in ally sent by the plain and by the doubled take.
     static constexpr int ACTION_MAN_COUNT = 5;
     static constexpr int ACTION_MAN_COUNT_DOUBLE = 10;
+    // The closing gold: the gold of CLOSING_GOLD_FACTOR monsters of the first kind at the player's
+    // level, raised by the box gold bonus (percent points over BONUS_BASE).
+    static constexpr int CLOSING_GOLD_MONSTER = 0;
+    static constexpr bool CLOSING_GOLD_BOSS = false;
+    static constexpr int CLOSING_GOLD_FACTOR = 10;
+    static constexpr int BONUS_BASE = 100;
+    static constexpr int FAIRY_URANUM_FLOOR = 0;
+    static constexpr int FAIRY_STEP = 1;
     // Coins thrown where the fairy vanishes.
     static constexpr int CLOSING_COINS = 5;
     static constexpr int COIN_ITEM_NUMBER = 0;
@@ -53,7 +61,8 @@ public:
     void Get_by_ADS_2() {}
     // Closes the popup (which runs END) and grants the kind's plain or doubled reward.
     void REWARD_GET(bool Double);
-    // The closing bonus and the fairy's exit; runs once each time the opened popup hides.
+    // The closing bonus (gold and coins, a man fairy's uranium), the fairy's exit and the fairy
+    // count; runs once each time the opened popup hides.
     void END();
     // One coin pickup from the pool at the fairy.
     void Make_GOLDCoin();

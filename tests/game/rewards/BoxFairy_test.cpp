@@ -7,6 +7,9 @@
 #include "game/battle/Fight_Master.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
+#include "game/rewards/Sub_Quest_UI.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/shell/UI_Master.h"
 #include "support/SceneFixture.h"
@@ -117,4 +120,61 @@ TEST_F(FairyTest, TheAllyRewardSendsTheDropInAllyForItsCount) {
         EXPECT_FALSE(popup().game_object().active_self());
         EXPECT_FALSE(boy().game_object().active_self());
     }
+}
+
+namespace {
+Game_Scene::Sizes with_tables() {
+    auto s = Game_Scene::Sizes::small();
+    s.tables = true;
+    return s;
+}
+class FairyRewardTest : public test_support::SceneFixture {
+protected:
+    FairyRewardTest() : SceneFixture(with_tables()) { scene->director->GS = GS_RUNNING; }
+    Now_Data& data() { return *scene->save_state; }
+    Fairybox_POPUP& popup() { return *scene->hub->fairybox_POPUP; }
+    engine::BigInteger gold() { return data().GOLD - data().PASWORD_KI_A; }
+    engine::BigInteger medals() { return data().MEDAL - data().PASWORD_KI_C; }
+    void tap_and_close(BoxFairy& f, int kind) {
+        f.Setting(kind);
+        f.Touch();
+        scene->hub->Close_Popup();
+    }
+};
+}  // namespace
+
+TEST_F(FairyRewardTest, EveryClosingPaysGoldCountsTheFairyAndOnlyAManFairyGivesUranium) {
+    data().LV = 25;
+    data().FAIRY_URANUM = 3;
+    auto& quest = *scene->hub->sub_quest_ui[0];
+    quest.Sub_Quest_ID = 1;
+    quest.Sub_Quest_Goal_Type = Quest_Goal_Type::NOW_FARIY;
+    quest.goal_value = 2;
+    data().sub_quest_count = 1;
+
+    tap_and_close(*scene->director->BoxFairy_BOY, 0);
+    const engine::BigInteger one_closing = gold();
+    EXPECT_GT(one_closing, 0);
+    EXPECT_EQ(popup().Get_gold, one_closing);
+    EXPECT_EQ(medals(), 0) << "a boy fairy gives no uranium";
+    EXPECT_EQ(data().NOW_FARIY, 1);
+    EXPECT_FALSE(quest.Clear_BTN->active_self());
+
+    tap_and_close(*scene->director->BoxFairy_MAN, BoxFairy::KIND_SPLIT + 1);
+    EXPECT_EQ(gold(), one_closing * 2);
+    EXPECT_EQ(medals(), 3);
+    EXPECT_EQ(data().NOW_FARIY, 2);
+    EXPECT_EQ(data().ALL_FAIRY, 2);
+    EXPECT_EQ(Security::GetString(SaveKeys::ALL_FAIRY, ""), "2");
+    EXPECT_TRUE(quest.Clear_BTN->active_self()) << "the fairy quest slot saw both fairies";
+}
+
+TEST_F(FairyRewardTest, AnEscapedFairyGivesNothingAndIsNotCounted) {
+    auto& f = *scene->director->BoxFairy_BOY;
+    f.Setting(0);
+    for (int i = 0; i < 5000 && f.game_object().active_self(); ++i) w().frame(engine::World::kFixedStep);
+    ASSERT_FALSE(f.game_object().active_self());
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(data().NOW_FARIY, 0);
+    EXPECT_EQ(OBJ_Pool::Coin_Number, 0);
 }

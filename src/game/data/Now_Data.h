@@ -50,7 +50,9 @@ public:
     static constexpr float BASE_CRITICAL_DMG_PER = 150.0f;  // missiles and every unit kind
     static constexpr float BASE_MISSILE_SPEED = 1.0f;
     static constexpr float BASE_STEAMPACK_LIMIT_TIME = 10.0f;
-    static constexpr float BASE_GOLD_BONUS_PER = 100.0f;    // normal, golem, boss and overall gold
+    // Normal, golem, boss and overall gold, in percentage points added to the mineral booster's
+    // factor (the percent base while it is off): zero leaves a fresh game's gold at the curve's value.
+    static constexpr float BASE_GOLD_BONUS_PER = 0.0f;
     static constexpr float BASE_BOXFAIRY_PER_DOUBLE = 10.0f;
     static constexpr float BASE_GAME_SPEED = 1.0f;
     static constexpr float BASE_PORTAL_EF_VALUE = 1.0f;

@@ -8,6 +8,7 @@ PlayerDataModel& PlayerDataModel::GetInstance() {
 }
 
 void PlayerDataModel::SaveData(const std::function<void()>& cb) {
+    ++m_saves;
     if (cb) cb();
 }
 

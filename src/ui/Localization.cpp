@@ -64,6 +64,15 @@ std::string Localization::get(std::string_view key) {
     return it == table().texts.end() ? std::string(key) : it->second;
 }
 
+std::string Localization::format(std::string pattern, std::initializer_list<std::string> args) {
+    std::size_t k = 0;
+    for (const std::string& a : args) {
+        const std::string slot = "{" + std::to_string(k++) + "}";
+        if (auto at = pattern.find(slot); at != std::string::npos) pattern.replace(at, slot.size(), a);
+    }
+    return pattern;
+}
+
 bool Localization::has(std::string_view key) { return table().texts.find(key) != table().texts.end(); }
 
 void Localization::clear() { table() = Table{}; }

@@ -3,6 +3,7 @@
 // asset, lang/<language>.txt, of "key=text" lines ('#' starts a comment line; "\n" in a text is a
 // line break). A key missing from the table reads as the key itself, so a gap shows on screen
 // instead of an empty line.
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     // Replaces the table with the given text in the "key=text" form (tests and tools).
     static void load_text(std::string_view language, std::string_view text);
     static std::string get(std::string_view key);
+    // The pattern with "{0}", "{1}", ... replaced by the arguments in turn.
+    static std::string format(std::string pattern, std::initializer_list<std::string> args);
     static bool has(std::string_view key);
     static void clear();
 };

@@ -2,6 +2,8 @@
 // cannon's shots bring it down and pay for it, and a monster that gets through ends a dungeon run.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/battle/Battle_Physics.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Master.h"
@@ -25,7 +27,11 @@ Game_Scene::Sizes with_tables() {
 
 class EnemyScenario : public test_support::SceneFixture {
 protected:
-    EnemyScenario() : SceneFixture(with_tables()) { scene->director->GS = GS_RUNNING; }
+    EnemyScenario() : SceneFixture(with_tables()) {
+        scene->director->GS = GS_RUNNING;
+        // No groups come: each story places its own enemies.
+        scene->director->Mop_delay = std::numeric_limits<float>::max();
+    }
     Misile& shoot(const BigInteger& dmg) {
         Misile* m = OBJ_Pool::take_next(scene->pool->Fireball_misile, OBJ_Pool::Fireball_misile_Number);
         m->Clear();

@@ -96,6 +96,22 @@ public:
     static constexpr engine::Color FADE_COLOR{1, 1, 1, 1};
     static constexpr float STOP_SPEED = 0.0f;
 
+    // What a kill yields.
+    static constexpr int BIG_ICON_COUNT = 5;    // pickups of a portal or a stage boss
+    static constexpr int GOLEM_ICON_COUNT = 3;
+    static constexpr int GOLD_MINERAL_FACTOR = 2;
+    static constexpr float SAVE_GOLD_FLOOR = 0.0f;
+    static constexpr float STONE_FLOOR = 0.0f;
+    static constexpr int BOSS_STONE_AMOUNT = 2;
+    static constexpr std::size_t HELLSTONE_BOX_INDEX = 7;
+    static constexpr int KILL_SAVE_PERIOD = 10;  // kills between two saves of the kill counters
+    static constexpr float CANDY_SCALE = 1.2f;
+    static constexpr const char* SAVE_GOLD_FORMAT = "{0}{1}{2}";
+    static constexpr const char* SAVE_GOLD_KEY_A = "Boss_Save_Gold_A";
+    static constexpr const char* SAVE_GOLD_KEY_B = "Boss_Save_Gold_B";
+    // Portal colours as the rare portal draws them; each has its set of part pictures.
+    static constexpr int RED_PORTAL = 1, GREEN_PORTAL = 2, BLUE_PORTAL = 3, BLACK_PORTAL = 4;
+
     Ch_Type CH_TYPE = Ch_Type::Enemy;
     int CH_ID = 0;
     int CH_LV = 0;
@@ -169,8 +185,17 @@ public:
     // Death and its rewards (Enemy_Death.cpp).
     void TRUE_DEATH();
     void Dungeon_Monster_Check();
+    // Books the gold and throws icon_count pickups that only show it.
     void Drop_GOLD(const engine::BigInteger& value, int icon_count);
+    void Drop_ITEM(const engine::BigInteger& value, int icon_count);
+    // Pickup makers: each takes the next coin slot and throws it from the hit point.
+    void MakeCoin(const engine::BigInteger& value);
+    void Make_GOLDCoin(const engine::BigInteger& value);
     void Make_P_Stone(const engine::BigInteger& value);
+    void MakeEVENT_CANDY();
+    void Make_Hellstone_Box();
+    // Credits one part (two with the doubling roll) of a colour counted from 1, and throws it.
+    void Make_Portal_Parts(int Color, int Drop_Parts);
 
     // The director's list of live enemies: each enemy at most once.
     void Join_Live_Enemies();
@@ -188,6 +213,9 @@ private:
     void goal_contact();
     // Ends a dungeon run through the result popup, as a win or a loss.
     void Show_Dungeon_Result(bool clear);
+    void boss_death(engine::Vec3 here);
+    void candy();
+    void throw_coin(const std::string* sprite, int item_number, bool front, float scale, bool settle);
     void end_missile(bool explode);
     void mineral_skill_gold();
     bool executes(const Misile& m);

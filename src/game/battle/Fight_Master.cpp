@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "game/battle/Character.h"
 #include "game/battle/Main_Player.h"
 #include "game/data/Constants.h"
 #include "game/data/Now_Data.h"
@@ -35,6 +36,7 @@ void Fight_Master::All_setting() {
         Main_player->Status_Setting();
         Main_player->game_object().set_active(true);
     }
+    if (Player) Player->game_object().set_active(true);
     start_routine(Unit_Open());
 }
 
@@ -75,19 +77,11 @@ void Fight_Master::Again() {
 }
 
 // ---- operations of the stage flow, the dungeon modes and the restarts ------------------------
-// These land with the stage flow; until then they keep the battle in a state the screens expect.
+// These land with the dungeon modes and the restarts; until then they do nothing.
 
 engine::Routine Fight_Master::Unit_Open() { co_return; }
-
-void Fight_Master::PLAY_TO_NORMAL_STAGE_Setting() {
-    // A fifth-mode run that its popup has just started must keep going.
-    if (stage_type == Stage_Type::Dungeon_E && GS == GS_RUNNING) return;
-    stage_type = Stage_Type::Normal;
-    GS = GS_RUNNING;
-}
 
 void Fight_Master::PLAY_TO_Dungeon_Setting() {}
 
 void Fight_Master::Dropport_Animation_DO() {}
 
-void Fight_Master::Stage_Fail() {}

@@ -3,6 +3,7 @@
 // the kind of stage, spawn, fairy, portal and dungeon timers) and the scene objects the battle
 // needs. Every battle component reaches it through `me` and reads or writes its fields directly;
 // it owns none of the objects it points at (they belong to the scene).
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Vec.h"
 #include "game/battle/GameState.h"
 #include "game/battle/Stage_Type.h"
 
@@ -38,6 +40,53 @@ public:
     static constexpr bool FIRE_CONTINUOUS = true;
     // No shop offer is saved for the next fairy tap; 0 is a real shop row.
     static constexpr int NO_SAVED_POPUP = -1;
+
+    // The stage flow (Fight_Master_Stage.cpp).
+    static constexpr int PORTAL_MONSTER_ID = 20;
+    static constexpr float LEVEL_MOP_DELAY = 3.0f, LEVEL_MOP_DELAY_CHECK = 2.0f, LEVEL_MOP_DELAY_ADD = 0.0f;
+    static constexpr int BOSS_MOP_COUNT = 10;
+    static constexpr int STAGE_OFFSET = 1;  // the first stage row shows the first backdrop
+    static constexpr float SPECIAL_A_TIME_LIMIT = 60.0f, SPECIAL_D_TIME_LIMIT = 90.0f;
+    static constexpr float KIDNAP_TIME = 20.0f, KIDNAP_BASE = 1.0f, KIDNAP_STEP = 0.25f;
+    static constexpr float SHOT_TIME_START = 0.0f;
+    static constexpr float BOSS_B_FIRST_X = 2.0f, BOSS_B_SPACING = 1.2f, BOSS_B_Y = 0.0f, BOSS_B_Z = 0.0f;
+    static constexpr int BOSS_B_HP_PERCENT = 40;
+    static constexpr float BOSS_B_SPEED = 0.25f;
+    static constexpr int BOSS_D_BASE_HP_PERCENT = 100, BOSS_D_HP_PERCENT = 100, BOSS_D_HURT_PERCENT = 70;
+    static constexpr int HURT_ROLL_MIN = 0, HURT_ROLL_MAX = 100;
+    static constexpr int SUB_QUEST_LV = 15;
+    static constexpr int FIRST_TUTORIAL_LV = 10;
+    static constexpr int DUNGEON_UNLOCK_LV = 30;
+    // Shown levels at which the next fairy tap opens a shop offer, and the offer's row.
+    struct Milestone {
+        int shown_level, popup;
+    };
+    static constexpr Milestone MILESTONES[] = {{30, 0}, {60, 1}, {100, 2}};
+    static constexpr float DEFEAT_TIME_SCALE = 0.5f;
+    static constexpr float THEME_FADE_WAIT = 0.5f, THEME_SETTLE_WAIT = 0.5f, THEME_LAST_WAIT = 0.1f;
+    static constexpr float ICONS_OUT_Y = -400.0f, ICONS_IN_Y = 0.0f, ICONS_SLIDE_TIME = 0.3f;
+    static constexpr engine::Vec3 GAMEOVER_TEXT_POSITION{0, 0, 0};
+    static constexpr const char* STAGE_LABEL_KEY = "Stage_Label";   // "STAGE {0}"
+    static constexpr const char* BOSS_LABEL_KEY = "Boss_Stage_Label";  // "STAGE {0} - BOSS"
+    static constexpr const char* SPECIAL_B_LABEL_KEY = "Boss_Count_Label";  // "x {0}"
+    static constexpr const char* STAGE_SKIP_KEY = "Stage_Skip_MSG";
+    static constexpr const char* BOSS_AGAIN_KEY = "Boss_Again_MSG";
+    // The restart after a lost stage: unscaled waits, so that the defeat's slow motion cannot hold it.
+    static constexpr float RESTART_FIRST_WAIT = 1.5f, RESTART_SECOND_WAIT = 0.5f, RESTART_LAST_WAIT = 0.5f;
+    static constexpr float GAMEOVER_SHAKE_TIME = 1.0f, GAMEOVER_SHAKE_STRENGTH = 20.0f;
+    static constexpr int GAMEOVER_SHAKE_VIBRATO = 10;
+    static constexpr float GAMEOVER_SHAKE_RANDOMNESS = 90.0f;
+
+    // The least group spawner of the normal stage (Fight_Master_Spawn.cpp).
+    static constexpr int SPAWN_FACTOR_MIN = 1, SPAWN_FACTOR_MAX = 3;
+    static constexpr std::size_t LIVE_ENEMY_CAP = 25;
+    static constexpr int GOLEM_DRAW_MIN = 0, GOLEM_DRAW_MAX = 100;
+    static constexpr int GROUP_VARIATION_MIN = -1, GROUP_VARIATION_MAX = 2;
+    static constexpr int GROUP_SIZE_MIN = 1, GROUP_SIZE_CAP = 8;
+    static constexpr float SCATTER_X = 0.8f, SCATTER_Y = 1.2f;
+    static constexpr float COLUMN_SPAN = 2.4f, COLUMN_START = -1.2f, COLUMN_OFFSET = 0.0f, ONE_MEMBER_ARRANGE = 0.0f;
+    static constexpr float SPAWN_DEPTH = 0.0f;
+    static constexpr float FIRST_GROUP_ADD = 0.5f, WAVE_ADD = 0.1f, FIXED_ADD = 0.5f;
 
     ui::Label* TIME_LABEL = nullptr;
     float PLAY_TIME = 0;
@@ -120,6 +169,7 @@ public:
     void awake() override;
     void start() override;
     void on_destroy() override;
+    void fixed_update() override;
 
     // Refreshes what depends on the save state before a stage begins, and after every upgrade.
     void All_setting();
@@ -135,11 +185,38 @@ public:
 
     // The unit opening (started by All_setting).
     engine::Routine Unit_Open();
-    // Operations the screens call; the stage flow, dungeon modes and restarts fill them in.
+    // The stage flow. A normal level is a wave portal plus spawned groups; killing the portal or
+    // the boss wins it (Next_LV_START). A lost boss is farmed without its boss until BOSS_BTN
+    // brings it back (Boss_Again).
     void PLAY_TO_NORMAL_STAGE_Setting();
+    // Moves to the stage of the current level; Theme_check lets a new stage change its theme.
+    void Wave_Start(bool Theme_check);
+    engine::Routine Themechange(bool Change);
+    void REAL_START(bool Change);
+    void Next_LV_START();
+    void Boss_Again();
+    void Stage_Fail();
+    // The failure step of a lost dungeon run or special fight, run by the result popup (which
+    // stops the battle itself once it is stacked): a lost boss fight leaves its boss marked
+    // failed, so the level is farmed without it until the boss button.
+    void Fight_Failed();
+    void All_KILL();
+    // Stops the battle and clears the field; every mode's set-up starts with it.
+    void Stage_Close();
+    void Misile_Clear();
+    void Giveup();
+    void Shake_END();
+    // A dead portal monster or stage boss stays on the field until the next level's set-up takes
+    // it off; its death hands it over here, since it has already left Live_Enemies.
+    void Keep_Until_Next_Level(Enemy& fallen);
+
+    // The restart after a lost stage.
+    engine::Routine NEW_START();
     void PLAY_TO_Dungeon_Setting();
     void Dropport_Animation_DO();
-    void Stage_Fail();
+
+    // One group of the level's theme, when its time has come (each fixed step while running).
+    void Spawn_Groups();
 
 private:
     struct Shake {
@@ -148,4 +225,10 @@ private:
         float randomness;
     };
     void shake(const Shake& s);
+    void clear_field();
+    void start_special_boss();
+    void slide_icons(float y);
+    void show_stage_label(const char* key, int value);
+    engine::RoutineId m_themechange{};
+    std::vector<Enemy*> m_fallen;
 };

@@ -5,7 +5,10 @@
 
 class Portal : public engine::Behaviour {
 public:
+    static constexpr int PLAIN_COLOR = 0;  // a plain portal: no rare colour, no part
     int Setting_count = 0;
+    int Portal_Color = PLAIN_COLOR;
+    int Drop_Parts = 0;
     // ToDefault: a plain portal whatever the director has pending.
     void Setting(bool /*ToDefault*/) { ++Setting_count; }
 };

@@ -33,6 +33,15 @@ inline constexpr std::string_view NOW_SKILL_USE = "NOW_SKILL_USE";
 inline constexpr std::string_view NOW_FARIY = "NOW_FARIY";
 inline constexpr std::string_view NOW_DROPPORT = "NOW_DROPPORT";
 inline constexpr std::string_view DIABLO_LAPTIME = "DIABLO_LAPTIME";
+// Progress of the endless stage, and the lifetime kill counters.
+inline constexpr std::string_view LV = "LV";
+inline constexpr std::string_view BEST_LV = "BEST_LV";
+inline constexpr std::string_view ALL_KILL = "ALL_KILL";
+inline constexpr std::string_view ALL_BOSSKILL = "ALL_BOSSKILL";
+// Held boxes: indexed by the box kind.
+inline constexpr std::string_view BOX_Count = "BOX_Count";
+// Portal parts: indexed by the colour's record and then by the part.
+inline constexpr std::string_view PORTAL_Parts_count = "PORTAL_Parts_count";
 // The bought speed tier (0 none): written by the shop's speed packages, read by the speed button.
 inline constexpr std::string_view Possible_Speed = "Possible_Speed";
 inline constexpr std::string_view SOUND_Volume = "SOUND_Volume";
@@ -44,12 +53,18 @@ inline std::string indexed(std::string_view name, std::size_t index) {
     return std::string(name) + "_" + std::to_string(index);
 }
 
+// The key of an entry of a two-index array.
+inline std::string indexed(std::string_view name, std::size_t first, std::size_t second) {
+    return indexed(name, first) + "_" + std::to_string(second);
+}
+
 // Every fixed key, for the check that no two are the same.
 inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_STONE,     Event_Candy,
                                    PASWORD_Event_Candy, PASWORD_KI_A, PASWORD_KI_B, PASWORD_KI_C,
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
                                    NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed,
-                                   SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY};
+                                   SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY,
+                                   LV, BEST_LV, ALL_KILL, ALL_BOSSKILL, BOX_Count, PORTAL_Parts_count};
 
 }  // namespace SaveKeys

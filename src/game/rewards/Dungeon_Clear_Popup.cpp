@@ -24,7 +24,7 @@ void Dungeon_Clear_Popup::on_disable() {
 }
 
 void Dungeon_Clear_Popup::Setting(bool Clear_or_NOT) {
-    if (!Clear_or_NOT && Fight_Master::me) Fight_Master::me->Stage_Fail();
+    if (!Clear_or_NOT && Fight_Master::me) Fight_Master::me->Fight_Failed();
     Double_Value = SINGLE_VALUE;
     // Pushed before the state changes: the stack only takes popups while the battle runs.
     if (UI_Master::me) UI_Master::me->Popup(&game_object());

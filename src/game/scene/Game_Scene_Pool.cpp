@@ -7,6 +7,7 @@
 #include "game/battle/Dungeon_Boss.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Item.h"
+#include "game/battle/Fight_Master.h"
 #include "game/battle/Misile.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/battle/Portal.h"
@@ -51,6 +52,7 @@ std::vector<Fight_Item*> pickups(engine::World& w, const std::string& name, engi
         Fight_Item& item = o.add<Fight_Item>();
         item.ThisTransform = &o.transform();
         item.sprite_img = &o.add<engine::SpriteRenderer>();
+        item.rigidbody2D = &o.add<engine::Rigidbody2D>();
         out.push_back(&item);
     }
     return out;
@@ -113,9 +115,8 @@ void Game_Scene::make_pool_enemies(engine::World& w, engine::GameObject& root) {
     // The golems of the fifth mode pay their stones per hit, which needs both flags.
     for (Enemy* e : p.Dungeon_Boss_E) e->GOLREM_HELLSTONE = e->Golrem = true;
     // Every slot of the portal monster's group carries its rare portal.
-    constexpr int PORTAL_MONSTER_ID = 20;
-    if (PORTAL_MONSTER_ID < n.monster_ids)
-        for (Enemy* e : p.enemy_group[PORTAL_MONSTER_ID].enemy) e->portal_data = &e->game_object().add<Portal>();
+    if (Fight_Master::PORTAL_MONSTER_ID < n.monster_ids)
+        for (Enemy* e : p.enemy_group[Fight_Master::PORTAL_MONSTER_ID].enemy) e->portal_data = &e->game_object().add<Portal>();
 
     make_pool_missiles(w, root);
 }

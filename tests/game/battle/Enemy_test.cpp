@@ -160,11 +160,8 @@ TEST_F(EnemyTest, APlainEnemyInAFormerPortalSlotRunsNoPortalSetUp) {
     OBJ_Pool::Make_Portal(20, {2, 0, 0}, true, 1);
     EXPECT_EQ(rare.Setting_count, 1);
     EXPECT_TRUE(slot.Invincible);
-    slot.Invincible = false;
-    slot.Hurt(0, BigInteger(1000000), 0, {}, nullptr, false);
+    slot.Remove();
     slot.Invincible = true;  // as the drop-in ally or a boss fight may leave it
-    EXPECT_EQ(slot.PS, PS_DEAD) << "a portal monster stays on the field dead";
-    slot.PS = PS_POOLED;
 
     OBJ_Pool::Make_Enemy(20, {2, 0, 0}, false, 1);
     EXPECT_EQ(rare.Setting_count, 1);
@@ -373,8 +370,10 @@ TEST_F(EnemyTest, TheMineralSkillAddsGoldToEveryHit) {
     EXPECT_GT(expected, BigInteger(0));
 }
 
-TEST_F(EnemyTest, AKillPaysItsGoldAndLeavesTheListButBossesStayOnTheField) {
+TEST_F(EnemyTest, AKillPaysItsGoldAndLeavesTheListAndABossWinsTheLevel) {
     now->GOLD_BONUS_PER_ALL = now->GOLD_BONUS_PER_NORMAL = 0;
+    player->Mineral_Bonus_ING = 0;
+    const int lv = now->LV;
     Enemy& plain = born(make_enemy(2));
     plain.CH_ID = 1;
     born(plain, 20);
@@ -383,17 +382,19 @@ TEST_F(EnemyTest, AKillPaysItsGoldAndLeavesTheListButBossesStayOnTheField) {
     boss.CH_ID = 15;
     born(boss, 20);
     plain.Hurt(0, plain.HP * 2, 0, {}, nullptr, false);
-    EXPECT_EQ(gold(), tables.monster.Monster_Gold_by_LV(1, now->LV, false));
-    boss.Hurt(0, boss.HP * 2, 0, {}, nullptr, false);
-    EXPECT_TRUE(director->Live_Enemies.empty());
+    EXPECT_EQ(gold(), BigInteger(0)) << "no bonus at all pays nothing";
     EXPECT_EQ(plain.PS, PS_POOLED);
-    EXPECT_EQ(boss.PS, PS_DEAD);
-    EXPECT_TRUE(boss.game_object().active_self());
-    boss.Hurt(0, BigInteger(5), 0, {}, nullptr, false);
+    now->GOLD_BONUS_PER_BOSS = 100;
+    boss.Hurt(0, boss.HP * 2, 0, {}, nullptr, false);
+    const BigInteger boss_gold = tables.monster.Monster_Gold_by_LV(15, lv, true);
+    EXPECT_EQ(gold(), boss_gold) << "a boss pays the boss curve with the boss bonus";
+    EXPECT_EQ(now->LV, lv + 1);
+    // The next level's set-up has taken the fallen boss off the field; only its portal is listed.
+    EXPECT_EQ(boss.PS, PS_POOLED);
+    EXPECT_FALSE(boss.game_object().active_self());
+    for (Enemy* e : director->Live_Enemies) EXPECT_TRUE(e->Portal);
     boss.Die();
-    EXPECT_EQ(gold(), tables.monster.Monster_Gold_by_LV(1, now->LV, false) +
-                             tables.monster.Monster_Gold_by_LV(15, now->LV, false))
-        << "a dead enemy dies once";
+    EXPECT_EQ(gold(), boss_gold) << "a dead enemy dies once";
 }
 
 TEST_F(EnemyTest, WalksOverTheLiveListSurviveKillsDuringTheWalk) {

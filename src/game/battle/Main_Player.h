@@ -1,10 +1,28 @@
 #pragma once
-// The player's cannon. Only its registration and its status set-up hook are here so far, which the
-// director's refresh runs; shooting, skills and boosters come with the cannon's own work.
-#include "engine/Behaviour.h"
-#include "game/data/Constants.h"
+// The player's cannon: one object of the battle scene, reached through `me`. It owns the cannon's
+// body (a Character whose stat record carries the cannon's attack), the launcher pictures and
+// muzzles, the tap counters, the steam-pack gauge, the flags and timers of the skill effects and
+// timed buffs, and the widgets that show them. A tap becomes a shot through REAL_TAP; every fixed
+// step runs the rate limiter, counts the running effects down and fires the auto volley.
+// Work is split over Main_Player.cpp (set-up and status), Main_Player_Shot.cpp (taps, shots,
+// steam pack, the step loop) and Main_Player_Skills.cpp (the skill and booster ends).
+#include <string>
+#include <vector>
 
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
+#include "game/data/Constants.h"
+#include "game/data/Now_Data.h"
+#include "game/data/Quest_Goal_Type.h"
+
+namespace ui {
+class Label;
+class Slider;
+}  // namespace ui
 class Character;
+class Skill_Use_BTN;
 
 class Main_Player : public engine::Behaviour {
 public:
@@ -12,25 +30,186 @@ public:
     static constexpr int SKILL_BIG_SHOT = 0, SKILL_EXTRA_GOLD = 1, SKILL_CLOUD_SHOT = 2, SKILL_DOUBLE_SHOT = 3,
                          SKILL_FORCED_STEAM_PACK = 4, SKILL_FAST_UNITS = 5;
 
+    // ---- taps and the tap counters ----
+    static constexpr int TAP_STEP = 1;
+    // Every this many lifetime taps both tap counters are written to the store.
+    static constexpr int TAP_SAVE_PERIOD = 10;
+    // A bonus counter fires when counter / its threshold reaches this.
+    static constexpr int COUNT_TRIGGER = 1;
+    // Shots during the double-shot skill per extra mini volley.
+    static constexpr int ADD_SHOT_PERIOD = 5;
+    static constexpr int FIRE_BURST_SIZE = 5;
+    static constexpr Quest_Goal_Type TAP_GOAL = Quest_Goal_Type::ALL_TAP;
+    static constexpr Quest_Goal_Type TAP_SUB_QUEST_GOAL = Quest_Goal_Type::NOW_TAP;
+
+    // ---- the rate limiter (fixed steps, not scaled by Game_Speed) ----
+    static constexpr float SHOT_STEP = 0.02f;
+    static constexpr float SHOT_INTERVAL = 0.12f;
+    static constexpr float SHOT_RESET = 0.0f;
+
+    // ---- effect timers: seconds taken per fixed step at game speed 1, and where each ends ----
+    static constexpr float TIMER_STEP = 0.02f;
+    static constexpr float TIMER_END = 0.0f;
+    // A saved buff above this resumes at start-up.
+    static constexpr float BUFF_OFF = 0.0f;
+
+    // ---- the auto volley ----
+    static constexpr float VOLLEY_OFF = 0.0f;
+    static constexpr float VOLLEY_STEP = 0.02f;
+    static constexpr float VOLLEY_RESET = 0.0f;
+    static constexpr float VOLLEY_GAP = 0.1f;
+    static constexpr float VOLLEY_ARMED_INTERVAL = 8.0f;
+    static constexpr float VOLLEY_UNARMED_INTERVAL = VOLLEY_OFF;
+    static constexpr int VOLLEY_BASE = 3;
+    static constexpr int VOLLEY_STEP_SHOTS = 1;
+
+    // ---- status ----
+    static constexpr float CANNON_RANGE = 10.0f;
+    // The missile row whose damage curve gives the cannon's attack.
+    static constexpr int ATTACK_MISSILE_ID = 0;
+    // The launchers owned that open extras: a skill, more sub-quest slots, the auto volley.
+    static constexpr int BAZUKA_SKILL_UNLOCK = 1, BAZUKA_SUB_QUESTS = 2, BAZUKA_VOLLEY = 3;
+    static constexpr int UNLOCKED_SKILL = SKILL_FAST_UNITS;
+    static constexpr int UNLOCKED_SKILL_LV = 1;
+    static constexpr int UNLOCKED_SUB_QUESTS = 3;
+    // One launcher picture and one muzzle per launcher skin; the body's muzzles are the main
+    // barrels first, then the double shot's second barrels in the same order.
+    static constexpr int LAUNCHERS = static_cast<int>(Now_Data::LAUNCHER_SKINS);
+    static constexpr int SECOND_BARREL_OFFSET = LAUNCHERS;
+    static constexpr int BODY_MUZZLES = LAUNCHERS + LAUNCHERS;
+    static constexpr float NORMAL_MISSILE_SPEED = 1.0f;
+    static constexpr float STEAMPACK_MISSILE_SPEED = 1.8f;
+    static constexpr bool ATTACK_MOTION_FLAG = false;
+
+    // ---- boosters ----
+    static constexpr int AUTOSHOT_BASE_SECONDS = 60, AUTOSHOT_STEP_SECONDS = 15;
+    static constexpr int MINERAL_BASE_PERCENT = 50, MINERAL_STEP_PERCENT = 10;
+
+    // ---- texts ----
+    static constexpr const char* STEAMPACK_LINE_KEY = "SteamPACK_Chat_Start";
+    static constexpr const char* LEVEL_FORMAT = "LV.{0}";
+    static constexpr const char* BOOSTER_ENDED_KEY = "Booster_Ended";
+
     static Main_Player* me;
 
-    // The mineral-cart booster is running: gold gains are raised while it is set.
-    bool Mineral_CART_ING = false;
+    Character* player = nullptr;
+    engine::Transform* Bigshot_Point = nullptr;
+    engine::Transform* Smallshot_Point = nullptr;
+    Character* Skill_Unit = nullptr;
+    ui::Label* ATK_label = nullptr;
+    ui::Slider* SteamPACK_Slider = nullptr;
+    ui::Label* SteamPACK_Count_label = nullptr;
+    engine::GameObject* SteamPACK_ING_Icon = nullptr;
+    int Now_Tap_Count = 0;
+    int Now_Tap_Count_for_Doubleshot = 0;
+    int Now_Tap_Count_for_Doubleshot_ADD_SHOT = 0;
+    int Now_Tap_Count_for_AddSteampack = 0;
+    int Now_Tap_Count_for_Booms = 0;
+    int Now_Tap_Count_for_Bigshot = 0;
+    // The steam pack runs: the gauge does not fill, every shot is critical and missiles fly faster.
+    bool SteamPACK = false;
+    engine::GameObject* SteamPACK_sprite = nullptr;
+    float Now_SteamPACK_Time = 0;
+    bool Double_Shot_ING = false;
+    engine::GameObject* Double_Shot_sprite = nullptr;
+    float Now_Double_Shot_Time = 0;
+    bool Cloudshot_ING = false;
+    engine::GameObject* Cloudshot_sprite = nullptr;
+    float Now_Cloudshot_Time = 0;
+    // The extra-gold skill is running: every missile hit also drops gold.
+    bool Add_Mineral_ING = false;
+    engine::GameObject* Add_Mineral_sprite = nullptr;
+    float Now_Add_Mineral_Time = 0;
+    bool Add_SteamPACK_ING = false;
+    engine::GameObject* Add_SteamPACK_sprite = nullptr;
+    float Now_Add_SteamPACK_Time = 0;
+    // The fast-unit skill is running: the allied units' attack timers fill faster.
+    bool FAST_MARINE_ING = false;
+    engine::GameObject* FAST_MARINE_sprite = nullptr;
+    float Now_FAST_MARINE_Time = 0;
+    bool Autoshot_ING = false;
+    engine::GameObject* Autoshot_sprite = nullptr;
+    ui::Label* Autoshot_time_label = nullptr;
     // Gold bonus of the mineral booster in percentage points; the percent base while it is off,
     // so that the gold sums of a kill and a hit stay whole.
     int Mineral_Bonus_ING = PERCENT_BASE;
-    // The extra-gold skill is running: every missile hit also drops gold.
-    bool Add_Mineral_ING = false;
-    // The cannon's body and the cloud-shot skill unit (scene).
-    Character* player = nullptr;
-    Character* Skill_Unit = nullptr;
-    // Effects the allied units read: the steam pack makes every shot critical, the fast-unit
-    // skill speeds up their attack timers.
-    bool SteamPACK = false;
-    bool FAST_MARINE_ING = false;
+    engine::GameObject* Mineral_Bonus_sprite = nullptr;
+    ui::Label* Mineral_Bonus_time_label = nullptr;
+    bool Cooltime_Buff_ING = false;
+    engine::GameObject* Cooltime_Buff_sprite = nullptr;
+    ui::Label* Cooltime_Buff_time_label = nullptr;
+    // The mineral-cart booster is running: gold gains are raised while it is set.
+    bool Mineral_CART_ING = false;
+    engine::GameObject* Mineral_CART_sprite = nullptr;
+    ui::Label* Mineral_CART_time_label = nullptr;
+    std::vector<engine::SpriteRenderer*> Player_Body;
+    bool MINERAL_GOLREM_ING = false;
+    int Now_MINERAL_GOLREM_Time = 0;
+    // No launcher shown yet, so the first status set-up always dresses the cannon.
+    static constexpr int NO_BAZUKA = -1;
+    int Bazuka_ID = NO_BAZUKA;
+    int CH_ID = 0;
+    std::vector<engine::GameObject*> Main_Bazuka;
+    std::vector<engine::GameObject*> Second_Bazuka;
+    bool Shot_Possible = true;
+    float shot_Check = 0;
+    float Ten_Sec_Checksum = 0;
+    float AUTOShot_delay = 0;
+    float ADD_CRITIC = 0;
 
     void awake() override;
     void on_destroy() override;
-    // Recomputes the cannon's stats from the save state (the director calls it before a stage).
+    // Each showing hides the body's chat bubble.
+    void on_enable() override;
+    // The first frame the cannon is live: the set-up and the resumption of saved buffs. The
+    // whole scene has woken by then, so the save state has loaded whatever the wake order was.
+    void start() override;
+    void fixed_update() override;
+
+    // Recomputes the cannon's attack from the save state and dresses it in its launcher and body
+    // (the director before every stage, the missile screen after a purchase).
     void Status_Setting();
+    // One tap of the battle field: counted, then a shot if the cannon may fire.
+    void REAL_TAP();
+    // One shot with its bonus counters; nothing unless the battle runs and the limiter is open.
+    void SHOT();
+    engine::Routine REAL_FiveShot();
+    void ON_SteamPACK();
+    void OFF_SteamPACK();
+    // The battle ended: every skill effect ends, whether it runs or not; boosters and buffs go on.
+    void Gameove();
+
+    // Skill and booster ends, called by the step loop and by Gameove.
+    void OFF_Add_Mineral();
+    void OFF_Cloudshot();
+    void OFF_Double_Shot_ING();
+    void OFF_Add_SteamPACK();
+    void OFF_FAST_MARINE();
+    void Quit_Auto_Shot();
+    void Quit_Mineral_Bonus();
+    // Booster strength at its current level.
+    float Autoshot_TIME() const;
+    int Mineral_Bonus_Value() const;
+
+    // The shots the cannon's counters fire.
+    void Skill_A();
+    void Fire_Work(int count);
+    void MINI_Shot(int count);
+    void SmallShot_BOOM(int count);
+
+private:
+    void setup();
+    void resume_buffs();
+    void dress_launcher();
+    void dress_body();
+    void apply_launcher_rules();
+    void count_tap();
+    void fill_gauge();
+    void tap_bonuses();
+    void run_effects();
+    // The skill button of skill s, if the hub has one.
+    static Skill_Use_BTN* button(int s);
+    void end_skill_button(int s);
+    void show_seconds(int s, float seconds);
+    bool m_set_up = false;
 };

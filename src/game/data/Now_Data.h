@@ -283,6 +283,16 @@ public:
     static constexpr float BAR_FLOOR = 0.0f;
     static float Divide_to_Float(engine::BigInteger A, engine::BigInteger B);
 
+    // The saved values read back, once at start-up, after the table holders, the screen hub and
+    // the cannon have registered. So far the tap counters and the timed buffs.
+    void DATALOAD();
+    // Saves the four timed buffs; with `Value` seconds elapsed above the threshold they lose that
+    // time first, none going below the floor.
+    static constexpr float BUFF_ELAPSED_THRESHOLD = 0.0f;
+    static constexpr float BUFF_FLOOR = 0.0f;
+    static constexpr float BUFF_EMPTY = 0.0f;
+    void Buff_Time_Save(float Value);
+
     Now_Data();
     ~Now_Data() override;
     // Registers as `me`; a newer instance replaces an older one.

@@ -32,6 +32,15 @@ inline constexpr std::string_view NOW_PLAYTIME = "NOW_PLAYTIME";
 inline constexpr std::string_view NOW_SKILL_USE = "NOW_SKILL_USE";
 inline constexpr std::string_view NOW_FARIY = "NOW_FARIY";
 inline constexpr std::string_view NOW_DROPPORT = "NOW_DROPPORT";
+// Lifetime taps, saved with NOW_TAP every few taps.
+inline constexpr std::string_view ALL_TAP = "ALL_TAP";
+// The timed buffs' seconds left.
+inline constexpr std::string_view Missile_Buff_Time = "Missile_Buff_Time";
+inline constexpr std::string_view Mineral_Buff_Time = "Mineral_Buff_Time";
+inline constexpr std::string_view Cooltime_Buff_Time = "Cooltime_Buff_Time";
+inline constexpr std::string_view Mineral_CART_Buff_Time = "Mineral_CART_Buff_Time";
+// A skill's remaining cool-down: indexed by the skill.
+inline constexpr std::string_view Skill_Cooltime_now = "Skill_Cooltime_now";
 inline constexpr std::string_view DIABLO_LAPTIME = "DIABLO_LAPTIME";
 // Progress of the endless stage, and the lifetime kill counters.
 inline constexpr std::string_view LV = "LV";
@@ -65,6 +74,8 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
                                    NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed,
                                    SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY,
+                                   ALL_TAP, Missile_Buff_Time, Mineral_Buff_Time, Cooltime_Buff_Time,
+                                   Mineral_CART_Buff_Time, Skill_Cooltime_now,
                                    LV, BEST_LV, ALL_KILL, ALL_BOSSKILL, BOX_Count, PORTAL_Parts_count};
 
 }  // namespace SaveKeys

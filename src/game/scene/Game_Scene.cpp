@@ -105,6 +105,7 @@ void Game_Scene::wake_in_order() {
     hub->game_object().wake();
     cannon->game_object().wake();
     for (auto* o : m_save_state) o->wake();
+    save_state->DATALOAD();
 }
 
 void Game_Scene::make_tables(engine::World& w) {

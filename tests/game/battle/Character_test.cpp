@@ -240,9 +240,11 @@ TEST_F(UnitLife, BirthMakesTheCannonsBodySayTheUnitsLine) {
     Character& unit = make_unit("unit", {0, 1, 0});
     unit.game_object().set_active(false);
     start();
+    const int shown_before = bubble.get<test_support::EnableCounter>()->enables;
     unit.Birth_Unit(1);
     EXPECT_EQ(body.Text->text, "Walker ready");
-    EXPECT_EQ(bubble.get<test_support::EnableCounter>()->enables, 2) << "the bubble shows its line afresh";
+    EXPECT_TRUE(bubble.active_self());
+    EXPECT_EQ(bubble.get<test_support::EnableCounter>()->enables, shown_before + 1) << "the bubble shows its line afresh";
     ui::Localization::clear();
 }
 

@@ -360,6 +360,7 @@ TEST_F(EnemyTest, TheMineralSkillAddsGoldToEveryHit) {
     now->Active_Skill_LV = {0, 4};
     now->SKILL_Value_Plus = {0, 10};
     player->Add_Mineral_ING = true;
+    player->Now_Add_Mineral_Time = 10;
     target(false, 1);
     fire(0, BigInteger(100));
     run(0.3);

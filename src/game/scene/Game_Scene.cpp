@@ -77,6 +77,7 @@ void Game_Scene::forget() {
     units.clear();
     body = nullptr;
     skill_unit = nullptr;
+    tap_area = nullptr;
     m_tables.clear();
     m_save_state.clear();
 }
@@ -104,6 +105,8 @@ void Game_Scene::wake_in_order() {
     // The save state loads once the holders, the hub and the cannon are registered.
     hub->game_object().wake();
     cannon->game_object().wake();
+    // Woken with the cannon so that every tap control made later (the fairies) lies above it.
+    tap_area->game_object().wake();
     for (auto* o : m_save_state) o->wake();
     save_state->DATALOAD();
 }
@@ -115,6 +118,8 @@ void Game_Scene::make_tables(engine::World& w) {
     Sprite_DB& s = sprites.add<Sprite_DB>();
     s.Mineral = "mineral";
     s.P_stone = "p_stone";
+    for (int a = 0; a < CANNON_BODY_PARTS; ++a) s.Player_Suite_A.push_back("player_suite_a_" + std::to_string(a));
+    for (int f = 0; f < CANNON_RUN_FRAMES; ++f) s.Player_Suite_A_RUN.push_back("player_suite_a_run_" + std::to_string(f));
     for (std::size_t kind = 0; kind < Now_Data::BOX_KINDS; ++kind) s.BOX_Icon.push_back("box_" + std::to_string(kind));
     m_tables = {&sprites};
     if (!m_sizes.tables) return;
@@ -205,6 +210,7 @@ void Game_Scene::make_director(engine::World& w) {
     make_fairies(w, root);
     make_field(w, root);
     make_units(w, root);
+    make_cannon(w);
 
     fm.BOSS_BTN = &make(w, "BOSS_BTN", &root, false);
     fm.Givup_BTN = &make(w, "Givup_BTN", &root, false);

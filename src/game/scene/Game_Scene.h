@@ -13,6 +13,7 @@
 
 namespace engine {
 class World;
+class TapTarget;
 }
 class Fight_Master;
 class OBJ_Pool;
@@ -69,6 +70,8 @@ public:
     static constexpr engine::Vec3 FAIRY_POINT_A{-5.0f, 3.5f, 0};
     static constexpr engine::Vec3 FAIRY_POINT_B{-5.0f, 2.5f, 0};
     static constexpr engine::Vec3 CANNON_POSITION{-3.0f, 0.0f, 0};
+    // Sprite parts of the cannon's body and frames of its run, one picture each in the sprite holder.
+    static constexpr int CANNON_BODY_PARTS = 3, CANNON_RUN_FRAMES = 4;
     static constexpr engine::Vec3 DUNGEON_C_BG{0.0f, 0.0f, 5.0f};
     static constexpr float DUNGEON_C_SPEED = 1.0f;
     // The goal at the cannon's end, and the zone past the far edge that explodes missiles.
@@ -82,7 +85,6 @@ public:
     static constexpr int UNIT_COLUMNS = 3;
     static constexpr engine::Vec3 SKILL_UNIT_POSITION{-1.5f, 2.0f, 0};
     static constexpr int UNIT_MUZZLES = 1;
-    static constexpr int BODY_MUZZLES = 5, SECOND_BARRELS = 4;
     static constexpr int UNIT_HP = 100;
     static engine::Vec3 unit_position(int id);
     // Pooled enemies wait here, out of sight, until handed out.
@@ -116,6 +118,8 @@ public:
     std::vector<Character*> units;
     Character* body = nullptr;
     Character* skill_unit = nullptr;
+    // The battle field's tap control: a tap inside it fires the cannon.
+    engine::TapTarget* tap_area = nullptr;
 
 private:
     void build(engine::World& w);
@@ -129,6 +133,8 @@ private:
     void make_director(engine::World& w);
     void make_fairies(engine::World& w, engine::GameObject& root);
     void make_units(engine::World& w, engine::GameObject& root);
+    void make_cannon(engine::World& w);
+    void make_skill_buttons(engine::World& w);
     void make_pool(engine::World& w);
     void make_pool_enemies(engine::World& w, engine::GameObject& root);
     void make_pool_missiles(engine::World& w, engine::GameObject& root);

@@ -92,7 +92,7 @@ void Game_Scene::make_units(engine::World& w, engine::GameObject& root) {
     // fills. One muzzle per launcher, the chosen one shown, then the second barrels of the
     // double shot, hidden until that skill runs.
     engine::GameObject& cannon_obj = cannon->game_object();
-    body = &actor(w, "Player", &cannon_obj, true, CANNON_POSITION, BODY_MUZZLES + SECOND_BARRELS);
+    body = &actor(w, "Player", &cannon_obj, true, CANNON_POSITION, Main_Player::BODY_MUZZLES);
     body->CH_TYPE = Ch_Type::Player;
     body->Changed_ATK_Speed = 0;
     body->Basic_Data.HP = UNIT_HP;

@@ -11,6 +11,8 @@
 #include "game/battle/Character.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Main_Player.h"
+#include "game/battle/Misile.h"
+#include "game/battle/OBJ_Pool.h"
 #include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
@@ -171,6 +173,27 @@ TEST_F(CannonTest, TheGaugeBonusAddsAShareOfTheNeededTapsEveryCountOfShots) {
         }
         EXPECT_EQ(cannon->Now_Tap_Count, c.gauge_after_four_shots) << "count " << c.count;
     }
+}
+
+TEST_F(CannonTest, TheBigShotByCountTakesAFreeBigMissileAndNoneWhenAllAreFlying) {
+    data->COUNT_BigShot = 1;  // every shot
+    auto& big = scene->pool->Big_misile_misile;
+    ASSERT_EQ(big.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        open_limiter();
+        taps(1);
+    }
+    for (Misile* m : big) {
+        EXPECT_TRUE(m->game_object().active_self());
+        EXPECT_LT(std::abs(m->transform().position().y - cannon->Bigshot_Point->position().y), 0.5f)
+            << "starts at the big-shot point and flies straight";
+    }
+    EXPECT_EQ(OBJ_Pool::Big_misile_Number, 0) << "wrapped after the last one";
+    const engine::Vec3 flying = big[0]->transform().position();
+    open_limiter();
+    taps(1);
+    EXPECT_EQ(OBJ_Pool::Big_misile_Number, 0);
+    EXPECT_GT(big[0]->transform().position().x, flying.x) << "a missile in flight is not launched again";
 }
 
 TEST_F(CannonTest, TheAutoVolleyFiresItsCountPastTheLimiterOnlyWhileTheBattleRuns) {

@@ -1,6 +1,7 @@
 #include "game/rewards/Dungeon_Popup.h"
 
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
@@ -21,6 +22,10 @@ void Dungeon_Popup::USE_Drop_Port() {
     }
     if (UI_Master::me) UI_Master::me->Close_Popup();
     restart_after_drop_port();
+    // The skill buttons read the skill levels again.
+    if (UI_Master::me)
+        for (Skill_Use_BTN* button : UI_Master::me->skill_Use_BTNs)
+            if (button) button->Setting();
 }
 
 void Dungeon_Popup::USE_Drop_Port_URANUM() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
@@ -44,4 +45,17 @@ TEST_F(DropPortTest, ThePaidDropPortPaysTheGainAndClearsTheBossFlags) {
     EXPECT_FALSE(data().BOSS_Failed);
     EXPECT_EQ(data().DIABLO_LAPTIME, Dungeon_Popup::DIABLO_LAPTIME_RESET);
     EXPECT_FALSE(scene->tutorial->Artifact_LOCK->active_self()) << "the artifacts open after a drop port";
+}
+
+TEST_F(DropPortTest, TheDropPortRestartsTheBattleAndTheSkillButtonsReadTheirLevelsAgain) {
+    ASSERT_FALSE(scene->hub->skill_Use_BTNs.empty());
+    Skill_Use_BTN& button = *scene->hub->skill_Use_BTNs[0];
+    data().Active_Skill_LV.assign(scene->hub->skill_Use_BTNs.size(), 0);
+    data().Active_Skill_LV[0] = 1;
+    button.Possible = false;
+    panel().USE_Drop_Port();
+    EXPECT_TRUE(button.Possible) << "an unlocked skill is ready after the restart";
+    EXPECT_FALSE(scene->director->BOSS_FIGHT);
+    EXPECT_FALSE(data().BOSS_Failed);
+    EXPECT_FALSE(scene->tutorial->Artifact_LOCK->active_self());
 }

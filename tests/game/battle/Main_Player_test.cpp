@@ -15,11 +15,13 @@
 #include "game/battle/OBJ_Pool.h"
 #include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
+#include "game/rewards/BoxFairy.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/Sprite_DB.h"
 #include "game/battle/Sprite_Animator.h"
 #include "game/scene/Game_Scene.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
@@ -87,6 +89,19 @@ TEST_F(CannonTest, TenTapsInOneFrameFireOneShotAndCountTenOnce) {
     EXPECT_EQ(shots(), 2) << "the limiter opened once more";
     EXPECT_EQ(data->ALL_TAP, BigInteger(12));
     EXPECT_EQ(Security::GetString(SaveKeys::ALL_TAP, ""), "10") << "only multiples of the period are saved";
+}
+
+TEST_F(CannonTest, AFairyInTheFieldTakesItsOwnTapInsteadOfTheCannon) {
+    engine::GameObject& fairy = scene->director->BoxFairy_BOY->game_object();
+    fairy.transform().set_position({1.0f, 2.0f, 0});
+    fairy.set_active(true);
+    w().queue_tap(fairy.transform().position());
+    w().frame(0);
+    EXPECT_EQ(data->ALL_TAP, BigInteger(0));
+    EXPECT_EQ(shots(), 0);
+    EXPECT_EQ(played(scene->sound->Fairy_sound[0]) + played(scene->sound->Fairy_sound[1]) +
+                  played(scene->sound->Fairy_sound[2]),
+              1);
 }
 
 TEST_F(CannonTest, ATapOutsideARunningBattleIsCountedButFiresNothing) {

@@ -1,0 +1,224 @@
+// The stage flow on the game scene as built: levels start with their portal and boss, a won boss
+// raises and stores the level, a lost one is farmed until the boss button, the special bosses come
+// on their levels, and closing the stage stops what is still pending.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/Random.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Fight_Master.h"
+#include "game/battle/OBJ_Pool.h"
+#include "game/data/Monster_DB.h"
+#include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
+#include "game/data/Stage_Levels.h"
+#include "game/scene/Game_Scene.h"
+#include "game/shell/UI_Master.h"
+#include "quenza/PlayerDataModel.h"
+#include "support/SceneFixture.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
+
+namespace levels = Stage_Levels;
+
+namespace {
+Game_Scene::Sizes stage_scene() {
+    Game_Scene::Sizes s = Game_Scene::Sizes::small();
+    s.tables = true;
+    s.monster_ids = 26;
+    return s;
+}
+
+class StageTest : public test_support::SceneFixture {
+protected:
+    StageTest() : SceneFixture(stage_scene()) {}
+    Fight_Master& fm() { return *scene->director; }
+    Now_Data& nd() { return *scene->save_state; }
+    // Enters the normal stage at a level, with no groups coming unless asked.
+    void enter(int lv, bool groups = false) {
+        nd().LV = lv;
+        fm().PLAY_TO_NORMAL_STAGE_Setting();
+        if (!groups) fm().Mop_delay = std::numeric_limits<float>::max();
+    }
+    Enemy* listed(bool (*what)(const Enemy&)) {
+        for (Enemy* e : fm().Live_Enemies)
+            if (what(*e)) return e;
+        return nullptr;
+    }
+    static bool boss(const Enemy& e) { return e.BOSS; }
+    static bool portal(const Enemy& e) { return e.Portal; }
+    static bool field_boss(const Enemy& e) { return e.DUNGEON_BOSS_FIELD; }
+    int boss_id() { return Monster_DB::me->Monster_Groups[nd().NOW_Theme].Boss_ID; }
+};
+}  // namespace
+
+TEST_F(StageTest, ABossLevelBringsTheThemesBossAndItsKillStoresTheNextLevel) {
+    const int boss_lv = levels::START_LV + levels::BOSS_POSITION;
+    nd().BEST_LV = boss_lv;
+    enter(boss_lv);
+    EXPECT_TRUE(fm().BOSS_FIGHT);
+    Enemy* b = listed(boss);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->CH_ID, boss_id());
+    EXPECT_NE(listed(portal), nullptr);
+    EXPECT_EQ(fm().stage_type, Stage_Type::Normal);
+
+    const std::size_t saves = quenza::PlayerDataModel::GetInstance().saves();
+    b->Die();
+    EXPECT_EQ(nd().LV, boss_lv + 1);
+    EXPECT_EQ(Security::GetInt(SaveKeys::LV, 0), boss_lv + 1);
+    EXPECT_EQ(nd().BEST_LV, boss_lv + 1);
+    EXPECT_EQ(Security::GetInt(SaveKeys::BEST_LV, 0), boss_lv + 1);
+    EXPECT_EQ(quenza::PlayerDataModel::GetInstance().saves(), saves + 1);
+    run(1.0);  // a new stage row: the theme's fade, then the level
+    EXPECT_FALSE(fm().BOSS_FIGHT);
+    EXPECT_EQ(fm().Live_Enemies.size(), 1u);
+    EXPECT_NE(listed(portal), nullptr);
+    EXPECT_FALSE(b->game_object().active_self()) << "the fallen boss left with the old level";
+
+    // Replaying a lower level leaves the best level alone.
+    nd().BEST_LV = 100;
+    enter(boss_lv);
+    listed(boss)->Die();
+    EXPECT_EQ(nd().BEST_LV, 100);
+    EXPECT_EQ(Security::GetInt(SaveKeys::BEST_LV, 0), boss_lv + 1);
+}
+
+TEST_F(StageTest, ALostBossIsFarmedWithoutItUntilTheBossButton) {
+    const int boss_lv = levels::START_LV + levels::BOSS_POSITION;
+    enter(boss_lv);
+    fm().Stage_Fail();
+    EXPECT_EQ(fm().GS, GS_STOPPED);
+    EXPECT_TRUE(nd().BOSS_Failed);
+    EXPECT_FLOAT_EQ(w().time_scale(), Fight_Master::DEFEAT_TIME_SCALE);
+    fm().BOSS_FIGHT = true;
+    fm().Stage_Fail();
+    EXPECT_TRUE(fm().BOSS_FIGHT) << "a second failure while stopped does nothing";
+    fm().BOSS_FIGHT = false;
+
+    run(Fight_Master::RESTART_FIRST_WAIT + Fight_Master::RESTART_SECOND_WAIT + Fight_Master::RESTART_LAST_WAIT + 0.5);
+    EXPECT_EQ(fm().GS, GS_RUNNING);
+    EXPECT_FLOAT_EQ(w().time_scale(), nd().Changed_GameSpeed + nd().IAP_GameSpeed);
+    EXPECT_EQ(nd().LV, boss_lv);
+    EXPECT_EQ(listed(boss), nullptr);
+    EXPECT_NE(listed(portal), nullptr);
+    EXPECT_TRUE(fm().BOSS_BTN->active_self());
+
+    // The portal of a farmed level replays the level.
+    listed(portal)->Die();
+    EXPECT_EQ(nd().LV, boss_lv);
+    EXPECT_TRUE(fm().BOSS_BTN->active_self());
+
+    fm().Boss_Again();
+    EXPECT_FALSE(nd().BOSS_Failed);
+    EXPECT_FALSE(fm().BOSS_BTN->active_self());
+    EXPECT_NE(listed(boss), nullptr);
+    EXPECT_TRUE(fm().BOSS_FIGHT);
+}
+
+TEST_F(StageTest, TheSpecialLevelsFightTheirDungeonBossAloneAndAFailedOnePlaysNormally) {
+    struct Case {
+        int lv;
+        Stage_Type type;
+        bool Fight_Master::*flag;
+    };
+    const Case cases[] = {
+        {levels::SPECIAL_A_POSITION, Stage_Type::Dungeon_A, &Fight_Master::SPECIAL_BOSS_A},
+        {levels::SPECIAL_B_POSITION, Stage_Type::Dungeon_B, &Fight_Master::SPECIAL_BOSS_B},
+        {levels::SPECIAL_D_POSITION, Stage_Type::Dungeon_D, &Fight_Master::SPECIAL_BOSS_D},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lv);
+        nd().BOSS_Failed = false;
+        enter(c.lv);
+        EXPECT_EQ(fm().stage_type, c.type);
+        EXPECT_TRUE(fm().*c.flag);
+        EXPECT_TRUE(fm().Givup_BTN->active_self());
+        ASSERT_NE(listed(field_boss), nullptr);
+        EXPECT_EQ(listed(portal), nullptr) << "no wave portal is left behind on a special level";
+        for (Enemy* e : fm().Live_Enemies) EXPECT_TRUE(e->DUNGEON_BOSS);
+
+        nd().BOSS_Failed = true;
+        enter(c.lv);
+        EXPECT_EQ(fm().stage_type, Stage_Type::Normal);
+        EXPECT_FALSE(fm().*c.flag);
+        EXPECT_NE(listed(portal), nullptr);
+        EXPECT_TRUE(fm().BOSS_BTN->active_self());
+    }
+    // Beating a special boss wins its level.
+    nd().BOSS_Failed = false;
+    enter(levels::SPECIAL_A_POSITION);
+    listed(field_boss)->Die();
+    EXPECT_EQ(nd().LV, levels::SPECIAL_A_POSITION + 1);
+}
+
+TEST_F(StageTest, ANewLevelTakesTheOldEnemiesOffBeforeItsPortalComes) {
+    enter(levels::START_LV);
+    std::vector<Enemy*> old;
+    for (int i = 0; i < 3; ++i) {
+        OBJ_Pool::Make_Enemy(i, Game_Scene::NORMAL_ENEMY_SPAWN, false, nd().LV);
+        old.push_back(fm().Live_Enemies.back());
+    }
+    Enemy* first_portal = listed(portal);
+    fm().Next_LV_START();
+    for (Enemy* e : old) EXPECT_EQ(e->PS, PS_POOLED);
+    ASSERT_EQ(fm().Live_Enemies.size(), 1u);
+    EXPECT_TRUE(fm().Live_Enemies[0]->Portal);
+    EXPECT_EQ(fm().Live_Enemies[0]->PS, PS_ALIVE);
+    EXPECT_EQ(first_portal->PS == PS_ALIVE, first_portal == fm().Live_Enemies[0]);
+}
+
+TEST_F(StageTest, StagesPastTheTableDrawAThemeInsideTheMonsterGroupsAndASkipIsStored) {
+    const int past = levels::Stage_Count() * levels::LEVELS_PER_STAGE;
+    for (int seed = 0; seed < 8; ++seed) {
+        engine::Random::seed(seed);
+        nd().LV = past + seed;
+        fm().Wave_Start(true);
+        EXPECT_GE(nd().NOW_Theme, 0);
+        EXPECT_LT(nd().NOW_Theme, static_cast<int>(Monster_DB::me->Monster_Groups.size()));
+    }
+    nd().NOW_STAGE = 0;
+    nd().Stage_Skip = 3;
+    nd().LV = levels::START_LV + levels::LEVELS_PER_STAGE;
+    fm().Wave_Start(true);
+    EXPECT_EQ(nd().LV, levels::START_LV + levels::LEVELS_PER_STAGE + 3);
+    EXPECT_EQ(Security::GetInt(SaveKeys::LV, 0), nd().LV);
+    EXPECT_EQ(scene->hub->Good_MSG_Label->text, ui::Localization::get(Fight_Master::STAGE_SKIP_KEY));
+}
+
+TEST_F(StageTest, ClosingTheStageStopsAPendingThemeChangeAndBackdropsNeverGoNegative) {
+    enter(levels::START_LV);
+    nd().LV = levels::START_LV + levels::LEVELS_PER_STAGE;  // the next stage row: a fade first
+    fm().Wave_Start(true);
+    fm().Stage_Close();
+    run(1.0);
+    EXPECT_EQ(fm().GS, GS_STOPPED);
+    EXPECT_TRUE(fm().Live_Enemies.empty()) << "the closed stage started no level";
+
+    nd().LV = 0;
+    nd().NOW_STAGE = 0;
+    fm().REAL_START(false);
+    EXPECT_EQ(fm().BG_Number, static_cast<int>(fm().Normal_theme.size()) - 1);
+    EXPECT_TRUE(fm().Normal_theme[fm().BG_Number]->active_self());
+}
+
+TEST_F(StageTest, GroupsComeWhileANormalLevelRunsAndNeverIntoADungeon) {
+    enter(levels::START_LV, true);
+    run(4.0);
+    EXPECT_GT(fm().WaveCount, 0);
+    EXPECT_GT(fm().Live_Enemies.size(), 1u);
+    for (Enemy* e : fm().Live_Enemies) EXPECT_FALSE(e->BOSS);
+
+    fm().Stage_Close();
+    fm().GS = GS_RUNNING;
+    fm().stage_type = Stage_Type::Dungeon_C;
+    const int waves = fm().WaveCount;
+    run(4.0);
+    EXPECT_EQ(fm().WaveCount, waves);
+    fm().GS = GS_STOPPED;
+    fm().stage_type = Stage_Type::Normal;
+    run(4.0);
+    EXPECT_EQ(fm().WaveCount, waves);
+}

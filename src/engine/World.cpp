@@ -149,16 +149,8 @@ void World::frame(double dt) {
     // 2. queued input
     run_input();
     // 3. frame hooks
-    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (!b || !b->m_live_notified) continue;
-        if (!b->m_started) {
-            b->m_started = true;
-            b->start();
-            if (!b->m_live_notified) continue;
-        }
-        b->update();
-    }
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i]; started_and_live(b)) b->update();
     // 4. routines due this frame
     resume_routines(false);
     // 5. tweens, then their completions
@@ -204,18 +196,19 @@ void World::run_starts() {
     }
 }
 
+bool World::started_and_live(Behaviour* b) {
+    if (!b || !b->m_live_notified) return false;
+    if (!b->m_started) {
+        b->m_started = true;
+        b->start();  // may hide its own object
+    }
+    return b->m_live_notified;
+}
+
 void World::fixed_step() {
     m_in_fixed_step = true;
-    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (!b || !b->m_live_notified) continue;
-        if (!b->m_started) {
-            b->m_started = true;
-            b->start();
-            if (!b->m_live_notified) continue;
-        }
-        b->fixed_update();
-    }
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i]; started_and_live(b)) b->fixed_update();
     m_physics->step(static_cast<float>(kFixedStep));
     m_in_fixed_step = false;
     ++m_fixed_steps;

@@ -108,6 +108,8 @@ private:
     void register_behaviour(Behaviour& b);
     void run_starts();
     void fixed_step();
+    // Runs the start hook the first time a live behaviour is met; whether it is still live after.
+    static bool started_and_live(Behaviour* b);
     void run_input();
     void resume_routines(bool end_of_frame);
     bool resume(RoutineEntry& e);

@@ -3,6 +3,7 @@
 // (the game's prestige), whose button restarts the battle. One per game scene, held by the hub.
 #include "engine/Behaviour.h"
 #include "engine/BigInteger.h"
+#include "engine/GameObject.h"
 
 class Dungeon_Popup : public engine::Behaviour {
 public:
@@ -15,6 +16,9 @@ public:
     // The crystal a drop port gives, worked out when its ask popup opens.
     engine::BigInteger Total_Get_Gas;
     int Price_Double = PRICE_DOUBLE;
+    // The intro popup's play button and the drop port's ask popup.
+    engine::GameObject* GO_BTN = nullptr;
+    engine::GameObject* DropPort_ASK_Popup = nullptr;
 
     // Bound to the intro popup's play button: closes the intro and starts the chosen dungeon.
     void PLAY_TO_DUNGEON();

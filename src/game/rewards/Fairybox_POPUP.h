@@ -50,6 +50,10 @@ public:
     engine::GameObject* FairyBOX_BOY = nullptr;
     engine::GameObject* FairyBOX_MAN = nullptr;
     ui::Label* Reward_label = nullptr;
+    engine::GameObject* Normal_BTN = nullptr;
+    engine::GameObject* ADs_BTN = nullptr;
+    engine::GameObject* ADs_BTN_2 = nullptr;
+    engine::GameObject* QUIT_BTN = nullptr;
 
     void on_disable() override;
 

@@ -24,6 +24,7 @@
 #include "game/shell/UI_Master.h"
 #include "ui/Label.h"
 
+using scene_parts::button;
 using scene_parts::hidden_set;
 using scene_parts::label;
 using scene_parts::make;
@@ -215,6 +216,10 @@ void Game_Scene::make_director(engine::World& w) {
     fm.BOSS_BTN = &make(w, "BOSS_BTN", &root, false);
     fm.Givup_BTN = &make(w, "Givup_BTN", &root, false);
     fm.Skill_Icons = &make(w, "Skill_Icons", &root);
+    // The fire-mode switch and the scene restart are screen controls only.
+    button(w, "Hold_BTN", fm.Skill_Icons, [&fm] { fm.Change_Hold(); });
+    button(w, "Yunsok_BTN", fm.Skill_Icons, [&fm] { fm.Change_to_Yunsok(); });
+    button(w, "Scene_Again_BTN", &root, [&fm] { fm.Again(); });
     fm.Speed_FadeIN = &make(w, "Speed_FadeIN", &root, false);
     fm.Flash_obj = &make(w, "Flash_obj", &root, false);
     fm.Drop_Port_anim = &make(w, "Drop_Port_anim", &root, false);

@@ -16,6 +16,7 @@
 #include "ui/Slider.h"
 #include "ui/Sprite.h"
 
+using scene_parts::button;
 using scene_parts::hidden_set;
 using scene_parts::label;
 using scene_parts::make;
@@ -27,7 +28,10 @@ void Game_Scene::make_hub(engine::World& w) {
     h.screenChange_by_ratio = layout;
 
     h.Start_Screen = &make(w, "Start_Screen", &root, false);
+    button(w, "Start_BTN", h.Start_Screen, [&h] { h.Game_Start(); });
     h.Cartoons = hidden_set(w, "Cartoon", &root, m_sizes.cartoons);
+    // The comic's last page carries the button that goes on to the battle.
+    if (!h.Cartoons.empty()) button(w, "GO_GAME_BTN", h.Cartoons.back(), [&h] { h.GO_GAME(); });
     h.MainIcon_Set = &make(w, "MainIcon_Set", &root);
     h.Skill_Icon_Set = &make(w, "Skill_Icon_Set", &root);
     h.Top_Menu_Set = &make(w, "Top_Menu_Set", &root);
@@ -52,7 +56,9 @@ void Game_Scene::make_hub(engine::World& w) {
     h.GameOver_txt = &make(w, "GameOver_txt", &root, false);
     h.Dropport_FADE = &make(w, "Dropport_FADE", &root, false);
 
+    button(w, "PAUSE_BTN", h.Top_Menu_Set, [&h] { h.PAUSE(); });
     h.PAUSE_POPUP = &make(w, "PAUSE_POPUP", &root, false);
+    button(w, "PICK_PLAY_BTN", h.PAUSE_POPUP, [&h] { h.PICK_PLAY(); });
     h.QUIT_Panel = &make(w, "QUIT_Panel", &root, false);
     h.REVIEW_ASK_Popup = &make(w, "REVIEW_ASK_Popup", &root, false);
     h.Go_Shop_panel_Uranium = &make(w, "Go_Shop_panel_Uranium", &root, false);
@@ -96,8 +102,10 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     d.Clear_info = &make(w, "Clear_info", &clear, false);
     d.Fail_Info = &make(w, "Fail_Info", &clear, false);
     d.Again_BTN = &make(w, "Again_BTN", &clear, false);
-    d.REAL_AGAIN_BTN = &make(w, "REAL_AGAIN_BTN", d.Again_BTN);
-    d.ONLY_CLOSE_BTN = &make(w, "ONLY_CLOSE_BTN", d.Again_BTN);
+    button(w, "Clear_Close_BTN", d.Clear_info, [&d] { d.Fail_Reward(); });
+    button(w, "Fail_Close_BTN", d.Fail_Info, [&d] { d.Fail_Reward(); });
+    d.REAL_AGAIN_BTN = &button(w, "REAL_AGAIN_BTN", d.Again_BTN, [&d] { d.START_SETTING(); });
+    d.ONLY_CLOSE_BTN = &button(w, "ONLY_CLOSE_BTN", d.Again_BTN, [&d] { d.Fail_Reward(); });
     d.Get_stone_Label = &label(w, "Get_stone_Label", d.Again_BTN);
     d.Get_stone_box_Label = &label(w, "Get_stone_box_Label", d.Again_BTN);
     d.Timer_Label = &label(w, "Timer_Label", &clear, false);
@@ -108,10 +116,21 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     f.FairyBOX_BOY = &make(w, "FairyBOX_BOY", &fairy);
     f.FairyBOX_MAN = &make(w, "FairyBOX_MAN", &fairy, false);
     f.Reward_label = &label(w, "Reward_label", &fairy);
+    f.Normal_BTN = &button(w, "Normal_BTN", &fairy, [&f] { f.Get_Normal(); });
+    f.ADs_BTN = &button(w, "ADs_BTN", &fairy, [&f] { f.Get_by_ADS(); });
+    f.ADs_BTN_2 = &button(w, "ADs_BTN_2", &fairy, [&f] { f.Get_by_ADS_2(); });
+    f.QUIT_BTN = &button(w, "QUIT_BTN", &fairy, [&h] { h.Close_Popup(); });
     h.fairybox_POPUP = &f;
 
     h.box_Open_Panel = &make(w, "Box_Open_Panel", &root, false).add<Box_Open_Panel>();
-    h.dungeon_Popup = &make(w, "Dungeon_Popup", &root, false).add<Dungeon_Popup>();
+    auto& dungeons = make(w, "Dungeon_Popup", &root, false);
+    Dungeon_Popup& dp = dungeons.add<Dungeon_Popup>();
+    auto& intro = make(w, "DUNGEON_Intro_Popup", &dungeons, false);
+    dp.GO_BTN = &button(w, "GO_BTN", &intro, [&dp] { dp.PLAY_TO_DUNGEON(); });
+    dp.DropPort_ASK_Popup = &make(w, "DropPort_ASK_Popup", &dungeons, false);
+    button(w, "DropPort_BTN", dp.DropPort_ASK_Popup, [&dp] { dp.USE_Drop_Port(); });
+    button(w, "DropPort_Uranium_BTN", dp.DropPort_ASK_Popup, [&dp] { dp.USE_Drop_Port_URANUM(); });
+    h.dungeon_Popup = &dp;
     // Closed until opened, but its badge test runs after every P-stone change.
     h.misile_Parts_Manager = &make(w, "Misile_Parts_Manager", &root, false).add<Misile_Parts_Manager>();
 

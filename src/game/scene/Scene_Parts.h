@@ -1,10 +1,12 @@
 #pragma once
 // Small makers shared by the files that build the game scene.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 
 namespace scene_parts {
@@ -33,6 +35,17 @@ inline engine::Transform* point(engine::World& w, std::string name, engine::Game
     engine::GameObject& o = make(w, std::move(name), parent);
     o.transform().set_position(at);
     return &o.transform();
+}
+
+// Makes an object a button that runs action when pressed.
+inline engine::GameObject& bind(engine::GameObject& o, std::function<void()> action) {
+    o.add<ui::Button>().on_click = std::move(action);
+    return o;
+}
+
+inline engine::GameObject& button(engine::World& w, std::string name, engine::GameObject* parent,
+                                  std::function<void()> action, bool shown = true) {
+    return bind(make(w, std::move(name), parent, shown), std::move(action));
 }
 
 }  // namespace scene_parts

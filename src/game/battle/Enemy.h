@@ -109,6 +109,9 @@ public:
     static constexpr const char* SAVE_GOLD_FORMAT = "{0}{1}{2}";
     static constexpr const char* SAVE_GOLD_KEY_A = "Boss_Save_Gold_A";
     static constexpr const char* SAVE_GOLD_KEY_B = "Boss_Save_Gold_B";
+    // A fallen golem makes the cannon's body speak now and then: one of REMARK_RANGE lines.
+    static constexpr int REMARK_RANGE = 5, REMARK_THRESHOLD = 2;
+    static constexpr const char* GOLEM_REMARK_KEY = "Golem_Remark_{0}";
     // Portal colours as the rare portal draws them; each has its set of part pictures.
     static constexpr int RED_PORTAL = 1, GREEN_PORTAL = 2, BLUE_PORTAL = 3, BLACK_PORTAL = 4;
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/battle/Battle_Physics.h"
+#include "game/battle/Character.h"
 #include "game/battle/Dungeon_Boss.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Item.h"
@@ -116,6 +117,9 @@ void Enemy::TRUE_DEATH() {
     if (Golrem) {
         if (sound()) sound()->BOSS_Die();
         if (OBJ_Pool::me) spill(OBJ_Pool::me->BIG_DeadSpill, OBJ_Pool::BIG_DeadSpill_Number, here);
+        if (engine::Random::range(0, REMARK_RANGE) < REMARK_THRESHOLD && fm && fm->Player)
+            fm->Player->Chat(ui::Localization::get(
+                ui::Localization::format(GOLEM_REMARK_KEY, {std::to_string(engine::Random::range(0, REMARK_RANGE))})));
         if (nd) Drop_GOLD(kill_gold(CH_ID, false, nd->GOLD_BONUS_PER_GOLREM + nd->GOLD_BONUS_PER_ALL), GOLEM_ICON_COUNT);
     }
 

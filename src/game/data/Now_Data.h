@@ -284,7 +284,8 @@ public:
     static float Divide_to_Float(engine::BigInteger A, engine::BigInteger B);
 
     // The saved values read back, once at start-up, after the table holders, the screen hub and
-    // the cannon have registered. So far the tap counters and the timed buffs.
+    // the cannon have registered: the currencies under their saved masks, the stage progress and its
+    // theme, boxes, portal parts, the kill and tap counters and the timed buffs.
     void DATALOAD();
     // Saves the four timed buffs; with `Value` seconds elapsed above the threshold they lose that
     // time first, none going below the floor.

@@ -165,3 +165,34 @@ TEST_F(DeathTest, ACandyCarrierGivesExactlyOneCandyWhateverItsKind) {
         EXPECT_EQ(now->Event_Candy - now->PASWORD_Event_Candy, before + 1);
     }
 }
+
+TEST_F(DeathTest, PartsGoldLevelsAndKillsSurviveAReload) {
+    now->LV = 14;
+    now->Portal_Parts_Drop_Per = 0;
+    Enemy& e = enemy(Fight_Master::PORTAL_MONSTER_ID, false, true);
+    auto& rare = e.game_object().add<Portal>();
+    rare.Portal_Color = Enemy::GREEN_PORTAL;
+    rare.Drop_Parts = 1;
+    e.portal_data = &rare;
+    now->GOLD_BONUS_PER_PORTAL = 100;
+    e.Die();  // wins level 14: the level, a part and gold are saved
+    now->GoldChange(BigInteger(777));
+    for (int i = 0; i < Enemy::KILL_SAVE_PERIOD; ++i) enemy(1).Die();
+    const BigInteger real_gold = gold();
+    const BigInteger mined = now->ALL_MINERAL;
+    w().frame(0.01);
+
+    auto& o = w().create("reloaded");
+    Now_Data& fresh = o.add<Now_Data>();
+    w().wake_all();
+    fresh.DATALOAD();
+    EXPECT_EQ(fresh.LV, 15);
+    EXPECT_EQ(fresh.BEST_LV, 15);
+    EXPECT_EQ(fresh.NOW_STAGE, 1);
+    EXPECT_EQ(fresh.NOW_Theme, tables.monster.stage_DB[1].Theme);
+    EXPECT_EQ(fresh.portal_Parts[Enemy::GREEN_PORTAL - 1].PORTAL_Parts_count[1], 1);
+    EXPECT_EQ(fresh.GOLD - fresh.PASWORD_KI_A, real_gold);
+    EXPECT_EQ(fresh.ALL_MINERAL, mined) << "loaded gold is no gain";
+    EXPECT_EQ(Security::GetString(SaveKeys::ALL_MINERAL, ""), mined.to_string());
+    EXPECT_EQ(fresh.ALL_KILL, BigInteger(Enemy::KILL_SAVE_PERIOD));
+}

@@ -56,6 +56,7 @@ inline constexpr std::string_view Possible_Speed = "Possible_Speed";
 inline constexpr std::string_view SOUND_Volume = "SOUND_Volume";
 inline constexpr std::string_view BGM_Volume = "BGM_Volume";
 inline constexpr std::string_view Tutorial_Step = "Tutorial_Step";
+inline constexpr std::string_view Booster_LOCKON = "Booster_LOCKON";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -73,7 +74,7 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
                                    NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed,
-                                   SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY,
+                                   SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY, Booster_LOCKON,
                                    ALL_TAP, Missile_Buff_Time, Mineral_Buff_Time, Cooltime_Buff_Time,
                                    Mineral_CART_Buff_Time, Skill_Cooltime_now,
                                    LV, BEST_LV, ALL_KILL, ALL_BOSSKILL, BOX_Count, PORTAL_Parts_count};

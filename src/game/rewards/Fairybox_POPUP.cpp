@@ -1,8 +1,13 @@
 #include "game/rewards/Fairybox_POPUP.h"
 
+#include <string>
+
+#include "engine/Random.h"
+
 #include "game/battle/ActionMan.h"
 #include "game/battle/Fight_Item.h"
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Main_Player.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
@@ -12,6 +17,7 @@
 #include "game/rewards/BoxFairy.h"
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/shell/UI_Master.h"
+#include "ui/Label.h"
 #include "ui/Localization.h"
 
 void Fairybox_POPUP::Setting(int ID) {
@@ -19,6 +25,7 @@ void Fairybox_POPUP::Setting(int ID) {
     FairyMAN = !BoxFairy::Is_Boy_Kind(ID);
     if (FairyBOX_BOY) FairyBOX_BOY->set_active(!FairyMAN);
     if (FairyBOX_MAN) FairyBOX_MAN->set_active(FairyMAN);
+    set_up_kind();
     m_open = true;
     if (UI_Master::me)
         UI_Master::me->Popup(&game_object());
@@ -26,17 +33,94 @@ void Fairybox_POPUP::Setting(int ID) {
         game_object().set_active(true);
 }
 
+void Fairybox_POPUP::set_up_kind() {
+    Now_Data* data = Now_Data::me;
+    if (Fairy_ID >= 0 && Fairy_ID < KIND_COUNT && PRICES[Fairy_ID].medal > 0) {
+        Medal_Price = PRICES[Fairy_ID].medal;
+        Stone_Price = PRICES[Fairy_ID].stone;
+    }
+    if (Fairy_ID == KIND_GOLD_BOY || Fairy_ID == KIND_GOLD_MAN) {
+        const int value = Fairy_ID == KIND_GOLD_BOY ? BOY_GOLD_VALUE : MAN_GOLD_VALUE;
+        GET_value = data && Monster_DB::me ? Monster_DB::me->Monster_Gold_by_LV(GOLD_MONSTER, data->LV, false) * value
+                                           : engine::BigInteger(0);
+    } else if (Fairy_ID == KIND_URANIUM) {
+        GET_value_INT = engine::Random::range(URANIUM_MIN, URANIUM_MAX);
+    }
+    if (Reward_label) Reward_label->text = ui::Localization::get("Fairy_Reward_" + std::to_string(Fairy_ID));
+}
+
 void Fairybox_POPUP::Get_Normal() { REWARD_GET(false); }
+
+void Fairybox_POPUP::Get_by_Stone() {
+    Now_Data* data = Now_Data::me;
+    if (!data) return;
+    if (!data->P_STONE_Possible(Stone_Price)) {
+        if (UI_Master::me) UI_Master::me->Open_Hellstone_Popup();
+        return;
+    }
+    data->P_STONE_Change(-engine::BigInteger(Stone_Price));
+    REWARD_GET(false);
+}
+
+void Fairybox_POPUP::Get_by_Medal() {
+    Now_Data* data = Now_Data::me;
+    if (!data) return;
+    if (!data->MEDAL_Possible(Medal_Price)) {
+        if (UI_Master::me) UI_Master::me->Open_Uranium_Popup();
+        return;
+    }
+    data->MEDAL_Change(-engine::BigInteger(Medal_Price));
+    REWARD_GET(true);
+}
 
 void Fairybox_POPUP::REWARD_GET(bool Double) {
     if (UI_Master::me) UI_Master::me->Close_Popup();
     // A popup opened outside the running battle is not on the stack: close it here.
     if (game_object().active_self()) game_object().set_active(false);
-    if (Fairy_ID == KIND_ACTION_MAN) {
-        ActionMan* ally = Fight_Master::me ? Fight_Master::me->action_man : nullptr;
-        if (!ally) return;
-        ally->Go_Stage_Count = Double ? ACTION_MAN_COUNT_DOUBLE : ACTION_MAN_COUNT;
-        ally->game_object().set_active(true);
+    grant(Double);
+}
+
+void Fairybox_POPUP::grant(bool Double) {
+    Now_Data* data = Now_Data::me;
+    switch (Fairy_ID) {
+        case KIND_GOLD_BOY:
+        case KIND_GOLD_MAN:
+            if (data) data->GoldChange(Double ? GET_value * (Fairy_ID == KIND_GOLD_BOY ? BOY_GOLD_FACTOR : MAN_GOLD_FACTOR)
+                                              : GET_value);
+            break;
+        case KIND_URANIUM:
+            if (data) data->MEDAL_Change(Double ? GET_value_INT * URANIUM_DOUBLE : GET_value_INT);
+            break;
+        case KIND_ACTION_MAN:
+            if (ActionMan* ally = Fight_Master::me ? Fight_Master::me->action_man : nullptr) {
+                ally->Go_Stage_Count = Double ? ACTION_MAN_COUNT_DOUBLE : ACTION_MAN_COUNT;
+                ally->game_object().set_active(true);
+            }
+            break;
+        case KIND_MINERAL_GOLREM:
+            if (Main_Player* cannon = Main_Player::me) {
+                cannon->Now_MINERAL_GOLREM_Time = Double ? GOLREM_TIME_DOUBLE : GOLREM_TIME;
+                cannon->MINERAL_GOLREM_ING = true;
+            }
+            break;
+        case KIND_BOX:
+            if (data) {
+                const auto kind = static_cast<std::size_t>(Double ? BOX_KIND_DOUBLE : BOX_KIND);
+                if (kind < data->BOX_Count.size()) {
+                    data->BOX_Count[kind] += BOX_STEP;
+                    Security::SetInt(SaveKeys::indexed(SaveKeys::BOX_Count, kind), data->BOX_Count[kind]);
+                    if (UI_Master::me) UI_Master::me->Box_Checking();
+                }
+            }
+            break;
+        case KIND_AUTOSHOT_BOOSTER:
+            if (data) {
+                data->Booster_LOCKON += Double ? AUTOSHOT_STEP_DOUBLE : AUTOSHOT_STEP;
+                Security::SetInt(SaveKeys::Booster_LOCKON, data->Booster_LOCKON);
+            }
+            break;
+        default:  // the instant booster grants at its set-up; other numbers grant nothing
+            break;
     }
 }
 

@@ -23,9 +23,28 @@ public:
     static constexpr int KIND_URANIUM = 5;
     static constexpr int KIND_MINERAL_GOLREM = 6;
     static constexpr int KIND_AUTOSHOT_BOOSTER = 7;
+    static constexpr int KIND_COUNT = 8;
     // Attacks of the drop-in ally sent by the plain and by the doubled take.
     static constexpr int ACTION_MAN_COUNT = 5;
     static constexpr int ACTION_MAN_COUNT_DOUBLE = 10;
+    // A gold reward is worth this many monsters of the first kind at the player's level; the
+    // doubled take multiplies it by the variant's factor.
+    static constexpr int GOLD_MONSTER = 0;
+    static constexpr int BOY_GOLD_VALUE = 20, BOY_GOLD_FACTOR = 2;
+    static constexpr int MAN_GOLD_VALUE = 30, MAN_GOLD_FACTOR = 3;
+    // The uranium reward is drawn in [URANIUM_MIN, URANIUM_MAX); the doubled take doubles it.
+    static constexpr int URANIUM_MIN = 5, URANIUM_MAX = 11, URANIUM_DOUBLE = 2;
+    // Seconds of the mineral golem, and auto-shot booster charges, of the plain and doubled takes.
+    static constexpr int GOLREM_TIME = 30, GOLREM_TIME_DOUBLE = 60;
+    static constexpr int AUTOSHOT_STEP = 1, AUTOSHOT_STEP_DOUBLE = 2;
+    // Box kinds of the plain and doubled box takes.
+    static constexpr int BOX_KIND = 0, BOX_KIND_DOUBLE = 1;
+    static constexpr int BOX_STEP = 1;
+    // The prices of the uranium take and the P-stone take, by kind (0 = the kind sets none).
+    struct Prices {
+        int medal, stone;
+    };
+    static constexpr Prices PRICES[KIND_COUNT] = {{0, 0}, {0, 0}, {10, 5}, {10, 5}, {20, 10}, {0, 0}, {15, 5}, {15, 5}};
     // The closing gold: the gold of CLOSING_GOLD_FACTOR monsters of the first kind at the player's
     // level, raised by the box gold bonus (percent points over BONUS_BASE).
     static constexpr int CLOSING_GOLD_MONSTER = 0;
@@ -60,6 +79,10 @@ public:
     // Sets the popup up for reward kind ID and opens it through the popup stack.
     void Setting(int ID);
     void Get_Normal();
+    // The plain take for P-stones, or the P-stone shop hint when they do not suffice.
+    void Get_by_Stone();
+    // The doubled take for uranium, or the uranium shop hint when it does not suffice.
+    void Get_by_Medal();
     // The advertisement takes do nothing; the popup stays open.
     void Get_by_ADS() {}
     void Get_by_ADS_2() {}
@@ -72,5 +95,7 @@ public:
     void Make_GOLDCoin();
 
 private:
+    void set_up_kind();
+    void grant(bool Double);
     bool m_open = false;
 };

@@ -226,4 +226,6 @@ void UI_Master::Open_Uranium_Popup() {
         Warning(ui::Localization::get("Warning_Not_Enough_Uranium"));
 }
 
+void UI_Master::Open_Hellstone_Popup() { Popup(Go_Shop_panel_Hellstone); }
+
 void UI_Master::Open_BOX_category() { Warning(ui::Localization::get("Warning_No_Booster_Item")); }

@@ -156,6 +156,8 @@ public:
     void Box_Checking();
     // The medal offer, opened when a medal payment cannot be made.
     void Open_Uranium_Popup();
+    // The P-stone shop hint, opened when a P-stone payment cannot be made.
+    void Open_Hellstone_Popup();
     // The booster offer, opened when no booster item is owned.
     void Open_BOX_category();
 

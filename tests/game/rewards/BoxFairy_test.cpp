@@ -5,6 +5,7 @@
 #include "game/battle/ActionMan.h"
 #include "game/battle/Fight_Item.h"
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Main_Player.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
@@ -177,4 +178,72 @@ TEST_F(FairyRewardTest, AnEscapedFairyGivesNothingAndIsNotCounted) {
     EXPECT_EQ(gold(), 0);
     EXPECT_EQ(data().NOW_FARIY, 0);
     EXPECT_EQ(OBJ_Pool::Coin_Number, 0);
+}
+
+TEST_F(FairyRewardTest, TheDoubledGoldTakeCostsUraniumAndPaysTheVariantsDoubledAmount) {
+    data().LV = 30;
+    auto& man = *scene->director->BoxFairy_MAN;
+    data().MEDAL_Change(Fairybox_POPUP::PRICES[Fairybox_POPUP::KIND_GOLD_MAN].medal);
+    man.Setting(Fairybox_POPUP::KIND_GOLD_MAN);
+    man.Touch();
+    const engine::BigInteger offered = popup().GET_value;
+    ASSERT_GT(offered, 0);
+    const engine::BigInteger before = gold();
+    popup().Get_by_Medal();
+    EXPECT_EQ(medals(), 0);
+    EXPECT_EQ(gold() - before, offered * Fairybox_POPUP::MAN_GOLD_FACTOR + popup().Get_gold)
+        << "the doubled reward and the closing gold";
+}
+
+TEST_F(FairyTest, PaidTakesWithoutTheCurrencyOpenTheShopHintAndGrantNothing) {
+    boy().Setting(Fairybox_POPUP::KIND_ACTION_MAN);
+    boy().Touch();
+    popup().Get_by_Stone();
+    EXPECT_TRUE(scene->hub->Go_Shop_panel_Hellstone->active_self());
+    EXPECT_TRUE(popup().game_object().active_self()) << "the popup stays open";
+    EXPECT_FALSE(scene->action_man->game_object().active_self());
+    popup().Get_by_Medal();
+    EXPECT_TRUE(scene->hub->Go_Shop_panel_Uranium->active_self());
+    EXPECT_FALSE(scene->action_man->game_object().active_self());
+}
+
+TEST_F(FairyTest, EachTakeGrantsItsKindsPlainOrDoubledReward) {
+    auto& data = *scene->save_state;
+    auto medals = [&] { return data.MEDAL - data.PASWORD_KI_C; };
+    auto& man = *scene->director->BoxFairy_MAN;
+    struct Case {
+        int kind;
+        bool twice;
+    };
+    for (auto [kind, twice] : {Case{Fairybox_POPUP::KIND_URANIUM, false}, Case{Fairybox_POPUP::KIND_URANIUM, true}}) {
+        const auto before = medals();
+        man.Setting(kind);
+        man.Touch();
+        const int drawn = popup().GET_value_INT;
+        EXPECT_GE(drawn, Fairybox_POPUP::URANIUM_MIN);
+        EXPECT_LT(drawn, Fairybox_POPUP::URANIUM_MAX);
+        popup().REWARD_GET(twice);
+        EXPECT_EQ(medals() - before, twice ? drawn * Fairybox_POPUP::URANIUM_DOUBLE : drawn);
+    }
+
+    // The P-stone take grants exactly the plain take.
+    data.P_STONE_Change(Fairybox_POPUP::PRICES[Fairybox_POPUP::KIND_MINERAL_GOLREM].stone);
+    man.Setting(Fairybox_POPUP::KIND_MINERAL_GOLREM);
+    man.Touch();
+    popup().Get_by_Stone();
+    EXPECT_EQ(data.P_STONE - data.PASWORD_KI_D, 0);
+    EXPECT_TRUE(scene->cannon->MINERAL_GOLREM_ING);
+    EXPECT_EQ(scene->cannon->Now_MINERAL_GOLREM_Time, Fairybox_POPUP::GOLREM_TIME);
+
+    man.Setting(Fairybox_POPUP::KIND_AUTOSHOT_BOOSTER);
+    man.Touch();
+    popup().REWARD_GET(true);
+    EXPECT_EQ(data.Booster_LOCKON, Fairybox_POPUP::AUTOSHOT_STEP_DOUBLE);
+    EXPECT_EQ(Security::GetInt(SaveKeys::Booster_LOCKON, -1), Fairybox_POPUP::AUTOSHOT_STEP_DOUBLE);
+
+    boy().Setting(Fairybox_POPUP::KIND_BOX);
+    boy().Touch();
+    popup().Get_Normal();
+    EXPECT_EQ(data.BOX_Count[Fairybox_POPUP::BOX_KIND], 1);
+    EXPECT_TRUE(scene->hub->Box_BTN->active_self());
 }

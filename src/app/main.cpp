@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
         // A first play opens the intro comic; a headless run presses its button at once.
         if (Fight_Master::me && Fight_Master::me->GS != GS_RUNNING) scene.hub->GO_GAME();
         world.run_for(seconds);
-        std::printf("ran %.2f simulated seconds, %llu fixed steps, battle %s\n", world.time(),
-                    static_cast<unsigned long long>(world.fixed_step_count()),
+        // The game clock runs at the engine time scale, so it may differ from the seconds asked.
+        std::printf("ran %.2f simulated seconds (%.2f of game time, %llu fixed steps), battle %s\n",
+                    world.unscaled_time(), world.time(), static_cast<unsigned long long>(world.fixed_step_count()),
                     Fight_Master::me && Fight_Master::me->GS == GS_RUNNING ? "running" : "not running");
         scene.destroy();
     } catch (const engine::PreferenceStoreError& e) {

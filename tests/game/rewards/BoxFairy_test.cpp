@@ -247,3 +247,15 @@ TEST_F(FairyTest, EachTakeGrantsItsKindsPlainOrDoubledReward) {
     EXPECT_EQ(data.BOX_Count[Fairybox_POPUP::BOX_KIND], 1);
     EXPECT_TRUE(scene->hub->Box_BTN->active_self());
 }
+
+TEST_F(FairyTest, APopupOpenedWhileTheBattleIsPausedStillClosesWithItsTakeAndSendsTheFairyOff) {
+    scene->director->GS = GS_PAUSED;
+    boy().Setting(Fairybox_POPUP::KIND_ACTION_MAN);
+    boy().Touch();
+    ASSERT_TRUE(popup().game_object().active_self());
+    EXPECT_EQ(scene->hub->popups[0], nullptr) << "the stack takes popups only while the battle runs";
+    popup().Get_Normal();
+    EXPECT_FALSE(popup().game_object().active_self());
+    EXPECT_FALSE(boy().game_object().active_self());
+    EXPECT_EQ(scene->action_man->Go_Stage_Count, Fairybox_POPUP::ACTION_MAN_COUNT);
+}

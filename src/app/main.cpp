@@ -1,5 +1,9 @@
-// The game program, headless: builds the game scene, presses the start button and runs the world
-// for the simulated time asked, then says what it ran.
+// The game program, headless. "play" builds the game scene on the player's save (or the one in
+// --save-dir), plays it at the chosen game speed for the chosen game time with an automatic
+// tapper, prints a line per game minute and a summary, and saves as it goes; Ctrl-C stops it
+// cleanly. A later run continues from the save.
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -8,40 +12,67 @@
 
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
-#include "game/battle/Fight_Master.h"
 #include "game/data/TableError.h"
-#include "game/scene/Game_Scene.h"
+#include "game/scene/Headless_Play.h"
 #include "game/scene/Save_Store.h"
-#include "game/shell/UI_Master.h"
+
+namespace {
+std::atomic<bool> g_stop{false};
+
+extern "C" void on_interrupt(int) { g_stop.store(true); }
+
+int usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [play] [--save-dir DIR] [--seconds N | --minutes N] [--speed X] [--taps N]\n"
+                 "  --seconds, --minutes  game time to play (default 10 minutes)\n"
+                 "  --speed               game speed (default 1)\n"
+                 "  --taps                automatic taps per second of game time (default 5; 0 for none)\n",
+                 program);
+    return 2;
+}
+
+// A number argument that is all number and not negative.
+bool number(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0' && out >= 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 10.0;
+    Headless_Play::Options options;
     std::string save_dir;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) {
-            seconds = std::atof(argv[++i]);
-        } else if (a == "--save-dir" && i + 1 < argc) {
+    int i = 1;
+    if (i < argc && std::string_view(argv[i]) == "play") ++i;
+    for (; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        double value = 0;
+        if (a == "--save-dir" && i + 1 < argc) {
             save_dir = argv[++i];
+        } else if ((a == "--seconds" || a == "--minutes") && i + 1 < argc && number(argv[i + 1], value)) {
+            options.seconds = a == "--minutes" ? value * 60 : value;
+            ++i;
+        } else if (a == "--speed" && i + 1 < argc && number(argv[i + 1], value) && value > 0) {
+            options.game_speed = static_cast<float>(value);
+            ++i;
+        } else if (a == "--taps" && i + 1 < argc && number(argv[i + 1], value)) {
+            options.taps_per_second = value;
+            ++i;
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds N] [--save-dir DIR]\n", argv[0]);
-            return 2;
+            return usage(argv[0]);
         }
     }
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
     try {
         engine::World world;
         Save_Store save(world, Save_Store::resolve_dir(save_dir));
-        Game_Scene scene(world);
-        scene.load();
-        scene.hub->Game_Start();
-        // A first play opens the intro comic; a headless run presses its button at once.
-        if (Fight_Master::me && Fight_Master::me->GS != GS_RUNNING) scene.hub->GO_GAME();
-        world.run_for(seconds);
-        // The game clock runs at the engine time scale, so it may differ from the seconds asked.
-        std::printf("ran %.2f simulated seconds (%.2f of game time, %llu fixed steps), battle %s\n",
-                    world.unscaled_time(), world.time(), static_cast<unsigned long long>(world.fixed_step_count()),
-                    Fight_Master::me && Fight_Master::me->GS == GS_RUNNING ? "running" : "not running");
-        scene.destroy();
+        std::printf("playing on %s\n", save.path().string().c_str());
+        Headless_Play play(world, options);
+        play.run(g_stop, [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
     } catch (const engine::PreferenceStoreError& e) {
         std::fprintf(stderr, "cannot open the save: %s\n", e.what());
         return 1;

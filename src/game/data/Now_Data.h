@@ -293,6 +293,9 @@ public:
     static constexpr float BUFF_FLOOR = 0.0f;
     static constexpr float BUFF_EMPTY = 0.0f;
     void Buff_Time_Save(float Value);
+    // Writes what is otherwise saved only every few changes (the kill and tap counters, the timed
+    // buffs), so that quitting the game loses none of it.
+    void Save_On_Quit();
 
     Now_Data();
     ~Now_Data() override;

@@ -98,3 +98,16 @@ void Now_Data::Buff_Time_Save(float Value) {
         Security::SetFloat(key, *time);
     }
 }
+
+void Now_Data::Save_On_Quit() {
+    const std::array<std::pair<const BigInteger*, std::string_view>, 6> counters{{
+        {&NOW_KILL, SaveKeys::NOW_KILL},
+        {&ALL_KILL, SaveKeys::ALL_KILL},
+        {&NOW_BOSSKILL, SaveKeys::NOW_BOSSKILL},
+        {&ALL_BOSSKILL, SaveKeys::ALL_BOSSKILL},
+        {&NOW_TAP, SaveKeys::NOW_TAP},
+        {&ALL_TAP, SaveKeys::ALL_TAP},
+    }};
+    for (const auto& [value, key] : counters) Security::SetString(key, value->to_string());
+    Buff_Time_Save(BUFF_ELAPSED_THRESHOLD);
+}

@@ -1,0 +1,80 @@
+#include "game/scene/Headless_Play.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/World.h"
+#include "game/battle/Fight_Master.h"
+#include "game/data/Now_Data.h"
+#include "game/data/Stage_Levels.h"
+#include "game/scene/Game_Scene.h"
+#include "game/shell/UI_Master.h"
+
+Headless_Play::Progress Headless_Play::now() const {
+    Progress p;
+    const Now_Data* nd = Now_Data::me;
+    if (!nd) return p;
+    p.level = Stage_Levels::Shown_Level(nd->LV);
+    p.best_level = Stage_Levels::Shown_Level(nd->BEST_LV);
+    p.gold = nd->GOLD - nd->PASWORD_KI_A;
+    p.kills = nd->ALL_KILL;
+    p.boss_kills = nd->ALL_BOSSKILL;
+    return p;
+}
+
+std::string Headless_Play::describe(const Progress& p) {
+    return "level " + std::to_string(p.level) + " (best " + std::to_string(p.best_level) + "), gold " +
+           Now_Data::INT_to_ABC(p.gold) + ", kills " + p.kills.to_string() + ", boss kills " + p.boss_kills.to_string();
+}
+
+Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
+                                         const std::function<void(const std::string&)>& line) {
+    Result r;
+    Game_Scene scene(m_world);
+    scene.load();
+    // Enough catch-up steps for a frame at the chosen speed.
+    const double steps = std::ceil(m_options.frame_dt * std::max(1.0f, m_options.game_speed) / engine::World::kFixedStep);
+    m_world.max_catch_up_steps = std::max(m_world.max_catch_up_steps, static_cast<int>(steps) + 1);
+    scene.save_state->Changed_GameSpeed = m_options.game_speed;
+    r.start = now();
+    scene.hub->Game_Start();
+
+    const engine::Vec3 tap_at = scene.tap_area ? scene.tap_area->transform().position() : engine::Vec3{};
+    const double start = m_world.time();
+    double due_taps = 0, next_report = REPORT_PERIOD;
+    int minute = 0;
+    bool comic_read = false;
+    while (m_world.time() - start < m_options.seconds) {
+        if (stop.load()) {
+            r.stopped = true;
+            break;
+        }
+        // A first play opens with the intro comic; once its last page is up the player goes on.
+        if (!comic_read && scene.hub && !scene.hub->Cartoons.empty() && scene.hub->Cartoons.back() &&
+            scene.hub->Cartoons.back()->active_self()) {
+            comic_read = true;
+            scene.hub->GO_GAME();
+        }
+        const double before = m_world.time();
+        m_world.frame(m_options.frame_dt);
+        // Taps follow game time, so a faster game taps as fast as it plays.
+        due_taps += m_options.taps_per_second * (m_world.time() - before);
+        for (; due_taps >= 1; due_taps -= 1, ++r.taps) m_world.queue_tap(tap_at);
+        if (m_world.time() - start >= next_report) {
+            next_report += REPORT_PERIOD;
+            line("minute " + std::to_string(++minute) + ": " + describe(now()));
+        }
+    }
+    r.seconds = m_world.time() - start;
+    r.end = now();
+    if (scene.save_state) scene.save_state->Save_On_Quit();
+    char played[64];
+    std::snprintf(played, sizeof played, "%.1f", r.seconds);
+    line(std::string(r.stopped ? "stopped" : "done") + " after " + played + " s of game time, " +
+         std::to_string(r.taps) + " taps: " + describe(r.end) + "; from level " + std::to_string(r.start.level) +
+         ", " + (r.end.kills - r.start.kills).to_string() + " kills and " +
+         (r.end.boss_kills - r.start.boss_kills).to_string() + " boss kills this run");
+    scene.destroy();
+    return r;
+}

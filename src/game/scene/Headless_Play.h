@@ -1,0 +1,50 @@
+#pragma once
+// The game played without a screen: the game scene on a save, run at a chosen game speed for a
+// chosen span of game time, with an automatic tapper on the battle field. It reports one line per
+// game minute and a summary, and stops early, cleanly, when asked to (the program's Ctrl-C), with
+// everything saved. The caller owns the world, the save and the output.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/BigInteger.h"
+
+namespace engine {
+class World;
+}
+
+class Headless_Play {
+public:
+    struct Options {
+        double seconds = 600;         // game time to play
+        float game_speed = 1.0f;      // the chosen speed the battle runs at
+        double taps_per_second = 5;   // taps of the automatic tapper per second of game time
+        double frame_dt = 1.0 / 60.0;  // real seconds per frame
+    };
+    // Where the run stands: shown level, best shown level, real gold, kills, boss kills.
+    struct Progress {
+        int level = 0, best_level = 0;
+        engine::BigInteger gold, kills, boss_kills;
+    };
+    struct Result {
+        Progress start, end;
+        double seconds = 0;  // game time played
+        std::uint64_t taps = 0;
+        bool stopped = false;  // asked to stop before the end
+    };
+    static constexpr double REPORT_PERIOD = 60.0;  // game seconds between two progress lines
+
+    Headless_Play(engine::World& world, Options options) : m_world(world), m_options(options) {}
+
+    // Builds the scene on the installed save, starts the battle and plays; `stop` is polled between
+    // frames; `line` receives each progress line and the summary. The scene is gone on return.
+    Result run(const std::atomic<bool>& stop, const std::function<void(const std::string&)>& line);
+
+    static std::string describe(const Progress& p);
+
+private:
+    Progress now() const;
+    engine::World& m_world;
+    Options m_options;
+};

@@ -1,0 +1,59 @@
+// The headless game from a new save: the automatic tapper carries the cannon past the first boss
+// within a few minutes of game time, and a second run on the same save goes on where it stopped.
+#include "game/scene/Headless_Play.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/data/Stage_Levels.h"
+#include "game/scene/Save_Store.h"
+#include "support/GameFixture.h"
+
+namespace {
+class PlayScenario : public test_support::GameFixture {
+protected:
+    PlayScenario() {
+        dir = std::filesystem::temp_directory_path() /
+              ("cannon-idle-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(dir);
+    }
+    ~PlayScenario() override { std::filesystem::remove_all(dir); }
+
+    Headless_Play::Result play(double seconds, std::vector<std::string>& lines, bool stop_at_once = false) {
+        world = std::make_unique<engine::World>();
+        Save_Store save(w(), dir);
+        Headless_Play::Options o;
+        o.seconds = seconds;
+        o.game_speed = 1;
+        std::atomic<bool> stop{stop_at_once};
+        return Headless_Play(w(), o).run(stop, [&](const std::string& l) { lines.push_back(l); });
+    }
+    std::filesystem::path dir;
+};
+}  // namespace
+
+TEST_F(PlayScenario, TheTapperPassesTheFirstBossAndASecondRunContinuesFromTheSave) {
+    std::vector<std::string> first;
+    const Headless_Play::Result a = play(6 * Headless_Play::REPORT_PERIOD, first);
+    EXPECT_EQ(a.start.level, 1);
+    EXPECT_GE(a.end.boss_kills, engine::BigInteger(1));
+    EXPECT_GT(a.end.best_level, Stage_Levels::LEVELS_PER_STAGE) << "past the first boss";
+    EXPECT_GT(a.end.gold, engine::BigInteger(0));
+    ASSERT_EQ(first.size(), 7u) << "a line per minute and the summary";
+    EXPECT_NE(first[0].find("minute 1: level"), std::string::npos);
+    EXPECT_NE(first.back().find("done after"), std::string::npos);
+
+    std::vector<std::string> second;
+    const Headless_Play::Result b = play(Headless_Play::REPORT_PERIOD, second, true);
+    EXPECT_TRUE(b.stopped);
+    EXPECT_EQ(b.start.level, a.end.level);
+    EXPECT_EQ(b.start.best_level, a.end.best_level);
+    EXPECT_EQ(b.start.gold, a.end.gold);
+    EXPECT_EQ(b.start.kills, a.end.kills) << "kills between two periodic saves are kept on quit";
+    EXPECT_EQ(b.start.boss_kills, a.end.boss_kills);
+}

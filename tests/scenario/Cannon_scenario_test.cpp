@@ -20,15 +20,9 @@
 using engine::BigInteger;
 
 namespace {
-Game_Scene::Sizes with_tables() {
-    Game_Scene::Sizes s = Game_Scene::Sizes::small();
-    s.tables = true;
-    return s;
-}
-
 class CannonScenario : public test_support::SceneFixture {
 protected:
-    CannonScenario() : SceneFixture(with_tables()) {}
+    CannonScenario() : SceneFixture(small_with_tables()) {}
 
     void tap() {
         w().queue_tap(scene->tap_area->transform().position());

@@ -19,15 +19,9 @@
 using engine::BigInteger;
 
 namespace {
-Game_Scene::Sizes with_tables() {
-    Game_Scene::Sizes s = Game_Scene::Sizes::small();
-    s.tables = true;
-    return s;
-}
-
 class EnemyScenario : public test_support::SceneFixture {
 protected:
-    EnemyScenario() : SceneFixture(with_tables()) {
+    EnemyScenario() : SceneFixture(small_with_tables()) {
         scene->director->GS = GS_RUNNING;
         // No groups come: each story places its own enemies.
         scene->director->Mop_delay = std::numeric_limits<float>::max();

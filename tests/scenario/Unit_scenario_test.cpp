@@ -15,15 +15,9 @@
 using engine::BigInteger;
 
 namespace {
-Game_Scene::Sizes with_tables() {
-    Game_Scene::Sizes s = Game_Scene::Sizes::small();
-    s.tables = true;
-    return s;
-}
-
 class UnitScenario : public test_support::SceneFixture {
 protected:
-    UnitScenario() : SceneFixture(with_tables()) { scene->director->GS = GS_RUNNING; }
+    UnitScenario() : SceneFixture(small_with_tables()) { scene->director->GS = GS_RUNNING; }
     Enemy& spawn(int id) {
         OBJ_Pool::Make_Enemy(id, Game_Scene::NORMAL_ENEMY_SPAWN, false, 1);
         return *scene->director->Live_Enemies.back();

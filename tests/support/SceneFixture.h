@@ -22,6 +22,13 @@ protected:
         scene.reset();
     }
 
+    // The small scene with the shipped balance tables loaded, for stories that fight.
+    static Game_Scene::Sizes small_with_tables() {
+        Game_Scene::Sizes s = Game_Scene::Sizes::small();
+        s.tables = true;
+        return s;
+    }
+
     void run(double seconds) { w().run_for(seconds); }
     // Counts the sounds played with that clip so far.
     int played(const std::string& clip) {

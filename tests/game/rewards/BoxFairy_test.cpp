@@ -124,14 +124,9 @@ TEST_F(FairyTest, TheAllyRewardSendsTheDropInAllyForItsCount) {
 }
 
 namespace {
-Game_Scene::Sizes with_tables() {
-    auto s = Game_Scene::Sizes::small();
-    s.tables = true;
-    return s;
-}
 class FairyRewardTest : public test_support::SceneFixture {
 protected:
-    FairyRewardTest() : SceneFixture(with_tables()) { scene->director->GS = GS_RUNNING; }
+    FairyRewardTest() : SceneFixture(small_with_tables()) { scene->director->GS = GS_RUNNING; }
     Now_Data& data() { return *scene->save_state; }
     Fairybox_POPUP& popup() { return *scene->hub->fairybox_POPUP; }
     engine::BigInteger gold() { return data().GOLD - data().PASWORD_KI_A; }

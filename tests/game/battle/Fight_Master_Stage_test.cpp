@@ -14,6 +14,7 @@
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/Stage_Levels.h"
+#include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/scene/Game_Scene.h"
 #include "game/shell/UI_Master.h"
 #include "quenza/PlayerDataModel.h"
@@ -221,4 +222,28 @@ TEST_F(StageTest, GroupsComeWhileANormalLevelRunsAndNeverIntoADungeon) {
     fm().stage_type = Stage_Type::Normal;
     run(4.0);
     EXPECT_EQ(fm().WaveCount, waves);
+}
+
+TEST_F(StageTest, GivingUpASpecialFightLosesItThroughTheResultAndTheLevelIsThenFarmed) {
+    enter(levels::SPECIAL_D_POSITION);
+    ASSERT_TRUE(fm().SPECIAL_BOSS_D);
+    fm().Giveup();
+    Dungeon_Clear_Popup& result = *scene->hub->Dungeon_Clear_Popup;
+    EXPECT_TRUE(result.game_object().active_self());
+    EXPECT_EQ(scene->hub->popups[0], &result.game_object()) << "stacked, so it can be closed";
+    EXPECT_EQ(fm().GS, GS_STOPPED);
+    EXPECT_TRUE(nd().BOSS_Failed);
+    run(Dungeon_Clear_Popup::SHOW_WAIT + 0.1);
+    result.Fail_Reward();  // closing the result goes back to the normal stage
+    EXPECT_EQ(fm().GS, GS_RUNNING);
+    EXPECT_EQ(fm().stage_type, Stage_Type::Normal);
+    EXPECT_EQ(nd().LV, levels::SPECIAL_D_POSITION);
+    EXPECT_TRUE(fm().BOSS_BTN->active_self());
+    EXPECT_EQ(listed(field_boss), nullptr);
+
+    // Outside a special fight, giving up is the stage's own failure.
+    fm().Giveup();
+    EXPECT_EQ(fm().GS, GS_STOPPED);
+    EXPECT_FLOAT_EQ(w().time_scale(), Fight_Master::DEFEAT_TIME_SCALE);
+    EXPECT_FALSE(result.game_object().active_self());
 }

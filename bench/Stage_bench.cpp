@@ -1,0 +1,98 @@
+// A normal stage under load: at least 50 live enemies standing on the field and 100 missiles kept
+// in flight through them, played frame after frame on one core. Reports game seconds played per
+// wall second and the process's peak memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/PreferenceStore.h"
+#include "engine/World.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Fight_Master.h"
+#include "game/battle/Misile.h"
+#include "game/battle/OBJ_Pool.h"
+#include "game/data/Now_Data.h"
+#include "game/scene/Game_Scene.h"
+#include "game/shell/UI_Master.h"
+#include "quenza/FrameworkStore.h"
+#include "quenza/PlayerPerfsDataMgr.h"
+
+namespace {
+struct Store {
+    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::open_memory();
+    quenza::PlayerPerfsDataMgr manager{*prefs};
+    Store() { quenza::FrameworkStore::install(&manager); }
+    ~Store() { quenza::FrameworkStore::install(nullptr); }
+};
+
+constexpr int ENEMIES = 60;
+constexpr std::size_t MISSILES = 100;
+
+// Keeps the field full: enemies that stand still and do not die, missiles relaunched as they end.
+void keep_loaded(Game_Scene& scene, int& next_enemy) {
+    Fight_Master& fm = *scene.director;
+    while (fm.Live_Enemies.size() < static_cast<std::size_t>(ENEMIES)) {
+        const int id = next_enemy++ % 15;
+        OBJ_Pool::Make_Enemy(id, {1.0f + float(next_enemy % 10) * 0.5f, -3.0f + float(next_enemy % 12) * 0.5f, 0},
+                             false, 10);
+    }
+    // Nothing dies, the wave portal included, so the level never ends.
+    for (Enemy* e : fm.Live_Enemies) {
+        e->Changed_Speed = 0;
+        if (e->HP < engine::BigInteger(1000000)) e->Basic_Data.HP = e->HP = engine::BigInteger(1000000000);
+    }
+    std::size_t flying = 0;
+    std::vector<Misile*> idle;
+    for (auto* arr : {&scene.pool->Fireball_misile, &scene.pool->Small_misile_misile, &scene.pool->Fire_misile_misile,
+                      &scene.pool->Big_misile_misile})
+        for (Misile* m : *arr) (m->game_object().active_self() ? ++flying : (idle.push_back(m), 0));
+    for (Misile* m : idle) {
+        if (flying >= MISSILES) break;
+        m->Clear();
+        m->Direct = true;
+        m->Piercing = true;  // through the crowd to the cleaner, hitting every enemy on its line
+        m->DMG = engine::BigInteger(1);
+        m->transform().set_position({-3.0f, -3.0f + float(flying % 13) * 0.5f, 0});
+        m->game_object().set_active(true);
+        ++flying;
+    }
+}
+
+void BM_NormalStageUnderLoad(benchmark::State& state) {
+    const double frame_dt = 1.0 / 60.0;
+    const float speed = static_cast<float>(state.range(0));
+    Store store;
+    engine::World w;
+    Game_Scene scene(w);
+    scene.load();
+    scene.save_state->Changed_GameSpeed = speed;
+    scene.hub->Game_Start();
+    if (scene.director->GS != GS_RUNNING) scene.hub->GO_GAME();
+    // Only the bench's own enemies: no groups, and the goal never reached.
+    scene.director->Mop_delay = std::numeric_limits<float>::max();
+    w.run_for(0.1, frame_dt);
+    w.max_catch_up_steps = 1000;
+    int next_enemy = 0;
+    keep_loaded(scene, next_enemy);
+    const double start = w.time();
+    std::size_t min_enemies = ENEMIES;
+    for (auto _ : state) {
+        keep_loaded(scene, next_enemy);
+        w.frame(frame_dt);
+        min_enemies = std::min(min_enemies, scene.director->Live_Enemies.size());
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(w.time() - start, benchmark::Counter::kIsRate);
+    state.counters["live_enemies_min"] = double(min_enemies);
+    state.counters["levels_won"] = double(scene.save_state->LV - 10);
+    state.counters["gs"] = double(int(scene.director->GS));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    scene.destroy();
+}
+BENCHMARK(BM_NormalStageUnderLoad)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+}  // namespace

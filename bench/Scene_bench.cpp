@@ -2,25 +2,16 @@
 // and the pool's hand-outs from full arrays.
 #include <benchmark/benchmark.h>
 
-#include "engine/PreferenceStore.h"
+#include "Bench_Store.h"
 #include "engine/World.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/scene/Game_Scene.h"
 #include "game/shell/UI_Master.h"
-#include "quenza/FrameworkStore.h"
-#include "quenza/PlayerPerfsDataMgr.h"
 
 namespace {
-struct Store {
-    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::open_memory();
-    quenza::PlayerPerfsDataMgr manager{*prefs};
-    Store() { quenza::FrameworkStore::install(&manager); }
-    ~Store() { quenza::FrameworkStore::install(nullptr); }
-};
-
 void BM_BuildWakeAndDestroyTheGameScene(benchmark::State& state) {
-    Store store;
+    Bench_Store store;
     engine::World w;
     Game_Scene scene(w);
     for (auto _ : state) {
@@ -31,7 +22,7 @@ void BM_BuildWakeAndDestroyTheGameScene(benchmark::State& state) {
 BENCHMARK(BM_BuildWakeAndDestroyTheGameScene)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfTheRunningGameScene(benchmark::State& state) {
-    Store store;
+    Bench_Store store;
     engine::World w;
     Game_Scene scene(w);
     scene.load();
@@ -44,7 +35,7 @@ void BM_FrameOfTheRunningGameScene(benchmark::State& state) {
 BENCHMARK(BM_FrameOfTheRunningGameScene)->Unit(benchmark::kMicrosecond);
 
 void BM_EffectHandOut(benchmark::State& state) {
-    Store store;
+    Bench_Store store;
     engine::World w;
     Game_Scene scene(w);
     scene.load();
@@ -56,7 +47,7 @@ BENCHMARK(BM_EffectHandOut);
 
 // Every enemy of the group but the last is busy: the hand-out looks at the whole group each time.
 void BM_EnemyHandOutPastABusyGroup(benchmark::State& state) {
-    Store store;
+    Bench_Store store;
     engine::World w;
     Game_Scene scene(w);
     scene.load();

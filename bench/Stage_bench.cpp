@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PreferenceStore.h"
+#include "Bench_Store.h"
 #include "engine/World.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Master.h"
@@ -18,17 +18,8 @@
 #include "game/data/Now_Data.h"
 #include "game/scene/Game_Scene.h"
 #include "game/shell/UI_Master.h"
-#include "quenza/FrameworkStore.h"
-#include "quenza/PlayerPerfsDataMgr.h"
 
 namespace {
-struct Store {
-    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::open_memory();
-    quenza::PlayerPerfsDataMgr manager{*prefs};
-    Store() { quenza::FrameworkStore::install(&manager); }
-    ~Store() { quenza::FrameworkStore::install(nullptr); }
-};
-
 constexpr int ENEMIES = 60;
 constexpr std::size_t MISSILES = 100;
 
@@ -65,7 +56,7 @@ void keep_loaded(Game_Scene& scene, int& next_enemy) {
 void BM_NormalStageUnderLoad(benchmark::State& state) {
     const double frame_dt = 1.0 / 60.0;
     const float speed = static_cast<float>(state.range(0));
-    Store store;
+    Bench_Store store;
     engine::World w;
     Game_Scene scene(w);
     scene.load();

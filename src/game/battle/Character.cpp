@@ -226,10 +226,7 @@ void Character::Chat(const std::string& script) {
 
 void Character::MakeCoin(const engine::BigInteger&) {
     if (!OBJ_Pool::me) return;
-    Fight_Item* coin = OBJ_Pool::take_next(OBJ_Pool::me->Coin, OBJ_Pool::Coin_Number);
-    if (!coin) return;
-    if (coin->GET_Possible) coin->Get();
-    coin->transform().set_position(own().position());
-    engine::show_again(&coin->game_object());
-    coin->transform().set_local_scale({COIN_START_SCALE, COIN_START_SCALE, COIN_START_SCALE});
+    Fight_Item::Drop coin;
+    coin.scale = COIN_START_SCALE;
+    Fight_Item::Throw(OBJ_Pool::me->Coin, OBJ_Pool::Coin_Number, coin, own().position());
 }

@@ -1,6 +1,6 @@
 // The game program, headless. "play" builds the game scene on the player's save (or the one in
-// --save-dir), plays it at the chosen game speed for the chosen game time with an automatic
-// tapper, prints a line per game minute and a summary, and saves as it goes; Ctrl-C stops it
+// --save-dir), plays it at the chosen game speed for the chosen simulated time with an automatic
+// tapper, prints a line per simulated minute and a summary, and saves as it goes; Ctrl-C stops it
 // cleanly. A later run continues from the save.
 #include <atomic>
 #include <csignal>
@@ -24,9 +24,9 @@ extern "C" void on_interrupt(int) { g_stop.store(true); }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [play] [--save-dir DIR] [--seconds N | --minutes N] [--speed X] [--taps N]\n"
-                 "  --seconds, --minutes  game time to play (default 10 minutes)\n"
-                 "  --speed               game speed (default 1)\n"
-                 "  --taps                automatic taps per second of game time (default 5; 0 for none)\n",
+                 "  --seconds, --minutes  simulated time to play (default 10 minutes)\n"
+                 "  --speed               game speed: game time per simulated second (default 1)\n"
+                 "  --taps                automatic taps per simulated second (default 8; 0 for none)\n",
                  program);
     return 2;
 }

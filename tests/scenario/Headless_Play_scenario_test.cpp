@@ -30,6 +30,7 @@ protected:
         Headless_Play::Options o;
         o.seconds = seconds;
         o.game_speed = 1;
+        o.taps_per_second = 8;  // a steady player; the shot limiter lets about this many through
         std::atomic<bool> stop{stop_at_once};
         return Headless_Play(w(), o).run(stop, [&](const std::string& l) { lines.push_back(l); });
     }

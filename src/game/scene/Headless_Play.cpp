@@ -41,11 +41,11 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
     scene.hub->Game_Start();
 
     const engine::Vec3 tap_at = scene.tap_area ? scene.tap_area->transform().position() : engine::Vec3{};
-    const double start = m_world.time();
+    const double start = m_world.unscaled_time(), game_start = m_world.time();
     double due_taps = 0, next_report = REPORT_PERIOD;
     int minute = 0;
     bool comic_read = false;
-    while (m_world.time() - start < m_options.seconds) {
+    while (m_world.unscaled_time() - start < m_options.seconds) {
         if (stop.load()) {
             r.stopped = true;
             break;
@@ -56,22 +56,22 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
             comic_read = true;
             scene.hub->GO_GAME();
         }
-        const double before = m_world.time();
         m_world.frame(m_options.frame_dt);
-        // Taps follow game time, so a faster game taps as fast as it plays.
-        due_taps += m_options.taps_per_second * (m_world.time() - before);
+        // The tapper keeps to the player's clock, whatever the game speed.
+        due_taps += m_options.taps_per_second * m_options.frame_dt;
         for (; due_taps >= 1; due_taps -= 1, ++r.taps) m_world.queue_tap(tap_at);
-        if (m_world.time() - start >= next_report) {
+        if (m_world.unscaled_time() - start >= next_report) {
             next_report += REPORT_PERIOD;
             line("minute " + std::to_string(++minute) + ": " + describe(now()));
         }
     }
-    r.seconds = m_world.time() - start;
+    r.seconds = m_world.unscaled_time() - start;
+    r.game_seconds = m_world.time() - game_start;
     r.end = now();
     if (scene.save_state) scene.save_state->Save_On_Quit();
-    char played[64];
-    std::snprintf(played, sizeof played, "%.1f", r.seconds);
-    line(std::string(r.stopped ? "stopped" : "done") + " after " + played + " s of game time, " +
+    char played[96];
+    std::snprintf(played, sizeof played, "%.1f s (%.1f s of game time)", r.seconds, r.game_seconds);
+    line(std::string(r.stopped ? "stopped" : "done") + " after " + played + ", " +
          std::to_string(r.taps) + " taps: " + describe(r.end) + "; from level " + std::to_string(r.start.level) +
          ", " + (r.end.kills - r.start.kills).to_string() + " kills and " +
          (r.end.boss_kills - r.start.boss_kills).to_string() + " boss kills this run");

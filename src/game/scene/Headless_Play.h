@@ -1,7 +1,8 @@
 #pragma once
 // The game played without a screen: the game scene on a save, run at a chosen game speed for a
-// chosen span of game time, with an automatic tapper on the battle field. It reports one line per
-// game minute and a summary, and stops early, cleanly, when asked to (the program's Ctrl-C), with
+// chosen span of simulated time (the clock a player would watch; the game's own clock runs at the
+// game speed times it), with an automatic tapper on the battle field. It reports one line per
+// simulated minute and a summary, and stops early, cleanly, when asked to (the program's Ctrl-C), with
 // everything saved. The caller owns the world, the save and the output.
 #include <atomic>
 #include <cstdint>
@@ -17,10 +18,10 @@ class World;
 class Headless_Play {
 public:
     struct Options {
-        double seconds = 600;         // game time to play
-        float game_speed = 1.0f;      // the chosen speed the battle runs at
-        double taps_per_second = 5;   // taps of the automatic tapper per second of game time
-        double frame_dt = 1.0 / 60.0;  // real seconds per frame
+        double seconds = 600;          // simulated time to play
+        float game_speed = 1.0f;       // the chosen speed the battle runs at
+        double taps_per_second = 8;    // taps of the automatic tapper per simulated second
+        double frame_dt = 1.0 / 60.0;  // simulated seconds per frame
     };
     // Where the run stands: shown level, best shown level, real gold, kills, boss kills.
     struct Progress {
@@ -29,11 +30,12 @@ public:
     };
     struct Result {
         Progress start, end;
-        double seconds = 0;  // game time played
+        double seconds = 0;       // simulated time played
+        double game_seconds = 0;  // the game's own time in it
         std::uint64_t taps = 0;
         bool stopped = false;  // asked to stop before the end
     };
-    static constexpr double REPORT_PERIOD = 60.0;  // game seconds between two progress lines
+    static constexpr double REPORT_PERIOD = 60.0;  // simulated seconds between two progress lines
 
     Headless_Play(engine::World& world, Options options) : m_world(world), m_options(options) {}
 

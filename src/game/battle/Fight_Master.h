@@ -230,5 +230,7 @@ private:
     void slide_icons(float y);
     void show_stage_label(const char* key, int value);
     engine::RoutineId m_themechange{};
+    // A won level whose next level has not been set up yet (its theme still fading in).
+    bool m_level_won = false;
     std::vector<Enemy*> m_fallen;
 };

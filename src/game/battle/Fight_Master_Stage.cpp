@@ -145,6 +145,7 @@ void Fight_Master::REAL_START(bool /*Change*/) {
     const int LV = nd->LV;
     // The old level's enemies go first, so the new portal and boss are the only ones listed.
     clear_field();
+    m_level_won = false;
     stage_type = Stage_Type::Normal;
     theme_number = LV % levels::SPECIAL_CYCLE;
 
@@ -250,6 +251,10 @@ void Fight_Master::start_special_boss() {
 void Fight_Master::Next_LV_START() {
     Now_Data* nd = Now_Data::me;
     if (!nd) return;
+    // While the next level fades in, the old level's portal is still on the field: killing it
+    // must not win a second level.
+    if (m_level_won) return;
+    m_level_won = true;
     if (nd->BOSS_Failed) {
         if (UI_Master::me) UI_Master::me->Good_MSG(ui::Localization::get(BOSS_AGAIN_KEY));
         show_again(BOSS_BTN);
@@ -325,6 +330,7 @@ void Fight_Master::Stage_Close() {
     // A theme change still waiting on its fade must not start a level in whatever comes next.
     if (m_themechange) stop_routine(m_themechange);
     m_themechange = {};
+    m_level_won = false;
     clear_field();
     for (auto* bg : stage_Background) set_shown(bg, false);
     if (OBJ_Pool* pool = OBJ_Pool::me)

@@ -73,7 +73,11 @@ TEST_F(StageTest, ABossLevelBringsTheThemesBossAndItsKillStoresTheNextLevel) {
     EXPECT_EQ(nd().BEST_LV, boss_lv + 1);
     EXPECT_EQ(Security::GetInt(SaveKeys::BEST_LV, 0), boss_lv + 1);
     EXPECT_EQ(quenza::PlayerDataModel::GetInstance().saves(), saves + 1);
-    run(1.0);  // a new stage row: the theme's fade, then the level
+    // The new stage row fades in first; its old portal, killed meanwhile, wins nothing more.
+    listed(portal)->Die();
+    EXPECT_EQ(nd().LV, boss_lv + 1);
+    EXPECT_EQ(quenza::PlayerDataModel::GetInstance().saves(), saves + 1);
+    run(1.0);
     EXPECT_FALSE(fm().BOSS_FIGHT);
     EXPECT_EQ(fm().Live_Enemies.size(), 1u);
     EXPECT_NE(listed(portal), nullptr);

@@ -87,6 +87,8 @@ public:
     static constexpr float COLUMN_SPAN = 2.4f, COLUMN_START = -1.2f, COLUMN_OFFSET = 0.0f, ONE_MEMBER_ARRANGE = 0.0f;
     static constexpr float SPAWN_DEPTH = 0.0f;
     static constexpr float FIRST_GROUP_ADD = 0.5f, WAVE_ADD = 0.1f, FIXED_ADD = 0.5f;
+    static constexpr float TIME_OVER_THRESHOLD = 0.0f;
+    static constexpr const char* TIME_OVER_KEY = "Time_Over";
 
     ui::Label* TIME_LABEL = nullptr;
     float PLAY_TIME = 0;
@@ -217,6 +219,8 @@ public:
 
     // One group of the level's theme, when its time has come (each fixed step while running).
     void Spawn_Groups();
+    // The time limit of a fight against dungeon boss A or D: at its end the fight is lost.
+    void Count_Down_Fight();
 
 private:
     struct Shake {

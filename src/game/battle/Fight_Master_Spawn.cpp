@@ -1,7 +1,10 @@
-// The director's fixed step. So far only the enemy groups of the normal stage and of the special
-// boss fights: the fairies, the rare portal, the buildings, play time, the periodic save and the
-// dungeon timers come with the fixed-step director's own work.
+// The director's fixed step. So far the enemy groups of the normal stage and of the special boss
+// fights, and the countdown of the time-limited fights: the fairies, the rare portal, the
+// buildings, play time, the periodic save and the other dungeon timers come with the fixed-step
+// director's own work.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -10,12 +13,36 @@
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
+#include "game/rewards/Dungeon_Clear_Popup.h"
+#include "game/shell/UI_Master.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
 
 void Fight_Master::fixed_update() {
-    // Groups come only while a level plays, and never into a dungeon of its own.
+    // Nothing counts while the battle is stopped or paused: a result on its way is not repeated.
     if (GS != GS_RUNNING) return;
+    if (stage_type == Stage_Type::Dungeon_A || stage_type == Stage_Type::Dungeon_D) Count_Down_Fight();
+    if (GS != GS_RUNNING) return;
+    // Groups never come into a dungeon of its own.
     if (stage_type != Stage_Type::Normal && !SPECIAL_BOSS_A && !SPECIAL_BOSS_B && !SPECIAL_BOSS_D) return;
     Spawn_Groups();
+}
+
+void Fight_Master::Count_Down_Fight() {
+    GameOver_time_check -= static_cast<float>(engine::World::kFixedStep) * Game_Speed;
+    UI_Master* ui = UI_Master::me;
+    ui::Label* label = ui ? ui->Stage_label : nullptr;
+    if (GameOver_time_check > TIME_OVER_THRESHOLD) {
+        if (label) label->text = std::to_string(static_cast<int>(std::ceil(GameOver_time_check)));
+        return;
+    }
+    if (label) label->text = ui::Localization::get(TIME_OVER_KEY);
+    if (ui && ui->Dungeon_Clear_Popup) {
+        ui->Dungeon_Clear_Popup->Setting(false);
+    } else {
+        Fight_Failed();
+        GS = GS_STOPPED;
+    }
 }
 
 void Fight_Master::Spawn_Groups() {

@@ -9,6 +9,7 @@
 #include "game/data/Now_Data.h"
 #include "game/data/Stage_Levels.h"
 #include "game/scene/Game_Scene.h"
+#include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/shell/UI_Master.h"
 
 Headless_Play::Progress Headless_Play::now() const {
@@ -56,6 +57,10 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
             comic_read = true;
             scene.hub->GO_GAME();
         }
+        // A lost fight's result, once revealed, is closed: the player goes back to the stage.
+        if (Dungeon_Clear_Popup* result = scene.hub ? scene.hub->Dungeon_Clear_Popup : nullptr;
+            result && result->game_object().active_self() && result->Fail_Info && result->Fail_Info->active_self())
+            result->Fail_Reward();
         m_world.frame(m_options.frame_dt);
         // The tapper keeps to the player's clock, whatever the game speed.
         due_taps += m_options.taps_per_second * m_options.frame_dt;

@@ -251,3 +251,24 @@ TEST_F(StageTest, GivingUpASpecialFightLosesItThroughTheResultAndTheLevelIsThenF
     EXPECT_FLOAT_EQ(w().time_scale(), Fight_Master::DEFEAT_TIME_SCALE);
     EXPECT_FALSE(result.game_object().active_self());
 }
+
+TEST_F(StageTest, ATimeLimitedSpecialFightIsLostOnceWhenItsTimeRunsOut) {
+    enter(levels::SPECIAL_A_POSITION);
+    EXPECT_FLOAT_EQ(fm().GameOver_time_check, Fight_Master::SPECIAL_A_TIME_LIMIT);
+    fm().GameOver_time_check = 1.0f;
+    fm().Game_Speed = 0;
+    run(2.0);
+    EXPECT_EQ(fm().GS, GS_RUNNING) << "a stopped game speed stops the clock";
+    fm().Game_Speed = 1;
+    run(0.5);
+    EXPECT_EQ(scene->hub->Stage_label->text, "1");
+    run(1.0);
+    Dungeon_Clear_Popup& result = *scene->hub->Dungeon_Clear_Popup;
+    EXPECT_TRUE(result.game_object().active_self());
+    EXPECT_EQ(fm().GS, GS_STOPPED);
+    EXPECT_TRUE(nd().BOSS_Failed);
+    EXPECT_EQ(scene->hub->Stage_label->text, ui::Localization::get(Fight_Master::TIME_OVER_KEY));
+    run(3.0);
+    EXPECT_EQ(scene->hub->popups[0], &result.game_object());
+    EXPECT_EQ(scene->hub->popups[1], nullptr) << "the loss is reported once";
+}

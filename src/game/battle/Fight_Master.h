@@ -55,7 +55,6 @@ public:
     static constexpr int BOSS_D_BASE_HP_PERCENT = 100, BOSS_D_HP_PERCENT = 100, BOSS_D_HURT_PERCENT = 70;
     static constexpr int HURT_ROLL_MIN = 0, HURT_ROLL_MAX = 100;
     static constexpr int SUB_QUEST_LV = 15;
-    static constexpr int FIRST_TUTORIAL_LV = 10;
     static constexpr int DUNGEON_UNLOCK_LV = 30;
     // Shown levels at which the next fairy tap opens a shop offer, and the offer's row.
     struct Milestone {

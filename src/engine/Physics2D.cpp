@@ -132,44 +132,138 @@ void Physics2D::integrate(float dt) {
     }
 }
 
-// Every overlapping pair of live colliders, once each, into m_seen. The grid's arrays are read
-// through plain pointers: the vectors' own members would be reloaded after every write.
-void Physics2D::find_overlaps(int gx, int gy) {
-    const Entry* live = m_live.data();
-    const std::uint32_t* start = m_cell_start.data();
-    const std::uint32_t* items = m_cell_items.data();
-    std::uint32_t* run_end = m_run_end.data();
+namespace {
+// A collider wider or taller than this many cells is too big for the grid: it is tested against
+// every collider of the layers it meets.
+constexpr float kBigCells = 2;
+}  // namespace
+
+// Files each live collider in its layer's grid, under the cell of its lower-left corner: one slot a
+// collider, so no pair is found twice and filling the grid costs one pass. A collider that
+// overlaps another has its lower-left corner at most its layer's widest (tallest) collider down and
+// left of the other's, and not past the other's upper-right corner.
+void Physics2D::build_grid(float lo_x, float lo_y, float hi_x, float hi_y, float size_sum) {
+    const std::size_t n = m_live.size();
+    int layers = 0;
+    for (LayerGrid& g : m_layer_grid) g = LayerGrid{};
+    for (const Entry& e : m_live)
+        if (m_layer_grid[e.layer].count++ == 0) ++layers;
+
+    // A cell about the mean collider size (the best trade, in the benchmarks, between cells looked
+    // at and colliders tested per cell), with at most a few cells per collider so that spread-out
+    // scenes stay cheap.
+    float cell = std::max(1e-3f, 0.75f * size_sum / static_cast<float>(n));
+    const float span_x = hi_x - lo_x, span_y = hi_y - lo_y;
+    while ((span_x / cell + 1) * (span_y / cell + 1) * static_cast<float>(layers) > 4.0f * static_cast<float>(n))
+        cell *= 2;
+    m_gx = static_cast<int>(span_x / cell) + 1;
+    m_gy = static_cast<int>(span_y / cell) + 1;
+    m_lo_x = lo_x;
+    m_lo_y = lo_y;
+    m_inv_cell = 1.0f / cell;
+    const std::uint32_t cells = static_cast<std::uint32_t>(m_gx) * static_cast<std::uint32_t>(m_gy);
+    std::uint32_t first = 0;
+    for (LayerGrid& g : m_layer_grid)
+        if (g.count) {
+            g.first_slot = first;
+            first += cells;
+        }
+
+    // Counting sort by slot, so creation order holds inside a cell. Counts go two places up: after
+    // the fill, m_slot_start[s] .. m_slot_start[s + 1] is slot s.
+    m_slot_start.assign(first + 2, 0);
+    m_big.clear();
+    const float big = kBigCells * cell;
+    for (Entry& e : m_live) {
+        const float w = e.box[2] - e.box[0], h = e.box[3] - e.box[1];
+        if (w > big || h > big) {
+            m_big.push_back(e);
+            e.slot = kBig;
+            continue;
+        }
+        e.cell[0] = cell_x(e.box[0]);
+        e.cell[1] = cell_y(e.box[1]);
+        e.cell[2] = cell_x(e.box[2]);
+        e.cell[3] = cell_y(e.box[3]);
+        LayerGrid& g = m_layer_grid[e.layer];
+        g.width = std::max(g.width, w);
+        g.height = std::max(g.height, h);
+        e.slot = g.first_slot + static_cast<std::uint32_t>(e.cell[1] * m_gx + e.cell[0]);
+        ++m_slot_start[e.slot + 2];
+    }
+    // Sizes and corners above were rounded: a margin far above those errors keeps the reach sound.
+    const float margin = (std::max({std::fabs(lo_x), std::fabs(lo_y), std::fabs(hi_x), std::fabs(hi_y)}) + big) * 0x1p-20f;
+    for (LayerGrid& g : m_layer_grid) {
+        g.width += margin;
+        g.height += margin;
+    }
+    for (std::size_t s = 2; s < m_slot_start.size(); ++s) m_slot_start[s] += m_slot_start[s - 1];
+    m_grid.resize(n - m_big.size());
+    for (const Entry& e : m_live)
+        if (e.slot != kBig) m_grid[m_slot_start[e.slot + 1]++] = e;
+}
+
+// Every overlapping pair of live colliders on layers that meet, once each, into m_seen. A layer
+// looks into the grid of each later layer it meets from the side with fewer colliders, and into
+// its own grid (if it meets itself) at the colliders filed after each one.
+void Physics2D::find_overlaps() {
+    // The grid is read through plain pointers: the vectors' own members would be reloaded after
+    // every contact written.
+    const Entry* grid = m_grid.data();
+    const std::uint32_t* start = m_slot_start.data();
+    const int gx = m_gx;
     std::vector<Contact>& seen = m_seen;
-    for (int y = 0; y < gy; ++y) {
-        for (int x = 0; x < gx; ++x) {
-            const std::uint32_t begin = start[y * gx + x], end = start[y * gx + x + 1];
-            if (end - begin < 2) continue;
-            // Where each item's layer run ends inside this cell.
-            for (std::uint32_t p = end; p-- > begin;)
-                run_end[p] = p + 1 < end && live[items[p + 1]].layer == live[items[p]].layer
-                                   ? run_end[p + 1]
-                                   : p + 1;
-            for (std::uint32_t p = begin; p < end; ++p) {
-                const Entry& a = live[items[p]];
-                const bool meets_own_layer = a.layer >= 0 && a.layer < kLayers && ((a.mask >> a.layer) & 1u);
-                for (std::uint32_t q = meets_own_layer ? p + 1 : run_end[p]; q < end; ++q) {
-                    const Entry& b = live[items[q]];
-                    // One branch for the cheap tests (they mostly fail, in no pattern a predictor
-                    // could learn): layers that meet, two objects, boxes that touch, and, for a
-                    // pair that shares several cells, only the cell holding the lower-left corner
-                    // of where their boxes meet.
-                    const bool candidate = ((a.mask >> (b.layer & (kLayers - 1))) & 1u) & (b.layer >= 0) &
-                                           (b.layer < kLayers) & (a.object != b.object) & (b.box[0] <= a.box[2]) &
-                                           (a.box[0] <= b.box[2]) & (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]) &
-                                           (std::max(a.cell[0], b.cell[0]) == x) & (std::max(a.cell[1], b.cell[1]) == y);
-                    if (!candidate || !outlines_overlap(a.circle, a.box, b.circle, b.box)) continue;
-                    if (a.id < b.id)
-                        seen.push_back({key(a.id, b.id), a.c, b.c});
-                    else
-                        seen.push_back({key(a.id, b.id), b.c, a.c});
-                }
+    auto test = [&seen](const Entry& a, const Entry& b) {
+        // One branch for the cheap tests (they mostly fail, in no pattern a predictor could
+        // learn): two objects and boxes that touch.
+        const bool candidate = (a.object != b.object) & (b.box[0] <= a.box[2]) & (a.box[0] <= b.box[2]) &
+                               (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]);
+        if (!candidate || !outlines_overlap(a.circle, a.box, b.circle, b.box)) return;
+        if (a.id < b.id)
+            seen.push_back({key(a.id, b.id), a.c, b.c});
+        else
+            seen.push_back({key(a.id, b.id), b.c, a.c});
+    };
+    // `a` against the colliders of `target` whose lower-left corner may lie under its box; with
+    // `after`, only those filed after it.
+    auto query = [&](const Entry& a, const LayerGrid& target, const Entry* after) {
+        const int x0 = cell_x(a.box[0] - target.width), y0 = cell_y(a.box[1] - target.height);
+        for (int y = y0; y <= a.cell[3]; ++y) {
+            const std::uint32_t row = target.first_slot + static_cast<std::uint32_t>(y * gx);
+            const Entry* b = grid + start[row + x0];
+            const Entry* end = grid + start[row + a.cell[2] + 1];
+            if (after && b <= after) b = after + 1;
+            for (; b < end; ++b) test(a, *b);
+        }
+    };
+    auto layer_begin = [&](const LayerGrid& g) { return grid + start[g.first_slot]; };
+    auto layer_end = [&](const LayerGrid& g) { return grid + start[g.first_slot + m_gx * m_gy]; };
+
+    for (int la = 0; la < kLayers; ++la) {
+        const LayerGrid& ga = m_layer_grid[la];
+        if (!ga.count) continue;
+        for (int lb = la; lb < kLayers; ++lb) {
+            const LayerGrid& gb = m_layer_grid[lb];
+            if (!gb.count || !((m_mask[la] >> lb) & 1u)) continue;
+            if (la == lb) {
+                for (const Entry* a = layer_begin(ga); a < layer_end(ga); ++a) query(*a, ga, a);
+            } else {
+                const bool a_asks = ga.count <= gb.count;
+                const LayerGrid& asks = a_asks ? ga : gb;
+                const LayerGrid& target = a_asks ? gb : ga;
+                for (const Entry* a = layer_begin(asks); a < layer_end(asks); ++a) query(*a, target, nullptr);
             }
         }
+    }
+    for (std::size_t i = 0; i < m_big.size(); ++i) {
+        const Entry& a = m_big[i];
+        for (int lb = 0; lb < kLayers; ++lb) {
+            const LayerGrid& gb = m_layer_grid[lb];
+            if (!gb.count || !((m_mask[a.layer] >> lb) & 1u)) continue;
+            for (const Entry* b = layer_begin(gb); b < layer_end(gb); ++b) test(a, *b);
+        }
+        for (std::size_t j = i + 1; j < m_big.size(); ++j)
+            if ((m_mask[a.layer] >> m_big[j].layer) & 1u) test(a, m_big[j]);
     }
 }
 
@@ -179,12 +273,13 @@ void Physics2D::detect() {
     for (Collider2D* c : m_colliders) {
         if (!c->is_live()) continue;
         const GameObject& o = c->game_object();
-        Entry e{};
-        e.c = c;
+        // A layer outside the table, or one that meets no layer, never enters.
+        if (o.layer < 0 || o.layer >= kLayers || m_mask[o.layer] == 0) continue;
+        Entry e;
         e.object = &o;
+        e.c = c;
         e.id = c->m_id;
         e.layer = o.layer;
-        e.mask = o.layer >= 0 && o.layer < kLayers ? m_mask[o.layer] : 0;
         e.circle = c->shape == Collider2D::Shape::Circle;
         c->bounds(e.box[0], e.box[1], e.box[2], e.box[3]);
         if (m_live.empty()) {
@@ -198,51 +293,13 @@ void Physics2D::detect() {
     }
     m_seen.clear();
     m_new.clear();
-    const std::size_t n = m_live.size();
-    if (n < 2) {
+    if (m_live.size() < 2) {
         m_pairs.reset(0);
         return;
     }
 
-    // Cells list their colliders grouped by layer (a counting sort, so creation order holds inside
-    // a layer): a run of a layer that never meets itself is then skipped whole.
-    std::uint32_t layer_start[kLayers + 2] = {};
-    auto layer_slot = [](int layer) { return static_cast<std::size_t>(std::clamp(layer + 1, 0, kLayers)); };
-    for (const Entry& e : m_live) ++layer_start[layer_slot(e.layer) + 1];
-    for (int l = 1; l < kLayers + 2; ++l) layer_start[l] += layer_start[l - 1];
-    m_order.resize(n);
-    for (std::uint32_t i = 0; i < n; ++i) m_order[layer_start[layer_slot(m_live[i].layer)]++] = i;
-
-    // Uniform grid over the live colliders: a cell about three times the mean collider width (the
-    // best trade between cells per collider and colliders per cell in the benchmarks), with at most
-    // a few cells per collider so that spread-out scenes stay cheap.
-    float cell = std::max(1e-3f, 0.75f * size_sum / static_cast<float>(n));
-    const float span_x = hi_x - lo_x, span_y = hi_y - lo_y;
-    while ((span_x / cell + 1) * (span_y / cell + 1) > 4.0f * static_cast<float>(n)) cell *= 2;
-    const int gx = static_cast<int>(span_x / cell) + 1, gy = static_cast<int>(span_y / cell) + 1;
-    const float inv = 1.0f / cell;
-    for (Entry& e : m_live) {
-        e.cell[0] = std::min(gx - 1, static_cast<int>((e.box[0] - lo_x) * inv));
-        e.cell[1] = std::min(gy - 1, static_cast<int>((e.box[1] - lo_y) * inv));
-        e.cell[2] = std::min(gx - 1, static_cast<int>((e.box[2] - lo_x) * inv));
-        e.cell[3] = std::min(gy - 1, static_cast<int>((e.box[3] - lo_y) * inv));
-    }
-
-    m_cell_start.assign(static_cast<std::size_t>(gx) * gy + 1, 0);
-    for (const Entry& e : m_live)
-        for (int y = e.cell[1]; y <= e.cell[3]; ++y)
-            for (int x = e.cell[0]; x <= e.cell[2]; ++x) ++m_cell_start[y * gx + x + 1];
-    for (std::size_t i = 1; i < m_cell_start.size(); ++i) m_cell_start[i] += m_cell_start[i - 1];
-    m_cell_items.resize(m_cell_start.back());
-    m_run_end.resize(m_cell_items.size());
-    m_cell_fill.assign(m_cell_start.begin(), m_cell_start.end() - 1);
-    for (std::uint32_t i : m_order) {
-        const Entry& e = m_live[i];
-        for (int y = e.cell[1]; y <= e.cell[3]; ++y)
-            for (int x = e.cell[0]; x <= e.cell[2]; ++x) m_cell_items[m_cell_fill[y * gx + x]++] = i;
-    }
-
-    find_overlaps(gx, gy);
+    build_grid(lo_x, lo_y, hi_x, hi_y, size_sum);
+    find_overlaps();
 
     // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
     // a side) are forgotten, so they may enter again.

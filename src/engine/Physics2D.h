@@ -2,7 +2,10 @@
 // 2D trigger physics: bodies with velocity, gravity scale and impulses (mass 1), and circle or
 // box trigger colliders. A trigger enter is reported once when a pair of live colliders on layers
 // that collide starts to overlap, and again only after they separated or one was hidden.
-// Candidate pairs come from a uniform grid rebuilt each step, not from testing all pairs.
+// Candidate pairs come from a uniform grid rebuilt each step, not from testing all pairs: each
+// collider sits in the one cell of its lower-left corner, in a grid of its own layer, and only
+// layers that collide look into each other's grids.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -82,24 +85,42 @@ public:
     };
 
 private:
-    // A live collider as this step sees it: its outline's bounds and the grid cells they cover.
+    // A live collider as this step sees it: its outline's bounds, the grid cells they reach and
+    // the slot (layer's grid and cell of the lower-left corner) it is filed under.
     struct Entry {
-        Collider2D* c;
-        const GameObject* object;
         float box[4];  // min x, min y, max x, max y
-        int cell[4];   // first and last cell column and row
-        std::uint32_t id, mask;
+        const GameObject* object;
+        Collider2D* c;
+        std::uint32_t id;
+        std::uint32_t slot;
+        int cell[4];  // first and last cell column and row
         int layer;
         bool circle;
     };
-    void find_overlaps(int gx, int gy);
+    // Grid slots of one layer: where its cells start in m_grid, and how far beyond its lower-left
+    // corner any of its colliders reaches.
+    struct LayerGrid {
+        std::uint32_t first_slot = 0, count = 0;
+        float width = 0, height = 0;
+    };
+    void build_grid(float lo_x, float lo_y, float hi_x, float hi_y, float size_sum);
+    void find_overlaps();
+    // The grid column (row) of a world x (y), clamped to the grid.
+    int cell_x(float x) const { return std::clamp(static_cast<int>((x - m_lo_x) * m_inv_cell), 0, m_gx - 1); }
+    int cell_y(float y) const { return std::clamp(static_cast<int>((y - m_lo_y) * m_inv_cell), 0, m_gy - 1); }
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
     }
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
-    std::vector<Entry> m_live;
-    std::vector<std::uint32_t> m_cell_start, m_cell_fill, m_cell_items, m_run_end, m_order;
+    // This step's live colliders in creation order, the same sorted by grid slot, and those too
+    // big for the grid (tested against every collider of the layers they meet).
+    std::vector<Entry> m_live, m_grid, m_big;
+    std::vector<std::uint32_t> m_slot_start;
+    LayerGrid m_layer_grid[kLayers];
+    int m_gx = 0, m_gy = 0;
+    float m_lo_x = 0, m_lo_y = 0, m_inv_cell = 1;
+    static constexpr std::uint32_t kBig = 0xffffffffu;  // slot of a collider too big for the grid
     struct Contact {
         std::uint64_t key;
         Collider2D *a, *b;

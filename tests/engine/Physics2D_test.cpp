@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "engine/World.h"
+
+#include <set>
 
 using namespace engine;
 
@@ -118,4 +121,68 @@ TEST(Physics2D, BodiesMoveByVelocityGravityAndImpulse) {
     Vec3 at = o.transform().position();
     w.run_for(0.5, World::kFixedStep);
     EXPECT_EQ(o.transform().position(), at);
+}
+
+namespace {
+using Enter = std::pair<const GameObject*, const Collider2D*>;  // who was told, of what
+struct EnterLog : Behaviour {
+    std::multiset<Enter>* log = nullptr;
+    void on_trigger_enter(Collider2D& other) override { log->insert({&game_object(), &other}); }
+};
+}  // namespace
+
+// The grid finds exactly the pairs that testing every pair finds: a crowded random field of small,
+// large and huge circles and boxes on layers that meet themselves or not, some objects with two
+// colliders, moved and hidden at random between steps.
+TEST(Physics2D, GridFindsTheSamePairsAsTestingEveryPair) {
+    World w;
+    Random::seed(7);
+    std::vector<Collider2D*> colliders;
+    std::multiset<Enter> log;
+    for (int i = 0; i < 120; ++i) {
+        auto& o = w.create("o");
+        o.layer = i % 4;
+        for (int k = 0; k < (i % 7 == 0 ? 2 : 1); ++k) {
+            auto& c = o.add<Collider2D>();
+            c.shape = i % 3 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
+            const float size = i % 29 == 0 ? 6.0f : i % 5 == 0 ? 1.2f : 0.2f;
+            c.radius = size * Random::range(0.5f, 1.0f);
+            c.half_width = size * Random::range(0.5f, 1.0f);
+            c.half_height = size * Random::range(0.5f, 1.0f);
+            c.offset = {0.1f * k, 0, 0};
+            colliders.push_back(&c);
+        }
+        o.add<EnterLog>().log = &log;
+    }
+    w.physics().set_layers_collide(0, 0, false);
+    w.physics().set_layers_collide(1, 2, false);
+    w.wake_all();
+    std::set<std::pair<const Collider2D*, const Collider2D*>> before;
+    for (int step = 0; step < 40; ++step) {
+        for (Collider2D* c : colliders) {
+            GameObject& o = c->game_object();
+            if (Random::range(0.0f, 1.0f) < 0.3f)
+                o.transform().set_position({Random::range(-8.0f, 8.0f), Random::range(-4.0f, 4.0f)});
+            if (Random::range(0.0f, 1.0f) < 0.03f) o.set_active(!o.active_self());
+        }
+        log.clear();
+        w.physics().detect();
+        std::set<std::pair<const Collider2D*, const Collider2D*>> now;
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                Collider2D *a = colliders[i], *b = colliders[j];
+                if (a->is_live() && b->is_live() && &a->game_object() != &b->game_object() &&
+                    w.physics().layers_collide(a->game_object().layer, b->game_object().layer) && a->overlaps(*b))
+                    now.insert({a, b});
+            }
+        std::multiset<Enter> expected;
+        for (auto [a, b] : now)
+            if (!before.count({a, b})) {
+                expected.insert({&a->game_object(), b});
+                expected.insert({&b->game_object(), a});
+            }
+        ASSERT_EQ(w.physics().overlapping_pairs(), now.size()) << "step " << step;
+        ASSERT_EQ(log, expected) << "step " << step;
+        before = now;
+    }
 }

@@ -105,7 +105,9 @@ TEST_F(DeathTest, TheGoldMineralRollDoublesTheGainAndIconCountZeroShowsNothing) 
 TEST_F(DeathTest, KillsAreSavedEveryTenthKillAndBossKillsEveryTime) {
     for (int i = 1; i <= Enemy::KILL_SAVE_PERIOD; ++i) {
         enemy(1).Die();
-        if (i < Enemy::KILL_SAVE_PERIOD) EXPECT_EQ(stored(SaveKeys::ALL_KILL), "none") << i;
+        if (i < Enemy::KILL_SAVE_PERIOD) {
+            EXPECT_EQ(stored(SaveKeys::ALL_KILL), "none") << i;
+        }
     }
     EXPECT_EQ(now->NOW_KILL, BigInteger(Enemy::KILL_SAVE_PERIOD));
     EXPECT_EQ(stored(SaveKeys::ALL_KILL), std::to_string(Enemy::KILL_SAVE_PERIOD));

@@ -45,7 +45,7 @@ void keep_loaded(Game_Scene& scene, int& next_enemy) {
         if (flying >= MISSILES) break;
         m->Clear();
         m->Direct = true;
-        m->Piercing = true;  // through the crowd to the cleaner, hitting every enemy on its line
+        m->Piercing = false;  // each ends in the first enemy on its line, as a shot does
         m->DMG = engine::BigInteger(1);
         m->transform().set_position({-3.0f, -3.0f + float(flying % 13) * 0.5f, 0});
         m->game_object().set_active(true);

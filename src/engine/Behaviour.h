@@ -57,6 +57,8 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
+    // Whether the concrete class overrides the step and frame hooks: the world calls only those.
+    bool m_has_fixed_update = false, m_has_update = false;
     // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
     bool m_live_notified = false;
 };

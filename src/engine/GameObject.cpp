@@ -88,6 +88,7 @@ void GameObject::wake() {
 void GameObject::notify_live(Behaviour& b) {
     if (b.m_live_notified || !m_awoken) return;
     b.m_live_notified = true;
+    if (!b.m_started) m_world.m_start_queue.push_back(&b);
     b.on_enable();
 }
 

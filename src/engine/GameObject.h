@@ -82,6 +82,9 @@ public:
         static_assert(std::is_base_of_v<Behaviour, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        // A hook T does not override names the base's own member; the world skips those.
+        ref.m_has_fixed_update = !std::is_same_v<decltype(&T::fixed_update), void (Behaviour::*)()>;
+        ref.m_has_update = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
         attach(std::move(owned));
         return ref;
     }

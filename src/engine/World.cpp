@@ -65,7 +65,8 @@ GameObject* World::find(std::string_view name) const {
 }
 
 void World::register_behaviour(Behaviour& b) {
-    m_behaviours.push_back(&b);
+    if (b.m_has_fixed_update) m_fixed_hooks.push_back(&b);
+    if (b.m_has_update) m_frame_hooks.push_back(&b);
     if (auto* c = dynamic_cast<Collider2D*>(&b)) m_physics->add(*c);
     if (auto* r = dynamic_cast<Rigidbody2D*>(&b)) m_physics->add(*r);
 }
@@ -90,22 +91,24 @@ void World::destroy_now(GameObject& obj) {
         stop_all_routines(*b);
         if (b->m_awoken) b->on_destroy();
         m_tweens->kill(b.get());
-        std::replace(m_behaviours.begin(), m_behaviours.end(), b.get(), static_cast<Behaviour*>(nullptr));
     }
     m_tweens->kill(&obj.transform());
     if (obj.m_parent) std::erase(obj.m_parent->m_children, &obj);
     obj.m_parent = nullptr;
-    m_behaviours_dirty = true;
+    m_objects_dirty = true;
 }
 
 void World::sweep_destroyed() {
     for (GameObject* o : m_pending_destroy) destroy_now(*o);
     m_pending_destroy.clear();
-    if (!m_behaviours_dirty) return;
-    std::erase(m_behaviours, nullptr);
+    if (!m_objects_dirty) return;
+    auto gone = [](const Behaviour* b) { return b->game_object().m_destroyed; };
+    std::erase_if(m_fixed_hooks, gone);
+    std::erase_if(m_frame_hooks, gone);
+    std::erase_if(m_start_queue, gone);
     std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_destroyed; });
     sweep_routines();
-    m_behaviours_dirty = false;
+    m_objects_dirty = false;
 }
 
 void World::destroy_all() {
@@ -115,7 +118,7 @@ void World::destroy_all() {
     for (std::size_t i = m_objects.size(); i-- > 0;)
         if (!m_objects[i]->m_destroyed && !m_objects[i]->m_parent) destroy_now(*m_objects[i]);
     m_pending_destroy.clear();
-    m_behaviours_dirty = true;
+    m_objects_dirty = true;
     sweep_destroyed();
     m_tap_targets.clear();
     m_input.clear();
@@ -148,9 +151,10 @@ void World::frame(double dt) {
     }
     // 2. queued input
     run_input();
-    // 3. frame hooks
-    for (std::size_t i = 0; i < m_behaviours.size(); ++i)
-        if (Behaviour* b = m_behaviours[i]; started_and_live(b)) b->update();
+    // 3. frame hooks (what became live since the frame began starts first, hook or not)
+    run_starts();
+    for (std::size_t i = 0; i < m_frame_hooks.size(); ++i)
+        if (Behaviour* b = m_frame_hooks[i]; started_and_live(b)) b->update();
     // 4. routines due this frame
     resume_routines(false);
     // 5. tweens, then their completions
@@ -187,13 +191,16 @@ void World::run_for(double seconds, double frame_dt) {
 }
 
 void World::run_starts() {
-    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_live_notified && !b->m_started) {
+    // A start may show further objects: they join the queue and start in this same pass. One that
+    // was hidden again before its turn waits for its next show, which queues it again.
+    for (std::size_t i = 0; i < m_start_queue.size(); ++i) {
+        Behaviour* b = m_start_queue[i];
+        if (b->m_live_notified && !b->m_started) {
             b->m_started = true;
             b->start();
         }
     }
+    m_start_queue.clear();
 }
 
 bool World::started_and_live(Behaviour* b) {
@@ -207,8 +214,8 @@ bool World::started_and_live(Behaviour* b) {
 
 void World::fixed_step() {
     m_in_fixed_step = true;
-    for (std::size_t i = 0; i < m_behaviours.size(); ++i)
-        if (Behaviour* b = m_behaviours[i]; started_and_live(b)) b->fixed_update();
+    for (std::size_t i = 0; i < m_fixed_hooks.size(); ++i)
+        if (Behaviour* b = m_fixed_hooks[i]; started_and_live(b)) b->fixed_update();
     m_physics->step(static_cast<float>(kFixedStep));
     m_in_fixed_step = false;
     ++m_fixed_steps;

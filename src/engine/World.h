@@ -120,8 +120,11 @@ private:
     void destroy_now(GameObject& obj);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    // Every behaviour in creation order; null where one was destroyed (compacted between frames).
-    std::vector<Behaviour*> m_behaviours;
+    // The behaviours with a step or a frame hook, in creation order; those of destroyed objects are
+    // dropped when the frame's destroyed objects are swept.
+    std::vector<Behaviour*> m_fixed_hooks, m_frame_hooks;
+    // Behaviours that became live and have not started yet.
+    std::vector<Behaviour*> m_start_queue;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     std::vector<std::function<void()>> m_input;
     std::vector<std::function<void()>> m_after_frame;
@@ -136,7 +139,7 @@ private:
     double m_time = 0, m_unscaled_time = 0, m_delta = 0, m_unscaled_delta = 0, m_accumulator = 0;
     float m_time_scale = 1;
     std::uint64_t m_frame = 0, m_fixed_steps = 0, m_next_routine_id = 1;
-    bool m_in_frame = false, m_in_fixed_step = false, m_behaviours_dirty = false;
+    bool m_in_frame = false, m_in_fixed_step = false, m_objects_dirty = false;
 };
 
 // A behaviour that receives taps inside a world-space box centred on its object.

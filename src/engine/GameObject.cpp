@@ -18,9 +18,29 @@ float safe_div(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
 
+// A transform's place in the world: where its origin is, its rotation and its lossy scale.
+// Found in one walk from the root down, so deep objects cost as many steps as they have parents.
+struct Transform::WorldFrame {
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+
+    Vec3 apply(Vec3 local) const {
+        return position + rotate_z({local.x * scale.x, local.y * scale.y, local.z * scale.z}, rotation);
+    }
+};
+
+Transform::WorldFrame Transform::world_frame() const {
+    const Transform* p = parent();
+    if (!p) return {m_local_position, m_local_rotation, m_local_scale};
+    const WorldFrame up = p->world_frame();
+    return {up.apply(m_local_position), up.rotation + m_local_rotation,
+            {up.scale.x * m_local_scale.x, up.scale.y * m_local_scale.y, up.scale.z * m_local_scale.z}};
+}
+
 Vec3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->transform_point(m_local_position) : m_local_position;
+    return p ? p->world_frame().apply(m_local_position) : m_local_position;
 }
 
 void Transform::set_position(Vec3 world) {
@@ -30,7 +50,7 @@ void Transform::set_position(Vec3 world) {
 
 float Transform::rotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() + m_local_rotation : m_local_rotation;
+    return p ? p->world_frame().rotation + m_local_rotation : m_local_rotation;
 }
 
 void Transform::set_rotation(float degrees) {
@@ -38,22 +58,14 @@ void Transform::set_rotation(float degrees) {
     m_local_rotation = p ? degrees - p->rotation() : degrees;
 }
 
-Vec3 Transform::lossy_scale() const {
-    const Transform* p = parent();
-    if (!p) return m_local_scale;
-    Vec3 ps = p->lossy_scale();
-    return {ps.x * m_local_scale.x, ps.y * m_local_scale.y, ps.z * m_local_scale.z};
-}
+Vec3 Transform::lossy_scale() const { return world_frame().scale; }
 
-Vec3 Transform::transform_point(Vec3 local) const {
-    Vec3 s = lossy_scale();
-    return position() + rotate_z({local.x * s.x, local.y * s.y, local.z * s.z}, rotation());
-}
+Vec3 Transform::transform_point(Vec3 local) const { return world_frame().apply(local); }
 
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
-    Vec3 s = lossy_scale();
-    Vec3 d = rotate_z(world - position(), -rotation());
-    return {safe_div(d.x, s.x), safe_div(d.y, s.y), safe_div(d.z, s.z)};
+    const WorldFrame f = world_frame();
+    Vec3 d = rotate_z(world - f.position, -f.rotation);
+    return {safe_div(d.x, f.scale.x), safe_div(d.y, f.scale.y), safe_div(d.z, f.scale.z)};
 }
 
 GameObject::GameObject(World& world, std::string name_) : name(std::move(name_)), m_world(world), m_transform(*this) {}

@@ -40,6 +40,9 @@ public:
     Transform* parent() const;
 
 private:
+    struct WorldFrame;
+    WorldFrame world_frame() const;
+
     GameObject& m_owner;
     Vec3 m_local_position{};
     float m_local_rotation = 0;

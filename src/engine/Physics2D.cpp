@@ -169,26 +169,22 @@ void Physics2D::build_grid(float lo_x, float lo_y, float hi_x, float hi_y, float
             first += cells;
         }
 
-    // Counting sort by slot, so creation order holds inside a cell. Counts go two places up: after
-    // the fill, m_slot_start[s] .. m_slot_start[s + 1] is slot s.
-    m_slot_start.assign(first + 2, 0);
-    m_big.clear();
+    // Counting sort by slot, so creation order holds inside a cell; colliders too big for the grid
+    // take the slot after the last. Counts go two places up: after the fill, m_slot_start[s] ..
+    // m_slot_start[s + 1] is slot s.
+    m_slot_start.assign(first + 3, 0);
+    const std::uint32_t big_slot = first;
     const float big = kBigCells * cell;
     for (Entry& e : m_live) {
         const float w = e.box[2] - e.box[0], h = e.box[3] - e.box[1];
         if (w > big || h > big) {
-            m_big.push_back(e);
-            e.slot = kBig;
-            continue;
+            e.slot = big_slot;
+        } else {
+            LayerGrid& g = m_layer_grid[e.layer];
+            g.width = std::max(g.width, w);
+            g.height = std::max(g.height, h);
+            e.slot = g.first_slot + static_cast<std::uint32_t>(cell_y(e.box[1]) * m_gx + cell_x(e.box[0]));
         }
-        e.cell[0] = cell_x(e.box[0]);
-        e.cell[1] = cell_y(e.box[1]);
-        e.cell[2] = cell_x(e.box[2]);
-        e.cell[3] = cell_y(e.box[3]);
-        LayerGrid& g = m_layer_grid[e.layer];
-        g.width = std::max(g.width, w);
-        g.height = std::max(g.height, h);
-        e.slot = g.first_slot + static_cast<std::uint32_t>(e.cell[1] * m_gx + e.cell[0]);
         ++m_slot_start[e.slot + 2];
     }
     // Sizes and corners above were rounded: a margin far above those errors keeps the reach sound.
@@ -198,46 +194,50 @@ void Physics2D::build_grid(float lo_x, float lo_y, float hi_x, float hi_y, float
         g.height += margin;
     }
     for (std::size_t s = 2; s < m_slot_start.size(); ++s) m_slot_start[s] += m_slot_start[s - 1];
-    m_grid.resize(n - m_big.size());
-    for (const Entry& e : m_live)
-        if (e.slot != kBig) m_grid[m_slot_start[e.slot + 1]++] = e;
+    m_grid.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Entry& e = m_live[i];
+        m_grid[m_slot_start[e.slot + 1]++] = {{e.box[0], e.box[1], e.box[2], e.box[3]}, e.object, i, e.circle};
+    }
+    m_big_begin = m_slot_start[big_slot];
 }
 
-// Every overlapping pair of live colliders on layers that meet, once each, into m_seen. A layer
-// looks into the grid of each later layer it meets from the side with fewer colliders, and into
-// its own grid (if it meets itself) at the colliders filed after each one.
-void Physics2D::find_overlaps() {
-    // The grid is read through plain pointers: the vectors' own members would be reloaded after
-    // every contact written.
-    const Entry* grid = m_grid.data();
+// Lists into m_tests every pair of filed colliders that may overlap, once each: a layer looks into
+// the grid of each later layer it meets from the side with fewer colliders, and into its own grid
+// (if it meets itself) at the colliders filed after each one.
+void Physics2D::list_tests() {
+    const Filed* grid = m_grid.data();
     const std::uint32_t* start = m_slot_start.data();
     const int gx = m_gx;
-    std::vector<Contact>& seen = m_seen;
-    auto test = [&seen](const Entry& a, const Entry& b) {
-        // One branch for the cheap tests (they mostly fail, in no pattern a predictor could
-        // learn): two objects and boxes that touch.
-        const bool candidate = (a.object != b.object) & (b.box[0] <= a.box[2]) & (a.box[0] <= b.box[2]) &
-                               (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]);
-        if (!candidate || !outlines_overlap(a.circle, a.box, b.circle, b.box)) return;
-        if (a.id < b.id)
-            seen.push_back({key(a.id, b.id), a.c, b.c});
-        else
-            seen.push_back({key(a.id, b.id), b.c, a.c});
+    std::size_t count = 0;
+    // Most cells hold a few colliders: up to kChunk tests are written whole, whatever the cell
+    // holds, and only the real ones counted, so the loop has no exit to mispredict.
+    constexpr std::uint32_t kChunk = 8;
+    auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t end) {
+        const std::uint32_t len = end > b ? end - b : 0;
+        if (m_tests.size() < count + std::max(len, kChunk)) m_tests.resize(2 * (count + std::max(len, kChunk)));
+        Test* t = m_tests.data() + count;
+        if (len <= kChunk) {
+            for (std::uint32_t j = 0; j < kChunk; ++j) t[j] = {a, b + j};
+        } else {
+            for (std::uint32_t j = 0; j < len; ++j) t[j] = {a, b + j};
+        }
+        count += len;
     };
     // `a` against the colliders of `target` whose lower-left corner may lie under its box; with
-    // `after`, only those filed after it.
-    auto query = [&](const Entry& a, const LayerGrid& target, const Entry* after) {
-        const int x0 = cell_x(a.box[0] - target.width), y0 = cell_y(a.box[1] - target.height);
-        for (int y = y0; y <= a.cell[3]; ++y) {
+    // `self`, only those filed after it.
+    auto query = [&](std::uint32_t a, const LayerGrid& target, bool self) {
+        const Filed& f = grid[a];
+        const int x0 = cell_x(f.box[0] - target.width), y0 = cell_y(f.box[1] - target.height);
+        const int x1 = cell_x(f.box[2]), y1 = cell_y(f.box[3]);
+        for (int y = y0; y <= y1; ++y) {
             const std::uint32_t row = target.first_slot + static_cast<std::uint32_t>(y * gx);
-            const Entry* b = grid + start[row + x0];
-            const Entry* end = grid + start[row + a.cell[2] + 1];
-            if (after && b <= after) b = after + 1;
-            for (; b < end; ++b) test(a, *b);
+            const std::uint32_t b = start[row + x0];
+            add(a, self ? std::max(b, a + 1) : b, start[row + x1 + 1]);
         }
     };
-    auto layer_begin = [&](const LayerGrid& g) { return grid + start[g.first_slot]; };
-    auto layer_end = [&](const LayerGrid& g) { return grid + start[g.first_slot + m_gx * m_gy]; };
+    auto layer_begin = [&](const LayerGrid& g) { return start[g.first_slot]; };
+    auto layer_end = [&](const LayerGrid& g) { return start[g.first_slot + m_gx * m_gy]; };
 
     for (int la = 0; la < kLayers; ++la) {
         const LayerGrid& ga = m_layer_grid[la];
@@ -246,25 +246,54 @@ void Physics2D::find_overlaps() {
             const LayerGrid& gb = m_layer_grid[lb];
             if (!gb.count || !((m_mask[la] >> lb) & 1u)) continue;
             if (la == lb) {
-                for (const Entry* a = layer_begin(ga); a < layer_end(ga); ++a) query(*a, ga, a);
+                for (std::uint32_t a = layer_begin(ga); a < layer_end(ga); ++a) query(a, ga, true);
             } else {
                 const bool a_asks = ga.count <= gb.count;
                 const LayerGrid& asks = a_asks ? ga : gb;
                 const LayerGrid& target = a_asks ? gb : ga;
-                for (const Entry* a = layer_begin(asks); a < layer_end(asks); ++a) query(*a, target, nullptr);
+                for (std::uint32_t a = layer_begin(asks); a < layer_end(asks); ++a) query(a, target, false);
             }
         }
     }
-    for (std::size_t i = 0; i < m_big.size(); ++i) {
-        const Entry& a = m_big[i];
+    const std::uint32_t n = static_cast<std::uint32_t>(m_grid.size());
+    for (std::uint32_t a = m_big_begin; a < n; ++a) {
+        const int layer = m_live[grid[a].live].layer;
         for (int lb = 0; lb < kLayers; ++lb) {
             const LayerGrid& gb = m_layer_grid[lb];
-            if (!gb.count || !((m_mask[a.layer] >> lb) & 1u)) continue;
-            for (const Entry* b = layer_begin(gb); b < layer_end(gb); ++b) test(a, *b);
+            if (gb.count && ((m_mask[layer] >> lb) & 1u)) add(a, layer_begin(gb), layer_end(gb));
         }
-        for (std::size_t j = i + 1; j < m_big.size(); ++j)
-            if ((m_mask[a.layer] >> m_big[j].layer) & 1u) test(a, m_big[j]);
+        for (std::uint32_t b = a + 1; b < n; ++b)
+            if ((m_mask[layer] >> m_live[grid[b].live].layer) & 1u) add(a, b, b + 1);
     }
+    m_tests.resize(count);
+}
+
+// Every overlapping pair of live colliders on layers that meet, once each, into m_seen. Each pass
+// keeps what passes its test by writing every item and counting only those that pass: the tests
+// mostly fail, in no pattern a predictor could learn, and a branch on them would cost more than
+// the test.
+void Physics2D::find_overlaps() {
+    list_tests();
+    const Filed* grid = m_grid.data();
+    // Different objects and boxes that touch.
+    std::size_t kept = 0;
+    for (const Test& t : m_tests) {
+        const Filed &a = grid[t.a], &b = grid[t.b];
+        m_tests[kept] = t;
+        kept += (a.object != b.object) & (b.box[0] <= a.box[2]) & (a.box[0] <= b.box[2]) & (b.box[1] <= a.box[3]) &
+                (a.box[1] <= b.box[3]);
+    }
+    // The real outlines.
+    m_seen.resize(kept);
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < kept; ++i) {
+        const Filed &a = grid[m_tests[i].a], &b = grid[m_tests[i].b];
+        const Entry &ea = m_live[a.live], &eb = m_live[b.live];
+        const bool a_first = ea.id < eb.id;
+        m_seen[found] = {key(ea.id, eb.id), a_first ? ea.c : eb.c, a_first ? eb.c : ea.c};
+        found += outlines_overlap(a.circle, a.box, b.circle, b.box);
+    }
+    m_seen.resize(found);
 }
 
 void Physics2D::detect() {

@@ -85,17 +85,22 @@ public:
     };
 
 private:
-    // A live collider as this step sees it: its outline's bounds, the grid cells they reach and
-    // the slot (layer's grid and cell of the lower-left corner) it is filed under.
+    // A live collider as this step sees it: its outline's bounds and the grid slot (its layer's
+    // grid and the cell of its lower-left corner) it is filed under.
     struct Entry {
-        float box[4];  // min x, min y, max x, max y
-        const GameObject* object;
         Collider2D* c;
-        std::uint32_t id;
-        std::uint32_t slot;
-        int cell[4];  // first and last cell column and row
+        const GameObject* object;
+        float box[4];  // min x, min y, max x, max y
+        std::uint32_t id, slot;
         int layer;
         bool circle;
+    };
+    // What the pair search reads of a collider, kept small so the grid stays in the nearest cache.
+    struct Filed {
+        float box[4];
+        const GameObject* object;
+        std::uint32_t live;  // index in m_live
+        std::uint32_t circle;
     };
     // Grid slots of one layer: where its cells start in m_grid, and how far beyond its lower-left
     // corner any of its colliders reaches.
@@ -103,8 +108,12 @@ private:
         std::uint32_t first_slot = 0, count = 0;
         float width = 0, height = 0;
     };
+    struct Test {
+        std::uint32_t a, b;  // indices in m_grid
+    };
     void build_grid(float lo_x, float lo_y, float hi_x, float hi_y, float size_sum);
     void find_overlaps();
+    void list_tests();
     // The grid column (row) of a world x (y), clamped to the grid.
     int cell_x(float x) const { return std::clamp(static_cast<int>((x - m_lo_x) * m_inv_cell), 0, m_gx - 1); }
     int cell_y(float y) const { return std::clamp(static_cast<int>((y - m_lo_y) * m_inv_cell), 0, m_gy - 1); }
@@ -113,14 +122,17 @@ private:
     }
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
-    // This step's live colliders in creation order, the same sorted by grid slot, and those too
-    // big for the grid (tested against every collider of the layers they meet).
-    std::vector<Entry> m_live, m_grid, m_big;
+    // This step's live colliders in creation order, and the same sorted by grid slot with those
+    // too big for the grid last (from m_big_begin; tested against every collider of the layers
+    // they meet).
+    std::vector<Entry> m_live;
+    std::vector<Filed> m_grid;
+    std::uint32_t m_big_begin = 0;
+    std::vector<Test> m_tests;
     std::vector<std::uint32_t> m_slot_start;
     LayerGrid m_layer_grid[kLayers];
     int m_gx = 0, m_gy = 0;
     float m_lo_x = 0, m_lo_y = 0, m_inv_cell = 1;
-    static constexpr std::uint32_t kBig = 0xffffffffu;  // slot of a collider too big for the grid
     struct Contact {
         std::uint64_t key;
         Collider2D *a, *b;

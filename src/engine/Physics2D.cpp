@@ -277,11 +277,14 @@ void Physics2D::find_overlaps() {
     const Filed* grid = m_grid.data();
     // Different objects and boxes that touch.
     std::size_t kept = 0;
-    for (const Test& t : m_tests) {
+    Test* tests = m_tests.data();
+    for (std::size_t i = 0, count = m_tests.size(); i < count; ++i) {
+        const Test t = tests[i];
         const Filed &a = grid[t.a], &b = grid[t.b];
-        m_tests[kept] = t;
-        kept += (a.object != b.object) & (b.box[0] <= a.box[2]) & (a.box[0] <= b.box[2]) & (b.box[1] <= a.box[3]) &
-                (a.box[1] <= b.box[3]);
+        const bool touch = (a.object != b.object) & (b.box[0] <= a.box[2]) & (a.box[0] <= b.box[2]) &
+                           (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]);
+        tests[kept] = t;
+        kept += touch;
     }
     // The real outlines.
     m_seen.resize(kept);

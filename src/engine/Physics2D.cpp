@@ -8,28 +8,38 @@
 
 namespace engine {
 
-void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) const {
-    const Transform& t = game_object().transform();
+namespace {
+// World-space bounds of a collider's outline; inline, as the per-step collect loop runs it for
+// every collider.
+inline void outline_bounds(const Collider2D& collider, float* box) {
+    const Transform& t = collider.game_object().transform();
     Vec3 s, c;
     if (!t.parent() && t.local_rotation() == 0) {  // the common case of a loose battle object
         s = t.local_scale();
         Vec3 p = t.local_position();
-        c = {p.x + offset.x * s.x, p.y + offset.y * s.y, p.z};
+        c = {p.x + collider.offset.x * s.x, p.y + collider.offset.y * s.y, p.z};
     } else {
         s = t.lossy_scale();
-        c = t.transform_point(offset);
+        c = t.transform_point(collider.offset);
     }
     float hx, hy;
-    if (shape == Shape::Circle) {
-        hx = hy = radius * std::fabs(s.x);
+    if (collider.shape == Collider2D::Shape::Circle) {
+        hx = hy = collider.radius * std::fabs(s.x);
     } else {
-        hx = half_width * std::fabs(s.x);
-        hy = half_height * std::fabs(s.y);
+        hx = collider.half_width * std::fabs(s.x);
+        hy = collider.half_height * std::fabs(s.y);
     }
-    min_x = c.x - hx;
-    max_x = c.x + hx;
-    min_y = c.y - hy;
-    max_y = c.y + hy;
+    box[0] = c.x - hx;
+    box[1] = c.y - hy;
+    box[2] = c.x + hx;
+    box[3] = c.y + hy;
+}
+}  // namespace
+
+void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) const {
+    float box[4];
+    outline_bounds(*this, box);
+    min_x = box[0], min_y = box[1], max_x = box[2], max_y = box[3];
 }
 
 namespace {
@@ -313,7 +323,7 @@ void Physics2D::detect() {
         e.id = c->m_id;
         e.layer = o.layer;
         e.circle = c->shape == Collider2D::Shape::Circle;
-        c->bounds(e.box[0], e.box[1], e.box[2], e.box[3]);
+        outline_bounds(*c, e.box);
         if (m_live.empty()) {
             lo_x = e.box[0], lo_y = e.box[1], hi_x = e.box[2], hi_y = e.box[3];
         } else {

@@ -128,7 +128,7 @@ private:
     std::vector<Entry> m_live;
     std::vector<Filed> m_grid;
     std::uint32_t m_big_begin = 0;
-    std::vector<Test> m_tests;
+    std::vector<Test> m_tests;  // pairs of m_grid that may overlap, while the search runs
     std::vector<std::uint32_t> m_slot_start;
     LayerGrid m_layer_grid[kLayers];
     int m_gx = 0, m_gy = 0;

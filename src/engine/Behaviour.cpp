@@ -9,7 +9,6 @@ namespace engine {
 Transform& Behaviour::transform() const { return m_object->transform(); }
 World& Behaviour::world() const { return m_object->world(); }
 
-bool Behaviour::is_live() const { return m_enabled && m_object && m_object->active_in_hierarchy(); }
 
 void Behaviour::set_enabled(bool on) {
     if (m_enabled == on) return;

@@ -42,8 +42,9 @@ public:
 
     bool enabled() const { return m_enabled; }
     void set_enabled(bool on);
-    // Enabled and its object active in the hierarchy.
-    bool is_live() const;
+    // Enabled and its object active in the hierarchy. Asked of every collider and body on every
+    // step, so it reads the object's flag through a pointer set when the behaviour is attached.
+    bool is_live() const { return m_enabled && m_object_active && *m_object_active; }
 
     // Runs the routine at once up to its first wait. Refused (and logged) while not live.
     RoutineId start_routine(Routine routine);
@@ -54,6 +55,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* m_object = nullptr;
+    const bool* m_object_active = nullptr;  // the object's active-in-hierarchy flag
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -75,6 +75,7 @@ GameObject::~GameObject() = default;
 void GameObject::attach(std::unique_ptr<Behaviour> b) {
     Behaviour& ref = *b;
     ref.m_object = this;
+    ref.m_object_active = &m_active_in_hierarchy;
     m_behaviours.push_back(std::move(b));
     m_world.register_behaviour(ref);
     if (m_awoken) {

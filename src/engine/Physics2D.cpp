@@ -67,9 +67,10 @@ bool Collider2D::overlaps(const Collider2D& o) const {
     return outlines_overlap(shape == Shape::Circle, a, o.shape == Shape::Circle, b);
 }
 
-void Collider2D::on_disable() { world().physics().renew(*this); }
-void Collider2D::on_destroy() { world().physics().remove(*this); }
-void Rigidbody2D::on_destroy() { world().physics().remove(*this); }
+void Collider2D::on_enable() { world().physics().add(*this); }
+void Collider2D::on_disable() { world().physics().remove(*this); }
+void Rigidbody2D::on_enable() { world().physics().add(*this); }
+void Rigidbody2D::on_disable() { world().physics().remove(*this); }
 
 Physics2D::Physics2D() { std::fill(std::begin(m_mask), std::end(m_mask), 0xffffffffu); }
 
@@ -89,13 +90,31 @@ bool Physics2D::layers_collide(int a, int b) const {
     return (m_mask[a] >> b) & 1u;
 }
 
-void Physics2D::add(Collider2D& c) {
-    c.m_id = m_next_id++;
-    m_colliders.push_back(&c);
+// Lists of shown items that know their own place: adding and removing cost the same however
+// many items the scene holds hidden.
+template <class T>
+void Physics2D::list_add(std::vector<T*>& list, T& item) {
+    item.m_slot = list.size();
+    list.push_back(&item);
 }
-void Physics2D::remove(Collider2D& c) { std::erase(m_colliders, &c); }
-void Physics2D::add(Rigidbody2D& b) { m_bodies.push_back(&b); }
-void Physics2D::remove(Rigidbody2D& b) { std::erase(m_bodies, &b); }
+template <class T>
+void Physics2D::list_remove(std::vector<T*>& list, T& item) {
+    if (item.m_slot >= list.size() || list[item.m_slot] != &item) return;
+    list[item.m_slot] = list.back();
+    list[item.m_slot]->m_slot = item.m_slot;
+    list.pop_back();
+}
+
+void Physics2D::add(Collider2D& c) {
+    if (c.m_id == 0) c.m_id = m_next_id++;
+    list_add(m_colliders, c);
+}
+void Physics2D::remove(Collider2D& c) {
+    list_remove(m_colliders, c);
+    c.m_id = m_next_id++;
+}
+void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
+void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
 
 void Physics2D::PairSet::reset(std::size_t expected) {
     std::size_t want = 16;

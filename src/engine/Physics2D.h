@@ -29,13 +29,15 @@ public:
     // World-space bounds of the collider.
     void bounds(float& min_x, float& min_y, float& max_x, float& max_y) const;
     bool overlaps(const Collider2D& other) const;
-    // A hidden collider starts afresh: its old pairs are forgotten, so it enters again when shown.
+    // Only shown colliders are looked at. A hidden one starts afresh: its old pairs are forgotten,
+    // so it enters again when shown.
+    void on_enable() override;
     void on_disable() override;
-    void on_destroy() override;
 
 private:
     friend class Physics2D;
     std::uint32_t m_id = 0;
+    std::size_t m_slot = 0;  // its place in the physics' list of shown colliders
 };
 
 class Rigidbody2D : public Behaviour {
@@ -44,7 +46,13 @@ public:
     float gravity_scale = 1.0f;
     // Mass 1: an impulse adds straight to the velocity.
     void add_impulse(Vec3 impulse) { velocity += impulse; }
-    void on_destroy() override;
+    // Only shown bodies move.
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    friend class Physics2D;
+    std::size_t m_slot = 0;  // its place in the physics' list of shown bodies
 };
 
 class Physics2D {
@@ -56,9 +64,10 @@ public:
     void set_layers_collide(int a, int b, bool collide);
     bool layers_collide(int a, int b) const;
 
+    // Shown colliders and bodies are listed (their hooks keep the lists); a collider's id is new
+    // each time it is hidden, so its pairs start afresh.
     void add(Collider2D& c);
     void remove(Collider2D& c);
-    void renew(Collider2D& c) { c.m_id = m_next_id++; }
     void add(Rigidbody2D& b);
     void remove(Rigidbody2D& b);
 
@@ -120,6 +129,11 @@ private:
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
     }
+    template <class T>
+    static void list_add(std::vector<T*>& list, T& item);
+    template <class T>
+    static void list_remove(std::vector<T*>& list, T& item);
+    // In no fixed order (removal swaps the last one in): reports are sorted by collider id.
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
     // This step's live colliders in creation order, and the same sorted by grid slot with those

@@ -67,8 +67,6 @@ GameObject* World::find(std::string_view name) const {
 void World::register_behaviour(Behaviour& b) {
     if (b.m_has_fixed_update) m_fixed_hooks.push_back(&b);
     if (b.m_has_update) m_frame_hooks.push_back(&b);
-    if (auto* c = dynamic_cast<Collider2D*>(&b)) m_physics->add(*c);
-    if (auto* r = dynamic_cast<Rigidbody2D*>(&b)) m_physics->add(*r);
 }
 
 void World::destroy(GameObject& obj) {

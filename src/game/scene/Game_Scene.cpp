@@ -246,7 +246,7 @@ void Game_Scene::make_fairies(engine::World& w, engine::GameObject& root) {
 void Game_Scene::make_field(engine::World& w, engine::GameObject& root) {
     auto& goal = make(w, "Goal", &root);
     goal.tag = GOAL_TAG;
-    goal.layer = LIVE_ENEMY_LAYER;
+    goal.layer = GOAL_LAYER;
     goal.transform().set_position(GOAL_POSITION);
     auto& line = goal.add<engine::Collider2D>();
     line.shape = engine::Collider2D::Shape::Box;
@@ -254,6 +254,7 @@ void Game_Scene::make_field(engine::World& w, engine::GameObject& root) {
     line.half_height = GOAL_HALF_HEIGHT;
 
     auto& zone = make(w, "Misile_Cleaner", &root);
+    zone.layer = CLEANER_LAYER;
     zone.transform().set_position(CLEANER_POSITION);
     auto& edge = zone.add<engine::Collider2D>();
     edge.shape = engine::Collider2D::Shape::Box;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/battle/Battle_Physics.h"
 #include "game/battle/Misile_Cleaner.h"
 #include "game/data/Sprite_DB.h"
 #include "support/BattleFixture.h"
@@ -174,6 +175,7 @@ TEST_F(MisileTest, ShowingArmsAndSetsUpClearResets) {
 
 TEST_F(MisileTest, TheCleanerExplodesOnlyTaggedMissiles) {
     auto& zone = w().create("cleaner");
+    zone.layer = CLEANER_LAYER;
     zone.transform().set_position({8, 0, 0});
     zone.add<engine::Collider2D>().radius = 1;
     auto& cleaner = zone.add<Misile_Cleaner>();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -343,6 +344,14 @@ void Physics2D::detect() {
         e.layer = o.layer;
         e.circle = c->shape == Collider2D::Shape::Circle;
         outline_bounds(*c, e.box);
+        // A collider thrown to an infinite or undefined place meets nothing (and cannot stretch
+        // the grid without end); it is said once.
+        if (!(std::isfinite(e.box[0]) && std::isfinite(e.box[1]) && std::isfinite(e.box[2]) &&
+              std::isfinite(e.box[3]))) {
+            if (!m_warned_non_finite) Log::warning("a collider of '" + o.name + "' has no finite place; it is skipped");
+            m_warned_non_finite = true;
+            continue;
+        }
         if (m_live.empty()) {
             lo_x = e.box[0], lo_y = e.box[1], hi_x = e.box[2], hi_y = e.box[3];
         } else {

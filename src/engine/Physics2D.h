@@ -156,6 +156,7 @@ private:
     PairSet m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];
     std::uint32_t m_next_id = 1;
+    bool m_warned_non_finite = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 
+#include <limits>
 #include <set>
 
 using namespace engine;
@@ -184,5 +185,20 @@ TEST(Physics2D, GridFindsTheSamePairsAsTestingEveryPair) {
         ASSERT_EQ(w.physics().overlapping_pairs(), now.size()) << "step " << step;
         ASSERT_EQ(log, expected) << "step " << step;
         before = now;
+    }
+}
+
+TEST(Physics2D, AColliderWithoutAFinitePlaceMeetsNothingAndTheStepEnds) {
+    for (float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        Pair p;
+        p.b.transform().set_position({0.8f, 0});
+        GameObject& lost = p.w.create("lost");
+        lost.add<Collider2D>();
+        lost.add<EnterCounter>();
+        lost.transform().set_position({bad, 0});
+        p.w.wake_all();
+        p.step();
+        EXPECT_EQ(p.ca.enters, 1) << "the others still meet";
+        EXPECT_EQ(lost.get<EnterCounter>()->enters, 0);
     }
 }

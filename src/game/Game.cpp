@@ -1,2 +1,0 @@
-// The game library; this unit keeps it non-empty while its first classes land.
-namespace game {}

@@ -14,4 +14,11 @@ public:
     engine::Color color{};
 };
 
+// A held count as the screens show it: "x" and the number.
+inline std::string count_text(long long count) {
+    std::string s = "x";  // appended, not "x" + ..., which one compiler warns about wrongly
+    s += std::to_string(count);
+    return s;
+}
+
 }  // namespace ui

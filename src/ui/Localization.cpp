@@ -67,7 +67,9 @@ std::string Localization::get(std::string_view key) {
 std::string Localization::format(std::string pattern, std::initializer_list<std::string> args) {
     std::size_t k = 0;
     for (const std::string& a : args) {
-        const std::string slot = "{" + std::to_string(k++) + "}";
+        std::string slot = "{";  // built by appending: "{" + ... draws a false overlap warning
+        slot += std::to_string(k++);
+        slot += '}';
         if (auto at = pattern.find(slot); at != std::string::npos) pattern.replace(at, slot.size(), a);
     }
     return pattern;

@@ -52,8 +52,8 @@ void Dungeon_Clear_Popup::AGAIN_Setting() {
     Win = false;
     auto* fm = Fight_Master::me;
     if (fm) fm->GS = GS_STOPPED;
-    if (fm && Get_stone_Label) Get_stone_Label->text = "x" + std::to_string(fm->Dungeon_E_Hell_stone_Count);
-    if (fm && Get_stone_box_Label) Get_stone_box_Label->text = "x" + std::to_string(fm->Dungeon_E_Hell_stone_BOX_Count);
+    if (fm && Get_stone_Label) Get_stone_Label->text = ui::count_text(fm->Dungeon_E_Hell_stone_Count);
+    if (fm && Get_stone_box_Label) Get_stone_box_Label->text = ui::count_text(fm->Dungeon_E_Hell_stone_BOX_Count);
     if (fm) fm->Game_Speed = RESULT_GAME_SPEED;
     if (UI_Master::me) UI_Master::me->Popup(&game_object());
     start_routine(Show_H());

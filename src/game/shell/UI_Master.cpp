@@ -215,7 +215,7 @@ void UI_Master::Box_Checking() {
     }
     if (Last_Box_sprite && Sprite_DB::me && last < Sprite_DB::me->BOX_Icon.size())
         Last_Box_sprite->sprite_name = Sprite_DB::me->BOX_Icon[last];
-    if (total > 0 && Box_Count_Label) Box_Count_Label->text = "x" + std::to_string(total);
+    if (total > 0 && Box_Count_Label) Box_Count_Label->text = ui::count_text(total);
     engine::set_shown(Box_BTN, total > 0);
 }
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using engine::BigInteger;
 
 namespace {
 CharacterDATA record(int base) {
     CharacterDATA d;
-    d.Name = "r" + std::to_string(base);
+    char name[16];
+    std::snprintf(name, sizeof name, "r%d", base);  // "r" + text draws a false overlap warning
+    d.Name = name;
     d.INFI_COUNT = base;
     d.Base_Class_LV = base;
     d.Battle_Point = float(base);

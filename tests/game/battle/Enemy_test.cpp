@@ -250,7 +250,9 @@ TEST_F(EnemyTest, OneHitPerOverlapAndTheMissileEndsByItsKind) {
         run(Misile::MISSILE_LIFE + 0.2);
         const int hit = (first.HP < first.Basic_Data.HP) + (second.HP < second.Basic_Data.HP);
         EXPECT_EQ(hit, c.enemies_hit) << &c - cases;
-        if (!c.portal_behind) EXPECT_EQ(lost(first), BigInteger(100)) << "one hit while overlapping";
+        if (!c.portal_behind) {
+            EXPECT_EQ(lost(first), BigInteger(100)) << "one hit while overlapping";
+        }
         EXPECT_EQ(shown_count(pool->effect_boom) > booms, c.exploded) << &c - cases;
         EXPECT_FALSE(m.game_object().active_self());
         first.Remove();
@@ -307,7 +309,9 @@ TEST_F(EnemyTest, OnlyTheCannonsMissilesExecuteAndNeverABossPortalOrDungeonBoss)
         Misile& m = fire(0, BigInteger(100), c.owner);
         run(0.3);
         EXPECT_EQ(e.PS == PS_DEAD || e.PS == PS_POOLED, c.executed) << &c - cases;
-        if (!c.executed) EXPECT_EQ(e.HP, BigInteger(c.hp)) << &c - cases;
+        if (!c.executed) {
+            EXPECT_EQ(e.HP, BigInteger(c.hp)) << &c - cases;
+        }
         e.Remove();
         m.Exit();
         director->Live_Enemies.clear();

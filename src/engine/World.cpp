@@ -47,6 +47,13 @@ World::~World() {
 
 World* World::current() { return g_current; }
 
+void World::record_sound(PlayedSound sound) {
+    // Dropping the older half at once keeps the cost of a play constant on average.
+    if (m_played.size() >= 2 * kPlayedSoundsKept)
+        m_played.erase(m_played.begin(), m_played.end() - static_cast<std::ptrdiff_t>(kPlayedSoundsKept));
+    m_played.push_back(std::move(sound));
+}
+
 GameObject& World::create(std::string name, GameObject* parent) {
     m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& obj = *m_objects.back();

@@ -90,8 +90,11 @@ public:
     void set_preferences(PreferenceStore* store) { m_prefs = store; }
     PreferenceStore* preferences() const { return m_prefs; }
 
-    // What the headless audio was asked to play.
+    // What the headless audio was asked to play, most recent last. Only the latest plays are kept
+    // (at most kPlayedSoundsKept), so a long session does not grow without end.
+    static constexpr std::size_t kPlayedSoundsKept = 1024;
     std::vector<PlayedSound>& played_sounds() { return m_played; }
+    void record_sound(PlayedSound sound);
 
     // Routines (used by Behaviour).
     RoutineId start_routine(Behaviour& owner, Routine routine);

@@ -73,6 +73,17 @@ TEST(AudioSource, PlaysAreRecordedUnlessMuted) {
     EXPECT_EQ(w.played_sounds()[1].volume, 0.25f);
 }
 
+TEST(AudioSource, RecordKeepsOnlyTheLatestPlaysInALongSession) {
+    World w;
+    auto& src = w.create("sfx").add<AudioSource>();
+    w.wake_all();
+    const std::size_t plays = 10 * World::kPlayedSoundsKept + 3;
+    for (std::size_t i = 0; i < plays; ++i) src.play_one_shot("shot" + std::to_string(i));
+    EXPECT_GE(w.played_sounds().size(), World::kPlayedSoundsKept);
+    EXPECT_LE(w.played_sounds().size(), 2 * World::kPlayedSoundsKept);
+    EXPECT_EQ(w.played_sounds().back().clip, "shot" + std::to_string(plays - 1));
+}
+
 TEST(Random, SeededDrawsRepeatAndStayInRange) {
     Random::seed(42);
     std::vector<int> a;

@@ -18,6 +18,7 @@ void Behaviour::set_enabled(bool on) {
         m_object->notify_live(*this);
     } else if (m_live_notified) {
         m_live_notified = false;
+        world().behaviour_unlive(*this);
         world().stop_all_routines(*this);
         on_disable();
     }

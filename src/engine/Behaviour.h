@@ -2,6 +2,7 @@
 // A behaviour is one component of a game object: the game's classes derive from it and override
 // the hooks they need. Hooks run only while the behaviour is enabled and its object is active in
 // the hierarchy ("shown"); the object and the world own the behaviour.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Routine.h"
@@ -63,6 +64,7 @@ private:
     bool m_has_fixed_update = false, m_has_update = false;
     // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
     bool m_live_notified = false;
+    std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct Transform::WorldFrame {
 };
 
 Transform::WorldFrame Transform::world_frame() const {
-    const Transform* p = parent();
+    const Transform* p = frame_parent();
     if (!p) return {m_local_position, m_local_rotation, m_local_scale};
     const WorldFrame up = p->world_frame();
     return {up.apply(m_local_position), up.rotation + m_local_rotation,
@@ -39,23 +39,23 @@ Transform::WorldFrame Transform::world_frame() const {
 }
 
 Vec3 Transform::position() const {
-    const Transform* p = parent();
+    const Transform* p = frame_parent();
     return p ? p->world_frame().apply(m_local_position) : m_local_position;
 }
 
 void Transform::set_position(Vec3 world) {
-    const Transform* p = parent();
-    m_local_position = p ? p->inverse_transform_point(world) : world;
+    const Transform* p = frame_parent();
+    set_local_position(p ? p->inverse_transform_point(world) : world);
 }
 
 float Transform::rotation() const {
-    const Transform* p = parent();
+    const Transform* p = frame_parent();
     return p ? p->world_frame().rotation + m_local_rotation : m_local_rotation;
 }
 
 void Transform::set_rotation(float degrees) {
-    const Transform* p = parent();
-    m_local_rotation = p ? degrees - p->rotation() : degrees;
+    const Transform* p = frame_parent();
+    set_local_rotation(p ? degrees - p->rotation() : degrees);
 }
 
 Vec3 Transform::lossy_scale() const { return world_frame().scale; }
@@ -102,6 +102,7 @@ void GameObject::notify_live(Behaviour& b) {
     if (b.m_live_notified || !m_awoken) return;
     b.m_live_notified = true;
     if (!b.m_started) m_world.m_start_queue.push_back(&b);
+    m_world.behaviour_live(b);
     b.on_enable();
 }
 
@@ -123,6 +124,7 @@ void GameObject::refresh_hierarchy() {
             Behaviour& b = *m_behaviours[i];
             if (!b.m_live_notified) continue;
             b.m_live_notified = false;
+            m_world.behaviour_unlive(b);
             m_world.stop_all_routines(b);
             b.on_disable();
         }

@@ -19,11 +19,20 @@ public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
 
     Vec3 local_position() const { return m_local_position; }
-    void set_local_position(Vec3 p) { m_local_position = p; }
+    void set_local_position(Vec3 p) {
+        m_local_position = p;
+        refresh_identity();
+    }
     float local_rotation() const { return m_local_rotation; }
-    void set_local_rotation(float degrees) { m_local_rotation = degrees; }
+    void set_local_rotation(float degrees) {
+        m_local_rotation = degrees;
+        refresh_identity();
+    }
     Vec3 local_scale() const { return m_local_scale; }
-    void set_local_scale(Vec3 s) { m_local_scale = s; }
+    void set_local_scale(Vec3 s) {
+        m_local_scale = s;
+        refresh_identity();
+    }
 
     // World-space values, through every parent.
     Vec3 position() const;
@@ -38,15 +47,26 @@ public:
 
     GameObject& game_object() const { return m_owner; }
     Transform* parent() const;
+    // Whether world and local values agree: every parent sits at the origin, unturned, at scale 1
+    // (as the containers the scene files its pooled objects under do), or there is none.
+    bool world_is_local() const { return frame_parent() == nullptr; }
 
 private:
     struct WorldFrame;
     WorldFrame world_frame() const;
+    // The nearest parent that moves, turns or scales its children; parents that do none of that
+    // are passed over, so objects under plain containers cost what loose ones do.
+    const Transform* frame_parent() const;
+    void refresh_identity() {
+        m_identity = m_local_position.x == 0 && m_local_position.y == 0 && m_local_position.z == 0 &&
+                     m_local_rotation == 0 && m_local_scale.x == 1 && m_local_scale.y == 1 && m_local_scale.z == 1;
+    }
 
     GameObject& m_owner;
     Vec3 m_local_position{};
     float m_local_rotation = 0;
     Vec3 m_local_scale{1, 1, 1};
+    bool m_identity = true;
 };
 
 class World;
@@ -132,6 +152,12 @@ private:
 inline Transform* Transform::parent() const {
     GameObject* p = m_owner.parent();
     return p ? &p->transform() : nullptr;
+}
+
+inline const Transform* Transform::frame_parent() const {
+    const Transform* p = parent();
+    while (p && p->m_identity) p = p->parent();
+    return p;
 }
 
 // Shows or hides an object the scene may have left unset.

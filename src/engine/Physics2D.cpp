@@ -15,7 +15,7 @@ namespace {
 inline void outline_bounds(const Collider2D& collider, float* box) {
     const Transform& t = collider.game_object().transform();
     Vec3 s, c;
-    if (!t.parent() && t.local_rotation() == 0) {  // the common case of a loose battle object
+    if (t.world_is_local() && t.local_rotation() == 0) {  // the common case of a loose battle object
         s = t.local_scale();
         Vec3 p = t.local_position();
         c = {p.x + collider.offset.x * s.x, p.y + collider.offset.y * s.y, p.z};
@@ -155,8 +155,8 @@ void Physics2D::integrate(float dt) {
         b->velocity += gravity * (b->gravity_scale * dt);
         Transform& t = b->transform();
         const Vec3 move{b->velocity.x * dt, b->velocity.y * dt, 0};
-        if (!t.parent())
-            t.set_local_position(t.local_position() + move);  // world and local agree
+        if (t.world_is_local())
+            t.set_local_position(t.local_position() + move);
         else
             t.set_position(t.position() + move);
     }

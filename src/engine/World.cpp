@@ -71,9 +71,16 @@ GameObject* World::find(std::string_view name) const {
     return nullptr;
 }
 
-void World::register_behaviour(Behaviour& b) {
-    if (b.m_has_fixed_update) m_fixed_hooks.push_back(&b);
-    if (b.m_has_update) m_frame_hooks.push_back(&b);
+void World::register_behaviour(Behaviour& b) { b.m_seq = m_next_behaviour_seq++; }
+
+void World::behaviour_live(Behaviour& b) {
+    if (b.m_has_fixed_update) m_fixed_hooks.add(&b, b.m_seq);
+    if (b.m_has_update) m_frame_hooks.add(&b, b.m_seq);
+}
+
+void World::behaviour_unlive(Behaviour& b) {
+    if (b.m_has_fixed_update) m_fixed_hooks.remove(&b, b.m_seq);
+    if (b.m_has_update) m_frame_hooks.remove(&b, b.m_seq);
 }
 
 void World::destroy(GameObject& obj) {
@@ -108,8 +115,6 @@ void World::sweep_destroyed() {
     m_pending_destroy.clear();
     if (!m_objects_dirty) return;
     auto gone = [](const Behaviour* b) { return b->game_object().m_destroyed; };
-    std::erase_if(m_fixed_hooks, gone);
-    std::erase_if(m_frame_hooks, gone);
     std::erase_if(m_start_queue, gone);
     std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_destroyed; });
     sweep_routines();
@@ -158,8 +163,9 @@ void World::frame(double dt) {
     run_input();
     // 3. frame hooks (what became live since the frame began starts first, hook or not)
     run_starts();
-    for (std::size_t i = 0; i < m_frame_hooks.size(); ++i)
-        if (Behaviour* b = m_frame_hooks[i]; started_and_live(b)) b->update();
+    m_frame_hooks.for_each([](Behaviour* b) {
+        if (started_and_live(b)) b->update();
+    });
     // 4. routines due this frame
     resume_routines(false);
     // 5. tweens, then their completions
@@ -219,8 +225,9 @@ bool World::started_and_live(Behaviour* b) {
 
 void World::fixed_step() {
     m_in_fixed_step = true;
-    for (std::size_t i = 0; i < m_fixed_hooks.size(); ++i)
-        if (Behaviour* b = m_fixed_hooks[i]; started_and_live(b)) b->fixed_update();
+    m_fixed_hooks.for_each([](Behaviour* b) {
+        if (started_and_live(b)) b->fixed_update();
+    });
     m_physics->step(static_cast<float>(kFixedStep));
     m_in_fixed_step = false;
     ++m_fixed_steps;

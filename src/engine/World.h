@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/HookList.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -109,6 +110,9 @@ private:
     struct RoutineEntry;
 
     void register_behaviour(Behaviour& b);
+    // A behaviour's enable hook ran (live) or its disable hook is about to run (no longer live).
+    void behaviour_live(Behaviour& b);
+    void behaviour_unlive(Behaviour& b);
     void run_starts();
     void fixed_step();
     // Runs the start hook the first time a live behaviour is met; whether it is still live after.
@@ -123,9 +127,9 @@ private:
     void destroy_now(GameObject& obj);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    // The behaviours with a step or a frame hook, in creation order; those of destroyed objects are
-    // dropped when the frame's destroyed objects are swept.
-    std::vector<Behaviour*> m_fixed_hooks, m_frame_hooks;
+    // The live behaviours with a step or a frame hook, in creation order.
+    HookList<Behaviour> m_fixed_hooks, m_frame_hooks;
+    std::uint64_t m_next_behaviour_seq = 1;
     // Behaviours that became live and have not started yet.
     std::vector<Behaviour*> m_start_queue;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;

@@ -82,6 +82,54 @@ TEST(World, FrameRunsStartThenFixedStepsThenFrameHooksAndRoutinesInOrder) {
     EXPECT_EQ(j, (std::vector<std::string>{"p:start", "p:fixed", "p:update", "routine:resumed", "routine:eof"}));
 }
 
+// A step hook that shows or hides other objects: those later in creation order that it shows run
+// in the same step, those it hides before their turn do not, and creation order holds throughout.
+struct Toggler : Behaviour {
+    std::vector<std::string>* journal;
+    std::vector<std::pair<GameObject*, bool>> actions;
+    explicit Toggler(std::vector<std::string>* j) : journal(j) {}
+    void fixed_update() override {
+        journal->push_back("t:fixed");
+        for (auto [obj, show] : actions) obj->set_active(show);
+        actions.clear();
+    }
+};
+
+TEST(World, AStepRunsWhatAnEarlierHookShowsAndSkipsWhatItHides) {
+    std::vector<std::string> j;
+    World w;
+    auto& a = w.create("a");
+    a.add<Probe>(&j, "a");
+    auto& t = w.create("t").add<Toggler>(&j);
+    auto& b = w.create("b");
+    b.add<Probe>(&j, "b");
+    auto& c = w.create("c");
+    c.add<Probe>(&j, "c");
+    b.set_active(false);
+    w.wake_all();
+    w.frame(World::kFixedStep);
+    j.clear();
+    // Shown b runs (later than t), hidden c does not; hiding and showing a again changes nothing
+    // this step, as it ran already.
+    t.actions = {{&b, true}, {&c, false}, {&a, false}, {&a, true}};
+    w.frame(World::kFixedStep);
+    auto fixed = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : j)
+            if (e.ends_with(":fixed")) out.push_back(e);
+        return out;
+    };
+    EXPECT_EQ(fixed(), (std::vector<std::string>{"a:fixed", "t:fixed", "b:fixed"}));
+    j.clear();
+    c.set_active(true);
+    t.actions = {{&t.game_object(), false}};  // hides itself mid-walk: the rest still run once
+    w.frame(World::kFixedStep);
+    EXPECT_EQ(fixed(), (std::vector<std::string>{"a:fixed", "t:fixed", "b:fixed", "c:fixed"}));
+    j.clear();
+    w.frame(World::kFixedStep);
+    EXPECT_EQ(fixed(), (std::vector<std::string>{"a:fixed", "b:fixed", "c:fixed"}));
+}
+
 TEST(World, FixedStepsFollowScaledTimeWithCappedCatchUp) {
     World w;
     auto& c = w.create("c").add<Counter>();

@@ -1,0 +1,55 @@
+#pragma once
+// The live behaviours with one kind of hook (step or frame), in creation order. The world walks
+// only these each step, not every behaviour the scene holds hidden in its pools. Behaviours join
+// when they become live and leave when they stop being live, also while the list is being walked:
+// one that joins after the walk's place runs in the same walk, one that leaves before its turn
+// does not run.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class HookList {
+public:
+    // `seq` gives an item's creation rank; items are kept sorted by it.
+    void add(T* item, std::uint64_t seq) {
+        auto at = std::lower_bound(m_items.begin(), m_items.end(), seq,
+                                   [](const Item& i, std::uint64_t s) { return i.seq < s; });
+        if (at != m_items.end() && at->item == item) return;
+        const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
+        m_items.insert(at, {item, seq});
+        if (pos < m_next) ++m_next;
+    }
+    void remove(T* item, std::uint64_t seq) {
+        auto at = std::lower_bound(m_items.begin(), m_items.end(), seq,
+                                   [](const Item& i, std::uint64_t s) { return i.seq < s; });
+        if (at == m_items.end() || at->item != item) return;
+        const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
+        m_items.erase(at);
+        if (pos < m_next) --m_next;
+    }
+
+    // Calls f on each item in order; not re-entrant.
+    template <class F>
+    void for_each(F&& f) {
+        for (m_next = 0; m_next < m_items.size();) f(m_items[m_next++].item);
+        m_next = 0;
+    }
+    std::size_t size() const { return m_items.size(); }
+    void clear() {
+        m_items.clear();
+        m_next = 0;
+    }
+
+private:
+    struct Item {
+        T* item;
+        std::uint64_t seq;
+    };
+    std::vector<Item> m_items;
+    std::size_t m_next = 0;  // the walk's next place; 0 when not walking
+};
+
+}  // namespace engine

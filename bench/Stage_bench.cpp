@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -53,9 +54,11 @@ void keep_loaded(Game_Scene& scene, int& next_enemy) {
     }
 }
 
+// Framed as the headless play frames a game at that speed: more frames, each a screen frame of
+// game time, so the missiles move as often as on a phone.
 void BM_NormalStageUnderLoad(benchmark::State& state) {
-    const double frame_dt = 1.0 / 60.0;
     const float speed = static_cast<float>(state.range(0));
+    const double frame_dt = (1.0 / 60.0) / std::max(1.0f, speed);
     Bench_Store store;
     engine::World w;
     Game_Scene scene(w);
@@ -66,7 +69,6 @@ void BM_NormalStageUnderLoad(benchmark::State& state) {
     // Only the bench's own enemies: no groups, and the goal never reached.
     scene.director->Mop_delay = std::numeric_limits<float>::max();
     w.run_for(0.1, frame_dt);
-    w.max_catch_up_steps = 1000;
     int next_enemy = 0;
     keep_loaded(scene, next_enemy);
     const double start = w.time();

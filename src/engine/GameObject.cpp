@@ -38,20 +38,13 @@ Transform::WorldFrame Transform::world_frame() const {
             {up.scale.x * m_local_scale.x, up.scale.y * m_local_scale.y, up.scale.z * m_local_scale.z}};
 }
 
-Vec3 Transform::position() const {
-    const Transform* p = frame_parent();
-    return p ? p->world_frame().apply(m_local_position) : m_local_position;
+Vec3 Transform::parented_position() const { return frame_parent()->world_frame().apply(m_local_position); }
+
+void Transform::set_parented_position(Vec3 world) {
+    set_local_position(frame_parent()->inverse_transform_point(world));
 }
 
-void Transform::set_position(Vec3 world) {
-    const Transform* p = frame_parent();
-    set_local_position(p ? p->inverse_transform_point(world) : world);
-}
-
-float Transform::rotation() const {
-    const Transform* p = frame_parent();
-    return p ? p->world_frame().rotation + m_local_rotation : m_local_rotation;
-}
+float Transform::parented_rotation() const { return frame_parent()->world_frame().rotation + m_local_rotation; }
 
 void Transform::set_rotation(float degrees) {
     const Transform* p = frame_parent();

@@ -34,10 +34,16 @@ public:
         refresh_identity();
     }
 
-    // World-space values, through every parent.
-    Vec3 position() const;
-    void set_position(Vec3 world);
-    float rotation() const;
+    // World-space values, through every parent. Most battle objects sit under plain containers,
+    // so the case where world and local agree is answered here without a call.
+    Vec3 position() const { return frame_parent() ? parented_position() : m_local_position; }
+    void set_position(Vec3 world) {
+        if (frame_parent())
+            set_parented_position(world);
+        else
+            set_local_position(world);
+    }
+    float rotation() const { return frame_parent() ? parented_rotation() : m_local_rotation; }
     void set_rotation(float degrees);
     Vec3 lossy_scale() const;
 
@@ -57,6 +63,9 @@ private:
     // The nearest parent that moves, turns or scales its children; parents that do none of that
     // are passed over, so objects under plain containers cost what loose ones do.
     const Transform* frame_parent() const;
+    Vec3 parented_position() const;
+    void set_parented_position(Vec3 world);
+    float parented_rotation() const;
     void refresh_identity() {
         m_identity = m_local_position.x == 0 && m_local_position.y == 0 && m_local_position.z == 0 &&
                      m_local_rotation == 0 && m_local_scale.x == 1 && m_local_scale.y == 1 && m_local_scale.z == 1;

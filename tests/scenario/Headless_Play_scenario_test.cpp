@@ -24,13 +24,14 @@ protected:
     }
     ~PlayScenario() override { std::filesystem::remove_all(dir); }
 
-    Headless_Play::Result play(double seconds, std::vector<std::string>& lines, bool stop_at_once = false) {
+    Headless_Play::Result play(double seconds, std::vector<std::string>& lines, bool stop_at_once = false,
+                               float speed = 1, double taps = 8) {
         world = std::make_unique<engine::World>();
         Save_Store save(w(), dir);
         Headless_Play::Options o;
         o.seconds = seconds;
-        o.game_speed = 1;
-        o.taps_per_second = 8;  // a steady player; the shot limiter lets about this many through
+        o.game_speed = speed;
+        o.taps_per_second = taps;  // 8 a second: a steady player; the shot limiter lets about this many through
         std::atomic<bool> stop{stop_at_once};
         return Headless_Play(w(), o).run(stop, [&](const std::string& l) { lines.push_back(l); });
     }
@@ -57,4 +58,14 @@ TEST_F(PlayScenario, TheTapperPassesTheFirstBossAndASecondRunContinuesFromTheSav
     EXPECT_EQ(b.start.gold, a.end.gold);
     EXPECT_EQ(b.start.kills, a.end.kills) << "kills between two periodic saves are kept on quit";
     EXPECT_EQ(b.start.boss_kills, a.end.boss_kills);
+}
+
+// Ten times the speed with a tapper that keeps pace with the game: the first boss still falls, and
+// quickly, because a faster game plays more frames rather than longer ones (in long frames the
+// missiles jumped past the boss and it was never beaten).
+TEST_F(PlayScenario, AFastGamePlaysLikeANormalOneOnlySooner) {
+    std::vector<std::string> lines;
+    const Headless_Play::Result r = play(40, lines, false, 10, 80);
+    EXPECT_GE(r.end.boss_kills, engine::BigInteger(1));
+    EXPECT_GT(r.end.best_level, Stage_Levels::LEVELS_PER_STAGE);
 }

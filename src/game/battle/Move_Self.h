@@ -6,8 +6,12 @@
 #include "engine/GameObject.h"
 
 inline void Move_Self(engine::Transform& t, engine::Vec3 direction, float distance) {
-    const float rad = t.rotation() * 3.14159265f / 180.0f;
-    const engine::Vec3 d{direction.x * std::cos(rad) - direction.y * std::sin(rad),
-                         direction.x * std::sin(rad) + direction.y * std::cos(rad), 0};
+    const float degrees = t.rotation();
+    engine::Vec3 d{direction.x, direction.y, 0};
+    if (degrees != 0) {  // most movers walk unturned: no angle to work out
+        const float rad = degrees * 3.14159265f / 180.0f;
+        d = {direction.x * std::cos(rad) - direction.y * std::sin(rad),
+             direction.x * std::sin(rad) + direction.y * std::cos(rad), 0};
+    }
     t.set_position(t.position() + d * distance);
 }

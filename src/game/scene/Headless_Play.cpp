@@ -34,9 +34,10 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
     Result r;
     Game_Scene scene(m_world);
     scene.load();
-    // Enough catch-up steps for a frame at the chosen speed.
-    const double steps = std::ceil(m_options.frame_dt * std::max(1.0f, m_options.game_speed) / engine::World::kFixedStep);
-    m_world.max_catch_up_steps = std::max(m_world.max_catch_up_steps, static_cast<int>(steps) + 1);
+    // A faster game runs more frames per simulated second, not longer ones: each frame moves the
+    // missiles once, so a frame spanning more game time than a screen frame would let them jump
+    // past the monsters they should hit.
+    const double frame_dt = m_options.frame_dt / std::max(1.0f, m_options.game_speed);
     scene.save_state->Changed_GameSpeed = m_options.game_speed;
     r.start = now();
     scene.hub->Game_Start();
@@ -61,9 +62,9 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
         if (Dungeon_Clear_Popup* result = scene.hub ? scene.hub->Dungeon_Clear_Popup : nullptr;
             result && result->game_object().active_self() && result->Fail_Info && result->Fail_Info->active_self())
             result->Fail_Reward();
-        m_world.frame(m_options.frame_dt);
+        m_world.frame(frame_dt);
         // The tapper keeps to the player's clock, whatever the game speed.
-        due_taps += m_options.taps_per_second * m_options.frame_dt;
+        due_taps += m_options.taps_per_second * frame_dt;
         for (; due_taps >= 1; due_taps -= 1, ++r.taps) m_world.queue_tap(tap_at);
         if (m_world.unscaled_time() - start >= next_report) {
             next_report += REPORT_PERIOD;

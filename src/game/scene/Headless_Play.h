@@ -21,7 +21,7 @@ public:
         double seconds = 600;          // simulated time to play
         float game_speed = 1.0f;       // the chosen speed the battle runs at
         double taps_per_second = 8;    // taps of the automatic tapper per simulated second
-        double frame_dt = 1.0 / 60.0;  // simulated seconds per frame
+        double frame_dt = 1.0 / 60.0;  // game seconds per frame (a screen frame at most)
     };
     // Where the run stands: shown level, best shown level, real gold, kills, boss kills.
     struct Progress {

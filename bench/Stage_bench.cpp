@@ -25,34 +25,48 @@ constexpr int ENEMIES = 60;
 constexpr std::size_t MISSILES = 100;
 
 // Keeps the field full: enemies that stand still and do not die, missiles relaunched as they end.
-void keep_loaded(Game_Scene& scene, int& next_enemy) {
-    Fight_Master& fm = *scene.director;
-    while (fm.Live_Enemies.size() < static_cast<std::size_t>(ENEMIES)) {
-        const int id = next_enemy++ % 15;
-        OBJ_Pool::Make_Enemy(id, {1.0f + float(next_enemy % 10) * 0.5f, -3.0f + float(next_enemy % 12) * 0.5f, 0},
-                             false, 10);
+// Its own cost is kept small (no allocation a frame) since it is timed with the game.
+class Loader {
+public:
+    explicit Loader(Game_Scene& scene) : m_scene(scene) {
+        for (auto* arr : {&scene.pool->Fireball_misile, &scene.pool->Small_misile_misile,
+                          &scene.pool->Fire_misile_misile, &scene.pool->Big_misile_misile})
+            m_missiles.insert(m_missiles.end(), arr->begin(), arr->end());
     }
-    // Nothing dies, the wave portal included, so the level never ends.
-    for (Enemy* e : fm.Live_Enemies) {
-        e->Changed_Speed = 0;
-        if (e->HP < engine::BigInteger(1000000)) e->Basic_Data.HP = e->HP = engine::BigInteger(1000000000);
+
+    void keep_loaded() {
+        Fight_Master& fm = *m_scene.director;
+        while (fm.Live_Enemies.size() < static_cast<std::size_t>(ENEMIES)) {
+            const int id = m_next_enemy++ % 15;
+            OBJ_Pool::Make_Enemy(
+                id, {1.0f + float(m_next_enemy % 10) * 0.5f, -3.0f + float(m_next_enemy % 12) * 0.5f, 0}, false, 10);
+        }
+        // Nothing dies, the wave portal included, so the level never ends.
+        for (Enemy* e : fm.Live_Enemies) {
+            e->Changed_Speed = 0;
+            if (e->HP < m_low_hp) e->Basic_Data.HP = e->HP = m_full_hp;
+        }
+        std::size_t flying = 0;
+        for (Misile* m : m_missiles) flying += m->game_object().active_self();
+        for (Misile* m : m_missiles) {
+            if (flying >= MISSILES) break;
+            if (m->game_object().active_self()) continue;
+            m->Clear();
+            m->Direct = true;
+            m->Piercing = false;  // each ends in the first enemy on its line, as a shot does
+            m->DMG = m_shot_dmg;
+            m->transform().set_position({-3.0f, -3.0f + float(flying % 13) * 0.5f, 0});
+            m->game_object().set_active(true);
+            ++flying;
+        }
     }
-    std::size_t flying = 0;
-    std::vector<Misile*> idle;
-    for (auto* arr : {&scene.pool->Fireball_misile, &scene.pool->Small_misile_misile, &scene.pool->Fire_misile_misile,
-                      &scene.pool->Big_misile_misile})
-        for (Misile* m : *arr) (m->game_object().active_self() ? ++flying : (idle.push_back(m), 0));
-    for (Misile* m : idle) {
-        if (flying >= MISSILES) break;
-        m->Clear();
-        m->Direct = true;
-        m->Piercing = false;  // each ends in the first enemy on its line, as a shot does
-        m->DMG = engine::BigInteger(1);
-        m->transform().set_position({-3.0f, -3.0f + float(flying % 13) * 0.5f, 0});
-        m->game_object().set_active(true);
-        ++flying;
-    }
-}
+
+private:
+    Game_Scene& m_scene;
+    std::vector<Misile*> m_missiles;
+    int m_next_enemy = 0;
+    const engine::BigInteger m_low_hp{1000000}, m_full_hp{1000000000}, m_shot_dmg{1};
+};
 
 // Framed as the headless play frames a game at that speed: more frames, each a screen frame of
 // game time, so the missiles move as often as on a phone.
@@ -69,12 +83,12 @@ void BM_NormalStageUnderLoad(benchmark::State& state) {
     // Only the bench's own enemies: no groups, and the goal never reached.
     scene.director->Mop_delay = std::numeric_limits<float>::max();
     w.run_for(0.1, frame_dt);
-    int next_enemy = 0;
-    keep_loaded(scene, next_enemy);
+    Loader loader(scene);
+    loader.keep_loaded();
     const double start = w.time();
     std::size_t min_enemies = ENEMIES;
     for (auto _ : state) {
-        keep_loaded(scene, next_enemy);
+        loader.keep_loaded();
         w.frame(frame_dt);
         min_enemies = std::min(min_enemies, scene.director->Live_Enemies.size());
     }

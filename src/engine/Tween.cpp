@@ -83,14 +83,14 @@ TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
 TweenManager::Job* TweenManager::find(std::uint64_t id) {
-    auto it = m_by_id.find(id);
-    return it == m_by_id.end() || it->second->dead ? nullptr : it->second;
+    auto it = std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
+                               [](const std::unique_ptr<Job>& j, std::uint64_t i) { return j->id < i; });
+    return it == m_tweens.end() || (*it)->id != id || (*it)->dead ? nullptr : it->get();
 }
 
 Tween TweenManager::add(std::unique_ptr<Job> job) {
     job->id = m_next_id++;
     Job* raw = job.get();
-    m_by_id[raw->id] = raw;
     m_tweens.push_back(std::move(job));
     return Tween(this, raw->id);
 }
@@ -103,7 +103,6 @@ void TweenManager::finish(Job& s, bool run_complete) {
         s.apply(s.raw_time ? end : apply_ease(s.ease, end), s.snap);
     }
     s.dead = true;
-    m_by_id.erase(s.id);
     if (run_complete && s.complete) {
         auto cb = std::move(s.complete);
         cb();
@@ -254,7 +253,8 @@ int TweenManager::count_for(const void* target) const {
 }
 
 void TweenManager::update(float scaled_dt, float unscaled_dt) {
-    std::vector<Job*> done;
+    std::vector<Job*>& done = m_done;
+    done.clear();
     const std::size_t count = m_tweens.size();  // tweens made by a completion start next frame
     for (std::size_t i = 0; i < count; ++i) {
         Job& s = *m_tweens[i];
@@ -284,7 +284,6 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
             continue;
         }
         s.dead = true;
-        m_by_id.erase(s.id);
         done.push_back(&s);
     }
     for (Job* s : done)

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Vec.h"
@@ -76,8 +75,10 @@ private:
     Tween add(std::unique_ptr<Job> job);
     void finish(Job& s, bool run_complete);
 
+    // In the order they were made, which is the order of their ids: a handle finds its tween by a
+    // binary search, with no index to keep up on every tween made and ended.
     std::vector<std::unique_ptr<Job>> m_tweens;
-    std::unordered_map<std::uint64_t, Job*> m_by_id;
+    std::vector<Job*> m_done;  // the completions of one update, kept to spare an allocation a frame
     std::uint64_t m_next_id = 1;
 };
 

@@ -89,6 +89,84 @@ void BM_TriggersStillField(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggersStillField)->Unit(benchmark::kMicrosecond);
 
+// The battle's own field: missiles (default layer) meet live enemies and the missile cleaner, live
+// enemies meet the goal, corpses meet nothing; everything is a child of one untransformed root.
+// 60 standing enemies with resting bodies, a few corpses, the goal and the cleaner (tall boxes at
+// either end) and 100 missiles flying right through them; a missile hides on its first contact and
+// is launched again from the left on the next step. One iteration is one fixed step.
+struct Struck : Behaviour {
+    bool hit = false;
+    void on_trigger_enter(Collider2D&) override {
+        hit = true;
+        game_object().set_active(false);
+    }
+};
+
+void BM_BattleFieldStep(benchmark::State& state) {
+    World w;
+    Random::seed(3);
+    constexpr int kDefault = 0, kLiveEnemy = 8, kCorpse = 9, kGoal = 10, kCleaner = 11;
+    Physics2D& physics = w.physics();
+    for (int a = 0; a < Physics2D::kLayers; ++a)
+        for (int b = a; b < Physics2D::kLayers; ++b) physics.set_layers_collide(a, b, false);
+    physics.set_layers_collide(kDefault, kLiveEnemy, true);
+    physics.set_layers_collide(kDefault, kCleaner, true);
+    physics.set_layers_collide(kLiveEnemy, kGoal, true);
+    GameObject& root = w.create("root");
+    auto child = [&](const char* name, int layer, Vec3 at) -> GameObject& {
+        GameObject& o = w.create(name);
+        o.set_parent(&root);
+        o.layer = layer;
+        o.transform().set_position(at);
+        return o;
+    };
+    auto box = [&](GameObject& o, float half_width) {
+        auto& c = o.add<Collider2D>();
+        c.shape = Collider2D::Shape::Box;
+        c.half_width = half_width;
+        c.half_height = 10;
+    };
+    box(child("goal", kGoal, {-4, 0, 0}), 0.5f);
+    box(child("cleaner", kCleaner, {10, 0, 0}), 1.0f);
+    for (int i = 0; i < 70; ++i) {
+        GameObject& e = child(i < 60 ? "enemy" : "corpse", i < 60 ? kLiveEnemy : kCorpse,
+                              {Random::range(1.0f, 6.0f), Random::range(-3.0f, 3.0f), 0});
+        e.add<Collider2D>().radius = 0.5f;
+        e.add<Hits>();
+        e.add<Rigidbody2D>().gravity_scale = 0;
+    }
+    struct Flight {
+        GameObject* o;
+        Struck* struck;
+        float speed;
+    };
+    std::vector<Flight> missiles;
+    for (int i = 0; i < 100; ++i) {
+        GameObject& m = child("missile", kDefault, {Random::range(-3.0f, 1.0f), Random::range(-3.0f, 3.0f), 0});
+        m.add<Collider2D>().radius = 0.15f;
+        missiles.push_back({&m, &m.add<Struck>(), Random::range(8.0f, 12.0f)});
+    }
+    w.wake_all();
+    const float dt = static_cast<float>(World::kFixedStep);
+    std::size_t relaunched = 0;
+    for (auto _ : state) {
+        for (Flight& f : missiles) {
+            Transform& t = f.o->transform();
+            Vec3 p = t.local_position();
+            if (f.struck->hit) {
+                f.struck->hit = false;
+                p = {-3, Random::range(-3.0f, 3.0f), 0};
+                f.o->set_active(true);
+                ++relaunched;
+            }
+            t.set_local_position({p.x + f.speed * dt, p.y, 0});
+        }
+        physics.step(dt);
+    }
+    state.counters["relaunched_per_step"] = double(relaunched) / double(state.iterations());
+}
+BENCHMARK(BM_BattleFieldStep)->Unit(benchmark::kMicrosecond);
+
 // A frame's worth of preference writes (8 values) through the store and its frame commit ...
 constexpr int kWritesPerFrame = 8;
 

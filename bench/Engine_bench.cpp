@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ BENCHMARK(BM_TriggersStillField)->Unit(benchmark::kMicrosecond);
 // enemies meet the goal, corpses meet nothing; everything is a child of one untransformed root.
 // 60 standing enemies with resting bodies, a few corpses, the goal and the cleaner (tall boxes at
 // either end) and 100 missiles flying right through them; a missile hides on its first contact and
-// is launched again from the left on the next step. One iteration is one fixed step.
+// is launched again from the left on the next step. The time is that of the physics step alone.
 struct Struck : Behaviour {
     bool hit = false;
     void on_trigger_enter(Collider2D&) override {
@@ -161,11 +162,13 @@ void BM_BattleFieldStep(benchmark::State& state) {
             }
             t.set_local_position({p.x + f.speed * dt, p.y, 0});
         }
+        const auto begin = std::chrono::steady_clock::now();
         physics.step(dt);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     state.counters["relaunched_per_step"] = double(relaunched) / double(state.iterations());
 }
-BENCHMARK(BM_BattleFieldStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFieldStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A frame's worth of preference writes (8 values) through the store and its frame commit ...
 constexpr int kWritesPerFrame = 8;

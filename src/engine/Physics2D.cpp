@@ -150,7 +150,10 @@ void Physics2D::step(float dt) {
 }
 
 void Physics2D::integrate(float dt) {
+    const bool no_gravity = gravity == Vec3{};
     for (Rigidbody2D* b : m_bodies) {
+        // A body at rest that gravity does not pull stays where it is: most enemies stand still.
+        if ((no_gravity || b->gravity_scale == 0) && b->velocity == Vec3{}) continue;
         if (!b->is_live()) continue;
         b->velocity += gravity * (b->gravity_scale * dt);
         Transform& t = b->transform();
@@ -164,185 +167,35 @@ void Physics2D::integrate(float dt) {
 
 namespace {
 // A collider wider or taller than this many cells is too big for the grid: it is tested against
-// every collider of the layers it meets.
+// every collider of the other side.
 constexpr float kBigCells = 2;
+// A side of at most this many colliders, or a pair of sides with at most this many pairs, is
+// tested pair by pair: cheaper than filing either side.
+constexpr std::uint32_t kFewColliders = 4;
+constexpr std::uint32_t kFewPairs = 256;
 }  // namespace
 
-// Files each live collider in its layer's grid, under the cell of its lower-left corner: one slot a
-// collider, so no pair is found twice and filling the grid costs one pass. A collider that
-// overlaps another has its lower-left corner at most its layer's widest (tallest) collider down and
-// left of the other's, and not past the other's upper-right corner.
-void Physics2D::build_grid(float lo_x, float lo_y, float hi_x, float hi_y, float size_sum) {
-    const std::size_t n = m_live.size();
-    int layers = 0;
-    for (LayerGrid& g : m_layer_grid) g = LayerGrid{};
-    for (const Entry& e : m_live)
-        if (m_layer_grid[e.layer].count++ == 0) ++layers;
-
-    // A cell about the mean collider size (the best trade, in the benchmarks, between cells looked
-    // at and colliders tested per cell), with at most a few cells per collider so that spread-out
-    // scenes stay cheap.
-    float cell = std::max(1e-3f, 0.75f * size_sum / static_cast<float>(n));
-    const float span_x = hi_x - lo_x, span_y = hi_y - lo_y;
-    while ((span_x / cell + 1) * (span_y / cell + 1) * static_cast<float>(layers) > 4.0f * static_cast<float>(n))
-        cell *= 2;
-    m_gx = static_cast<int>(span_x / cell) + 1;
-    m_gy = static_cast<int>(span_y / cell) + 1;
-    m_lo_x = lo_x;
-    m_lo_y = lo_y;
-    m_inv_cell = 1.0f / cell;
-    const std::uint32_t cells = static_cast<std::uint32_t>(m_gx) * static_cast<std::uint32_t>(m_gy);
-    std::uint32_t first = 0;
-    for (LayerGrid& g : m_layer_grid)
-        if (g.count) {
-            g.first_slot = first;
-            first += cells;
+// The live colliders on layers that meet some layer, grouped by layer.
+void Physics2D::collect() {
+    m_found.clear();
+    std::uint32_t count[kLayers] = {};
+    Collider2D* const* list = m_colliders.data();
+    const std::size_t n = m_colliders.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // The colliders and their objects lie all over the heap: ask for the next ones early, so
+        // the loads overlap instead of following one another.
+        if (i + 8 < n) __builtin_prefetch(list[i + 8]);
+        if (i + 4 < n) {
+            const char* ahead = reinterpret_cast<const char*>(&list[i + 4]->game_object());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
         }
-
-    // Counting sort by slot, so creation order holds inside a cell; colliders too big for the grid
-    // take the slot after the last. Counts go two places up: after the fill, m_slot_start[s] ..
-    // m_slot_start[s + 1] is slot s.
-    m_slot_start.assign(first + 3, 0);
-    const std::uint32_t big_slot = first;
-    const float big = kBigCells * cell;
-    for (Entry& e : m_live) {
-        const float w = e.box[2] - e.box[0], h = e.box[3] - e.box[1];
-        if (w > big || h > big) {
-            e.slot = big_slot;
-        } else {
-            LayerGrid& g = m_layer_grid[e.layer];
-            g.width = std::max(g.width, w);
-            g.height = std::max(g.height, h);
-            e.slot = g.first_slot + static_cast<std::uint32_t>(cell_y(e.box[1]) * m_gx + cell_x(e.box[0]));
-        }
-        ++m_slot_start[e.slot + 2];
-    }
-    // Sizes and corners above were rounded: a margin far above those errors keeps the reach sound.
-    const float margin = (std::max({std::fabs(lo_x), std::fabs(lo_y), std::fabs(hi_x), std::fabs(hi_y)}) + big) * 0x1p-20f;
-    for (LayerGrid& g : m_layer_grid) {
-        g.width += margin;
-        g.height += margin;
-    }
-    for (std::size_t s = 2; s < m_slot_start.size(); ++s) m_slot_start[s] += m_slot_start[s - 1];
-    m_grid.resize(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const Entry& e = m_live[i];
-        m_grid[m_slot_start[e.slot + 1]++] = {{e.box[0], e.box[1], e.box[2], e.box[3]}, e.object, i, e.circle};
-    }
-    m_big_begin = m_slot_start[big_slot];
-}
-
-// Lists into m_tests every pair of filed colliders that may overlap, once each: a layer looks into
-// the grid of each later layer it meets from the side with fewer colliders, and into its own grid
-// (if it meets itself) at the colliders filed after each one.
-void Physics2D::list_tests() {
-    const Filed* grid = m_grid.data();
-    const std::uint32_t* start = m_slot_start.data();
-    const int gx = m_gx;
-    std::size_t count = 0;
-    // Most cells hold a few colliders: up to kChunk tests are written whole, whatever the cell
-    // holds, and only the real ones counted, so the loop has no exit to mispredict.
-    constexpr std::uint32_t kChunk = 8;
-    auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t end) {
-        const std::uint32_t len = end > b ? end - b : 0;
-        if (m_tests.size() < count + std::max(len, kChunk)) m_tests.resize(2 * (count + std::max(len, kChunk)));
-        Test* t = m_tests.data() + count;
-        if (len <= kChunk) {
-            for (std::uint32_t j = 0; j < kChunk; ++j) t[j] = {a, b + j};
-        } else {
-            for (std::uint32_t j = 0; j < len; ++j) t[j] = {a, b + j};
-        }
-        count += len;
-    };
-    // `a` against the colliders of `target` whose lower-left corner may lie under its box; with
-    // `self`, only those filed after it.
-    auto query = [&](std::uint32_t a, const LayerGrid& target, bool self) {
-        const Filed& f = grid[a];
-        const int x0 = cell_x(f.box[0] - target.width), y0 = cell_y(f.box[1] - target.height);
-        const int x1 = cell_x(f.box[2]), y1 = cell_y(f.box[3]);
-        for (int y = y0; y <= y1; ++y) {
-            const std::uint32_t row = target.first_slot + static_cast<std::uint32_t>(y * gx);
-            const std::uint32_t b = start[row + x0];
-            add(a, self ? std::max(b, a + 1) : b, start[row + x1 + 1]);
-        }
-    };
-    auto layer_begin = [&](const LayerGrid& g) { return start[g.first_slot]; };
-    auto layer_end = [&](const LayerGrid& g) { return start[g.first_slot + m_gx * m_gy]; };
-
-    for (int la = 0; la < kLayers; ++la) {
-        const LayerGrid& ga = m_layer_grid[la];
-        if (!ga.count) continue;
-        for (int lb = la; lb < kLayers; ++lb) {
-            const LayerGrid& gb = m_layer_grid[lb];
-            if (!gb.count || !((m_mask[la] >> lb) & 1u)) continue;
-            if (la == lb) {
-                for (std::uint32_t a = layer_begin(ga); a < layer_end(ga); ++a) query(a, ga, true);
-            } else {
-                const bool a_asks = ga.count <= gb.count;
-                const LayerGrid& asks = a_asks ? ga : gb;
-                const LayerGrid& target = a_asks ? gb : ga;
-                for (std::uint32_t a = layer_begin(asks); a < layer_end(asks); ++a) query(a, target, false);
-            }
-        }
-    }
-    const std::uint32_t n = static_cast<std::uint32_t>(m_grid.size());
-    for (std::uint32_t a = m_big_begin; a < n; ++a) {
-        const int layer = m_live[grid[a].live].layer;
-        for (int lb = 0; lb < kLayers; ++lb) {
-            const LayerGrid& gb = m_layer_grid[lb];
-            if (gb.count && ((m_mask[layer] >> lb) & 1u)) add(a, layer_begin(gb), layer_end(gb));
-        }
-        for (std::uint32_t b = a + 1; b < n; ++b)
-            if ((m_mask[layer] >> m_live[grid[b].live].layer) & 1u) add(a, b, b + 1);
-    }
-    m_tests.resize(count);
-}
-
-// Every overlapping pair of live colliders on layers that meet, once each, into m_seen. Each pass
-// keeps what passes its test by writing every item and counting only those that pass: the tests
-// mostly fail, in no pattern a predictor could learn, and a branch on them would cost more than
-// the test.
-void Physics2D::find_overlaps() {
-    list_tests();
-    const Filed* grid = m_grid.data();
-    // Different objects and boxes that touch.
-    std::size_t kept = 0;
-    Test* tests = m_tests.data();
-    for (std::size_t i = 0, count = m_tests.size(); i < count; ++i) {
-        const Test t = tests[i];
-        const Filed &a = grid[t.a], &b = grid[t.b];
-        const bool touch = (a.object != b.object) & (b.box[0] <= a.box[2]) & (a.box[0] <= b.box[2]) &
-                           (b.box[1] <= a.box[3]) & (a.box[1] <= b.box[3]);
-        tests[kept] = t;
-        kept += touch;
-    }
-    // The real outlines.
-    m_seen.resize(kept);
-    std::size_t found = 0;
-    for (std::size_t i = 0; i < kept; ++i) {
-        const Filed &a = grid[m_tests[i].a], &b = grid[m_tests[i].b];
-        const Entry &ea = m_live[a.live], &eb = m_live[b.live];
-        const bool a_first = ea.id < eb.id;
-        m_seen[found] = {key(ea.id, eb.id), a_first ? ea.c : eb.c, a_first ? eb.c : ea.c};
-        found += outlines_overlap(a.circle, a.box, b.circle, b.box);
-    }
-    m_seen.resize(found);
-}
-
-void Physics2D::detect() {
-    m_live.clear();
-    float lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0, size_sum = 0;
-    for (Collider2D* c : m_colliders) {
-        if (!c->is_live()) continue;
+        Collider2D* c = list[i];
         const GameObject& o = c->game_object();
+        const int layer = o.layer;
         // A layer outside the table, or one that meets no layer, never enters.
-        if (o.layer < 0 || o.layer >= kLayers || m_mask[o.layer] == 0) continue;
+        if (layer < 0 || layer >= kLayers || m_mask[layer] == 0 || !c->is_live()) continue;
         Entry e;
-        e.object = &o;
-        e.c = c;
-        e.id = c->m_id;
-        e.layer = o.layer;
-        e.circle = c->shape == Collider2D::Shape::Circle;
         outline_bounds(*c, e.box);
         // A collider thrown to an infinite or undefined place meets nothing (and cannot stretch
         // the grid without end); it is said once.
@@ -352,24 +205,182 @@ void Physics2D::detect() {
             m_warned_non_finite = true;
             continue;
         }
-        if (m_live.empty()) {
-            lo_x = e.box[0], lo_y = e.box[1], hi_x = e.box[2], hi_y = e.box[3];
-        } else {
-            lo_x = std::min(lo_x, e.box[0]), lo_y = std::min(lo_y, e.box[1]);
-            hi_x = std::max(hi_x, e.box[2]), hi_y = std::max(hi_y, e.box[3]);
-        }
-        size_sum += (e.box[2] - e.box[0]) + (e.box[3] - e.box[1]);
-        m_live.push_back(e);
+        e.object = &o;
+        e.c = c;
+        e.id = c->m_id;
+        e.layer = static_cast<std::uint8_t>(layer);
+        e.circle = c->shape == Collider2D::Shape::Circle;
+        m_found.push_back(e);
+        ++count[layer];
     }
-    m_seen.clear();
-    m_new.clear();
-    if (m_live.size() < 2) {
-        m_pairs.reset(0);
+    std::uint32_t at = 0;
+    for (int l = 0; l < kLayers; ++l) {
+        m_layer_begin[l] = at;
+        at += count[l];
+    }
+    m_layer_begin[kLayers] = at;
+    m_live.resize(m_found.size());
+    std::uint32_t next[kLayers];
+    std::copy(std::begin(m_layer_begin), std::end(m_layer_begin) - 1, next);
+    for (const Entry& e : m_found) m_live[next[e.layer]++] = e;
+}
+
+namespace {
+// Different objects whose boxes touch.
+inline bool boxes_touch(const float* a, const GameObject* ao, const float* b, const GameObject* bo) {
+    return (ao != bo) & (b[0] <= a[2]) & (a[0] <= b[2]) & (b[1] <= a[3]) & (a[1] <= b[3]);
+}
+}  // namespace
+
+inline void Physics2D::test(std::uint32_t a, std::uint32_t b) {
+    const Entry &ea = m_live[a], &eb = m_live[b];
+    test(a, b, boxes_touch(ea.box, ea.object, eb.box, eb.object));
+}
+
+// Files m_live[begin, end) under the cells of their lower-left corners, in a grid of about the mean
+// collider size (the best trade, in the benchmarks, between cells looked at and colliders tested a
+// cell) with at most a few cells a collider, so that spread-out sides stay cheap. A collider that
+// overlaps another has its lower-left corner at most the grid's reach down and left of the
+// other's, and not past the other's upper-right corner; columns and rows clamp, keeping that
+// order, so a corner outside the grid is still found. Each cell is a chain through m_next.
+void Physics2D::file(std::uint32_t begin, std::uint32_t end) {
+    const Entry* live = m_live.data();
+    const std::uint32_t n = end - begin;
+    float size_sum = 0, lo_x = live[begin].box[0], lo_y = live[begin].box[1], hi_x = lo_x, hi_y = lo_y;
+    for (std::uint32_t i = begin; i < end; ++i) {
+        const float* b = live[i].box;
+        size_sum += (b[2] - b[0]) + (b[3] - b[1]);
+        lo_x = std::min(lo_x, b[0]), lo_y = std::min(lo_y, b[1]);
+        hi_x = std::max(hi_x, b[0]), hi_y = std::max(hi_y, b[1]);
+    }
+    Grid& g = m_grid;
+    float cell = std::max(1e-3f, 0.75f * size_sum / static_cast<float>(n));
+    const float span_x = hi_x - lo_x, span_y = hi_y - lo_y;
+    while ((span_x / cell + 1) * (span_y / cell + 1) > 4.0f * static_cast<float>(n)) cell *= 2;
+    g.gx = static_cast<int>(span_x / cell) + 1;
+    g.gy = static_cast<int>(span_y / cell) + 1;
+    g.origin_x = lo_x, g.origin_y = lo_y;
+    g.inv_cell = 1.0f / cell;
+    m_head.assign(static_cast<std::size_t>(g.gx * g.gy), kNone);
+    if (m_next.size() < m_live.size()) m_next.resize(m_live.size());
+    m_big.clear();
+    const float big = kBigCells * cell;
+    g.lo_x = hi_x, g.lo_y = hi_y, g.hi_x = lo_x, g.hi_y = lo_y;  // the span of the corners filed
+    g.reach_x = g.reach_y = 0;
+    for (std::uint32_t i = begin; i < end; ++i) {
+        const float* b = live[i].box;
+        const float w = b[2] - b[0], h = b[3] - b[1];
+        if (w > big || h > big) {
+            m_big.push_back(i);
+            continue;
+        }
+        g.reach_x = std::max(g.reach_x, w), g.reach_y = std::max(g.reach_y, h);
+        g.lo_x = std::min(g.lo_x, b[0]), g.lo_y = std::min(g.lo_y, b[1]);
+        g.hi_x = std::max(g.hi_x, b[0]), g.hi_y = std::max(g.hi_y, b[1]);
+        std::uint32_t& head = m_head[static_cast<std::size_t>(g.cell_y(b[1]) * g.gx + g.cell_x(b[0]))];
+        m_next[i] = head;
+        head = i;
+    }
+    // Sizes and corners above were rounded: a margin far above those errors keeps the reach sound.
+    const float margin = (std::max({std::fabs(lo_x), std::fabs(lo_y), std::fabs(hi_x), std::fabs(hi_y)}) + big) * 0x1p-20f;
+    g.reach_x += margin, g.reach_y += margin;
+}
+
+// Tests m_live[q] against the filed colliders that may overlap it, those after `after` in m_live.
+void Physics2D::query(std::uint32_t q, std::uint32_t after) {
+    const Grid& g = m_grid;
+    const Entry& eq = m_live[q];
+    const float* b = eq.box;
+    const float left = b[0] - g.reach_x, down = b[1] - g.reach_y;
+    if (b[2] < g.lo_x || b[3] < g.lo_y || left > g.hi_x || down > g.hi_y) return;
+    const int x0 = g.cell_x(left), x1 = g.cell_x(b[2]), y0 = g.cell_y(down), y1 = g.cell_y(b[3]);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (std::uint32_t k = m_head[static_cast<std::size_t>(y * g.gx + x)]; k != kNone; k = m_next[k]) {
+                const Entry& ek = m_live[k];
+                test(q, k, (k > after || after == kNone) & boxes_touch(b, eq.object, ek.box, ek.object));
+            }
+}
+
+// Two layers that meet: a few colliders against all of the other side, else the smaller side filed
+// and looked into by the other.
+void Physics2D::list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint32_t b_begin, std::uint32_t b_end) {
+    if (a_end - a_begin > b_end - b_begin) std::swap(a_begin, b_begin), std::swap(a_end, b_end);
+    const std::uint32_t na = a_end - a_begin, nb = b_end - b_begin;
+    if (na <= kFewColliders || std::uint64_t(na) * nb <= kFewPairs) {
+        for (std::uint32_t a = a_begin; a < a_end; ++a)
+            for (std::uint32_t b = b_begin; b < b_end; ++b) test(a, b);
         return;
     }
+    file(a_begin, a_end);
+    for (std::uint32_t a : m_big)
+        for (std::uint32_t b = b_begin; b < b_end; ++b) test(a, b);
+    for (std::uint32_t b = b_begin; b < b_end; ++b) query(b, kNone);
+}
 
-    build_grid(lo_x, lo_y, hi_x, hi_y, size_sum);
-    find_overlaps();
+// A layer that meets itself: each filed collider looks at the filed ones after it, and the big
+// ones are tested against all the others.
+void Physics2D::list_self(std::uint32_t begin, std::uint32_t end) {
+    const std::uint32_t n = end - begin;
+    if (std::uint64_t(n) * n <= 2 * kFewPairs) {
+        for (std::uint32_t a = begin; a < end; ++a)
+            for (std::uint32_t b = a + 1; b < end; ++b) test(a, b);
+        return;
+    }
+    file(begin, end);
+    std::size_t next_big = 0;
+    for (std::uint32_t a = begin; a < end; ++a) {
+        if (next_big < m_big.size() && m_big[next_big] == a) {
+            ++next_big;
+            for (std::uint32_t b = a + 1; b < end; ++b) test(a, b);
+        } else {
+            query(a, a);
+            // Big ones before it were tested against it already; those after it are tested here.
+            for (std::size_t k = next_big; k < m_big.size(); ++k) test(a, m_big[k]);
+        }
+    }
+}
+
+// Every pair of live colliders on layers that meet whose boxes touch, once each, into m_tests.
+void Physics2D::list_tests() {
+    m_test_count = 0;
+    for (int la = 0; la < kLayers; ++la) {
+        const std::uint32_t a_begin = m_layer_begin[la], a_end = m_layer_begin[la + 1];
+        if (a_begin == a_end) continue;
+        for (int lb = la; lb < kLayers; ++lb) {
+            const std::uint32_t b_begin = m_layer_begin[lb], b_end = m_layer_begin[lb + 1];
+            if (b_begin == b_end || !((m_mask[la] >> lb) & 1u)) continue;
+            if (la == lb)
+                list_self(a_begin, a_end);
+            else
+                list_cross(a_begin, a_end, b_begin, b_end);
+        }
+    }
+}
+
+// Every overlapping pair of live colliders on layers that meet, once each, into m_seen: of the
+// pairs whose boxes touch, those whose real outlines do. The outline test is not branched on
+// (keeping what passes by writing every item and counting those that pass): its outcome follows no
+// pattern a predictor could learn.
+void Physics2D::find_overlaps() {
+    list_tests();
+    const Entry* live = m_live.data();
+    m_seen.resize(m_test_count);
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < m_test_count; ++i) {
+        const Entry &a = live[m_tests[i].a], &b = live[m_tests[i].b];
+        const bool a_first = a.id < b.id;
+        m_seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
+        found += outlines_overlap(a.circle, a.box, b.circle, b.box);
+    }
+    m_seen.resize(found);
+}
+
+void Physics2D::detect() {
+    collect();
+    m_seen.clear();
+    m_new.clear();
+    if (m_live.size() >= 2) find_overlaps();
 
     // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
     // a side) are forgotten, so they may enter again.

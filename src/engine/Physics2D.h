@@ -2,9 +2,10 @@
 // 2D trigger physics: bodies with velocity, gravity scale and impulses (mass 1), and circle or
 // box trigger colliders. A trigger enter is reported once when a pair of live colliders on layers
 // that collide starts to overlap, and again only after they separated or one was hidden.
-// Candidate pairs come from a uniform grid rebuilt each step, not from testing all pairs: each
-// collider sits in the one cell of its lower-left corner, in a grid of its own layer, and only
-// layers that collide look into each other's grids.
+// Candidate pairs are not found by testing all pairs: for each pair of layers that meet, a side of
+// a few colliders (a goal line, a wall) is tested straight against the other side, and otherwise
+// the smaller side is filed in a uniform grid, each collider in the one cell of its lower-left
+// corner, that the other side looks into.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -94,38 +95,53 @@ public:
     };
 
 private:
-    // A live collider as this step sees it: its outline's bounds and the grid slot (its layer's
-    // grid and the cell of its lower-left corner) it is filed under.
+    // A live collider as this step sees it: its outline's bounds and what a contact needs.
     struct Entry {
-        Collider2D* c;
-        const GameObject* object;
         float box[4];  // min x, min y, max x, max y
-        std::uint32_t id, slot;
-        int layer;
+        const GameObject* object;
+        Collider2D* c;
+        std::uint32_t id;
+        std::uint8_t layer;
         bool circle;
     };
-    // What the pair search reads of a collider, kept small so the grid stays in the nearest cache.
-    struct Filed {
-        float box[4];
-        const GameObject* object;
-        std::uint32_t live;  // index in m_live
-        std::uint32_t circle;
-    };
-    // Grid slots of one layer: where its cells start in m_grid, and how far beyond its lower-left
-    // corner any of its colliders reaches.
-    struct LayerGrid {
-        std::uint32_t first_slot = 0, count = 0;
-        float width = 0, height = 0;
+    // One side of a layer pair filed under the cells of their lower-left corners: where the cells
+    // start, the span of the corners filed, and how far beyond its lower-left corner any filed
+    // collider reaches.
+    struct Grid {
+        float origin_x = 0, origin_y = 0, inv_cell = 1;
+        int gx = 1, gy = 1;
+        float lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0;
+        float reach_x = 0, reach_y = 0;
+        // The grid column (row) of a world x (y), clamped to the grid.
+        int cell_x(float x) const {
+            return static_cast<int>(std::clamp((x - origin_x) * inv_cell, 0.0f, static_cast<float>(gx - 1)));
+        }
+        int cell_y(float y) const {
+            return static_cast<int>(std::clamp((y - origin_y) * inv_cell, 0.0f, static_cast<float>(gy - 1)));
+        }
     };
     struct Test {
-        std::uint32_t a, b;  // indices in m_grid
+        std::uint32_t a, b;  // indices in m_live
     };
-    void build_grid(float lo_x, float lo_y, float hi_x, float hi_y, float size_sum);
-    void find_overlaps();
+    struct Contact {
+        std::uint64_t key;
+        Collider2D *a, *b;
+    };
+    void collect();
     void list_tests();
-    // The grid column (row) of a world x (y), clamped to the grid.
-    int cell_x(float x) const { return std::clamp(static_cast<int>((x - m_lo_x) * m_inv_cell), 0, m_gx - 1); }
-    int cell_y(float y) const { return std::clamp(static_cast<int>((y - m_lo_y) * m_inv_cell), 0, m_gy - 1); }
+    void list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint32_t b_begin, std::uint32_t b_end);
+    void list_self(std::uint32_t begin, std::uint32_t end);
+    void file(std::uint32_t begin, std::uint32_t end);
+    void query(std::uint32_t q, std::uint32_t after);
+    void find_overlaps();
+    // Lists the pair for the outline test if their boxes touch: written whatever the outcome, and
+    // counted only if they do, as the outcome often follows no pattern a predictor could learn.
+    void test(std::uint32_t a, std::uint32_t b, bool touch) {
+        if (m_test_count == m_tests.size()) m_tests.resize(2 * m_tests.size() + 64);
+        m_tests[m_test_count] = {a, b};
+        m_test_count += touch;
+    }
+    void test(std::uint32_t a, std::uint32_t b);
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
     }
@@ -136,21 +152,18 @@ private:
     // In no fixed order (removal swaps the last one in): reports are sorted by collider id.
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
-    // This step's live colliders in creation order, and the same sorted by grid slot with those
-    // too big for the grid last (from m_big_begin; tested against every collider of the layers
-    // they meet).
-    std::vector<Entry> m_live;
-    std::vector<Filed> m_grid;
-    std::uint32_t m_big_begin = 0;
-    std::vector<Test> m_tests;  // pairs of m_grid that may overlap, while the search runs
-    std::vector<std::uint32_t> m_slot_start;
-    LayerGrid m_layer_grid[kLayers];
-    int m_gx = 0, m_gy = 0;
-    float m_lo_x = 0, m_lo_y = 0, m_inv_cell = 1;
-    struct Contact {
-        std::uint64_t key;
-        Collider2D *a, *b;
-    };
+    // This step's live colliders as found, and the same grouped by layer: layer l holds
+    // m_live[m_layer_begin[l] .. m_layer_begin[l + 1]).
+    std::vector<Entry> m_found, m_live;
+    std::uint32_t m_layer_begin[kLayers + 1] = {};
+    // The grid of the side being looked into: cell s chains m_live indices from m_head[s] through
+    // m_next to kNone; those too big for it are in m_big, ascending.
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+    Grid m_grid;
+    std::vector<std::uint32_t> m_head, m_next, m_big;
+    // Pairs of m_live whose boxes touch, while the search runs: the first m_test_count.
+    std::vector<Test> m_tests;
+    std::size_t m_test_count = 0;
     std::vector<Contact> m_seen, m_new;
     // Overlapping pairs of the last step, and of this one while it is found.
     PairSet m_pairs, m_pairs_now;

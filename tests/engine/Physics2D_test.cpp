@@ -122,6 +122,11 @@ TEST(Physics2D, BodiesMoveByVelocityGravityAndImpulse) {
     Vec3 at = o.transform().position();
     w.run_for(0.5, World::kFixedStep);
     EXPECT_EQ(o.transform().position(), at);
+    // A body at rest still falls while gravity pulls it.
+    auto& resting = w.create("resting").add<Rigidbody2D>();
+    w.wake_all();
+    w.frame(World::kFixedStep);
+    EXPECT_LT(resting.game_object().transform().position().y, 0.0f);
 }
 
 namespace {
@@ -132,9 +137,9 @@ struct EnterLog : Behaviour {
 };
 }  // namespace
 
-// The grid finds exactly the pairs that testing every pair finds: a crowded random field of small,
-// large and huge circles and boxes on layers that meet themselves or not, some objects with two
-// colliders, moved and hidden at random between steps.
+// The search finds exactly the pairs that testing every pair finds: a crowded random field of
+// small, large and huge circles and boxes on layers that meet themselves or not, one layer of only
+// a few colliders, some objects with two colliders, moved and hidden at random between steps.
 TEST(Physics2D, GridFindsTheSamePairsAsTestingEveryPair) {
     World w;
     Random::seed(7);
@@ -142,7 +147,7 @@ TEST(Physics2D, GridFindsTheSamePairsAsTestingEveryPair) {
     std::multiset<Enter> log;
     for (int i = 0; i < 120; ++i) {
         auto& o = w.create("o");
-        o.layer = i % 4;
+        o.layer = i % 40 == 1 ? 4 : i % 4;
         for (int k = 0; k < (i % 7 == 0 ? 2 : 1); ++k) {
             auto& c = o.add<Collider2D>();
             c.shape = i % 3 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;

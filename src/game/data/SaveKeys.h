@@ -57,6 +57,8 @@ inline constexpr std::string_view SOUND_Volume = "SOUND_Volume";
 inline constexpr std::string_view BGM_Volume = "BGM_Volume";
 inline constexpr std::string_view Tutorial_Step = "Tutorial_Step";
 inline constexpr std::string_view Booster_LOCKON = "Booster_LOCKON";
+// A scene's last-visit time: the pattern followed by the scene number.
+inline constexpr std::string_view TIME_SCENE_FINAL_VISIT = "TIME_SCENE_FINAL_VISIT";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -77,6 +79,7 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY, Booster_LOCKON,
                                    ALL_TAP, Missile_Buff_Time, Mineral_Buff_Time, Cooltime_Buff_Time,
                                    Mineral_CART_Buff_Time, Skill_Cooltime_now,
-                                   LV, BEST_LV, ALL_KILL, ALL_BOSSKILL, BOX_Count, PORTAL_Parts_count};
+                                   LV, BEST_LV, ALL_KILL, ALL_BOSSKILL, BOX_Count, PORTAL_Parts_count,
+                                   TIME_SCENE_FINAL_VISIT};
 
 }  // namespace SaveKeys

@@ -15,6 +15,8 @@
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Sprite_DB.h"
+#include "game/data/U_time_leader.h"
+#include "game/data/UTime.h"
 #include "game/data/Unit_DB.h"
 #include "game/rewards/BoxFairy.h"
 #include "game/scene/Scene_Parts.h"
@@ -75,6 +77,7 @@ void Game_Scene::forget() {
     camera = nullptr;
     action_man = nullptr;
     save_state = nullptr;
+    time_leader = nullptr;
     units.clear();
     body = nullptr;
     skill_unit = nullptr;
@@ -90,6 +93,7 @@ void Game_Scene::build(engine::World& w) {
     Setup_Battle_Layers(w.physics());
     make_tables(w);
     make_save_state(w);
+    make_time_keeper(w);
     make_camera(w);
     make_sound(w);
     make_tutorial(w);
@@ -138,6 +142,14 @@ void Game_Scene::make_save_state(engine::World& w) {
     auto& o = make(w, "Now_Data", nullptr);
     save_state = &o.add<Now_Data>();
     m_save_state = {&o};
+}
+
+void Game_Scene::make_time_keeper(engine::World& w) {
+    // The time source sits on the keeper's object and wakes before it.
+    auto& o = make(w, "U_time_leader", nullptr);
+    UTime& source = o.add<UTime>();
+    time_leader = &o.add<U_time_leader>();
+    time_leader->utime = &source;
 }
 
 void Game_Scene::make_camera(engine::World& w) {

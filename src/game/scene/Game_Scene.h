@@ -29,6 +29,7 @@ class Monster_DB;
 class Sprite_DB;
 class Now_Data;
 class Character;
+class U_time_leader;
 
 class Game_Scene {
 public:
@@ -115,6 +116,7 @@ public:
     engine::Camera* camera = nullptr;
     ActionMan* action_man = nullptr;
     Now_Data* save_state = nullptr;
+    U_time_leader* time_leader = nullptr;
     std::vector<Character*> units;
     Character* body = nullptr;
     Character* skill_unit = nullptr;
@@ -125,6 +127,7 @@ private:
     void build(engine::World& w);
     void make_tables(engine::World& w);
     void make_save_state(engine::World& w);
+    void make_time_keeper(engine::World& w);
     void make_camera(engine::World& w);
     void make_sound(engine::World& w);
     void make_tutorial(engine::World& w);

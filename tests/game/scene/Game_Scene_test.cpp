@@ -9,6 +9,8 @@
 #include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Sprite_DB.h"
+#include "game/data/UTime.h"
+#include "game/data/U_time_leader.h"
 #include "game/data/Unit_DB.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tutorial_Manager.h"
@@ -33,6 +35,9 @@ void expect_all_registered(const Game_Scene& s) {
     EXPECT_NE(Unit_DB::me, nullptr);
     EXPECT_NE(Monster_DB::me, nullptr);
     EXPECT_NE(Sprite_DB::me, nullptr);
+    ASSERT_EQ(U_time_leader::me, s.time_leader);
+    ASSERT_NE(UTime::_instance, nullptr);
+    EXPECT_EQ(s.time_leader->utime, UTime::_instance);
 }
 
 void expect_none_registered() {
@@ -46,6 +51,8 @@ void expect_none_registered() {
     EXPECT_EQ(Unit_DB::me, nullptr);
     EXPECT_EQ(Monster_DB::me, nullptr);
     EXPECT_EQ(Sprite_DB::me, nullptr);
+    EXPECT_EQ(U_time_leader::me, nullptr);
+    EXPECT_EQ(UTime::_instance, nullptr);
 }
 }  // namespace
 

@@ -1,10 +1,13 @@
 #pragma once
 // Arbitrary-precision integer for hit points, damage, currencies, prices and lifetime counters.
-// A thin value type over GMP; division truncates toward zero, as the game's curves expect.
+// Division truncates toward zero, as the game's curves expect. Most values the battle handles fit
+// 64 bits: those are kept as a plain integer and worked on without GMP (no allocation, no call);
+// a result that does not fit moves to a GMP integer, and one that fits again moves back.
 #include <gmpxx.h>
 
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,9 +18,30 @@ namespace engine {
 class BigInteger {
 public:
     BigInteger() = default;
-    BigInteger(long long v) : m_v(static_cast<long>(v)) {}  // NOLINT: numbers mix freely with literals
-    BigInteger(int v) : m_v(static_cast<long>(v)) {}         // NOLINT
-    explicit BigInteger(mpz_class v) : m_v(std::move(v)) {}
+    BigInteger(long long v) : m_small(v) {}  // NOLINT: numbers mix freely with literals
+    BigInteger(int v) : m_small(v) {}        // NOLINT
+    explicit BigInteger(mpz_class v) { assign(std::move(v)); }
+    BigInteger(const BigInteger& o) : m_small(o.m_small) {
+        if (o.m_big) m_big = std::make_unique<mpz_class>(*o.m_big);
+    }
+    BigInteger(BigInteger&& o) noexcept : m_small(o.m_small), m_big(std::move(o.m_big)) { o.m_small = 0; }
+    BigInteger& operator=(const BigInteger& o) {
+        if (this == &o) return *this;
+        m_small = o.m_small;
+        if (!o.m_big)
+            m_big.reset();
+        else if (m_big)
+            *m_big = *o.m_big;
+        else
+            m_big = std::make_unique<mpz_class>(*o.m_big);
+        return *this;
+    }
+    BigInteger& operator=(BigInteger&& o) noexcept {
+        m_small = o.m_small;
+        m_big = std::move(o.m_big);
+        o.m_small = 0;
+        return *this;
+    }
 
     // Decimal digits with an optional leading '-'; anything else (blank, '+', spaces, dots) is refused.
     static std::optional<BigInteger> parse(std::string_view text);
@@ -28,21 +52,48 @@ public:
     static BigInteger from_float(float f);
     static BigInteger pow10(unsigned exponent);
 
-    std::string to_string() const { return m_v.get_str(10); }
-    double to_double() const { return m_v.get_d(); }
+    std::string to_string() const { return m_big ? m_big->get_str(10) : std::to_string(m_small); }
+    double to_double() const;
     // Saturates at the int32 / int64 limits.
     std::int32_t to_int32() const;
     std::int64_t to_int64() const;
-    int sign() const { return sgn(m_v); }
-    bool is_zero() const { return sign() == 0; }
+    int sign() const { return m_big ? sgn(*m_big) : (m_small > 0) - (m_small < 0); }
+    bool is_zero() const { return !m_big && m_small == 0; }
     // Number of decimal digits of the magnitude (1 for zero).
     std::size_t digit_count() const;
-    const mpz_class& raw() const { return m_v; }
+    mpz_class to_mpz() const { return m_big ? *m_big : mpz_class(static_cast<long>(m_small)); }
 
-    BigInteger operator-() const { return BigInteger(mpz_class(-m_v)); }
-    BigInteger& operator+=(const BigInteger& o) { m_v += o.m_v; return *this; }
-    BigInteger& operator-=(const BigInteger& o) { m_v -= o.m_v; return *this; }
-    BigInteger& operator*=(const BigInteger& o) { m_v *= o.m_v; return *this; }
+    BigInteger operator-() const {
+        if (!m_big && m_small != INT64_MIN) return BigInteger(static_cast<long long>(-m_small));
+        return BigInteger(mpz_class(-to_mpz()));
+    }
+    BigInteger& operator+=(const BigInteger& o) {
+        long long r;
+        if (!m_big && !o.m_big && !__builtin_add_overflow(m_small, o.m_small, &r)) {
+            m_small = r;
+            return *this;
+        }
+        assign(to_mpz() + o.to_mpz());
+        return *this;
+    }
+    BigInteger& operator-=(const BigInteger& o) {
+        long long r;
+        if (!m_big && !o.m_big && !__builtin_sub_overflow(m_small, o.m_small, &r)) {
+            m_small = r;
+            return *this;
+        }
+        assign(to_mpz() - o.to_mpz());
+        return *this;
+    }
+    BigInteger& operator*=(const BigInteger& o) {
+        long long r;
+        if (!m_big && !o.m_big && !__builtin_mul_overflow(m_small, o.m_small, &r)) {
+            m_small = r;
+            return *this;
+        }
+        assign(to_mpz() * o.to_mpz());
+        return *this;
+    }
     // Truncating division; dividing by zero gives zero instead of stopping the game.
     BigInteger& operator/=(const BigInteger& o);
     BigInteger& operator%=(const BigInteger& o);
@@ -52,16 +103,26 @@ public:
     friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }
     friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
     friend BigInteger operator%(BigInteger a, const BigInteger& b) { return a %= b; }
-    friend bool operator==(const BigInteger& a, const BigInteger& b) { return cmp(a.m_v, b.m_v) == 0; }
+    friend bool operator==(const BigInteger& a, const BigInteger& b) { return compare(a, b) == 0; }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-        int c = cmp(a.m_v, b.m_v);
+        const int c = compare(a, b);
         return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater
                                                            : std::strong_ordering::equal;
     }
     friend std::ostream& operator<<(std::ostream& os, const BigInteger& b) { return os << b.to_string(); }
 
 private:
-    mpz_class m_v{0};
+    static_assert(sizeof(long) == sizeof(long long), "GMP's long must hold the small form");
+    static int compare(const BigInteger& a, const BigInteger& b) {
+        if (!a.m_big && !b.m_big) return (a.m_small > b.m_small) - (a.m_small < b.m_small);
+        return compare_big(a, b);
+    }
+    static int compare_big(const BigInteger& a, const BigInteger& b);
+    // Takes a GMP result, in the small form when it fits.
+    void assign(mpz_class v);
+
+    long long m_small = 0;              // the value, while m_big is empty
+    std::unique_ptr<mpz_class> m_big;   // set only for values outside 64 bits
 };
 
 }  // namespace engine

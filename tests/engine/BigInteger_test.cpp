@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <gmpxx.h>
+
+#include <random>
+
 using engine::BigInteger;
 
 TEST(BigInteger, ParseAcceptsOnlyDecimalDigits) {
@@ -40,4 +44,43 @@ TEST(BigInteger, ArithmeticAndOrderingOnHugeValues) {
     EXPECT_EQ(b.digit_count(), 81u);
     EXPECT_EQ(BigInteger(-5).digit_count(), 1u);
     EXPECT_EQ(a.to_int32(), 2147483647);
+}
+
+// Values near the 64-bit edges, where a result moves between the plain and the GMP form, checked
+// operation by operation against GMP itself.
+TEST(BigInteger, AgreesWithGmpAcrossThe64BitEdges) {
+    const mpz_class max64("9223372036854775807"), min64("-9223372036854775808");
+    std::vector<mpz_class> seeds = {0, 1, -1, 2, -2, 7, -7, 1000, max64, min64, max64 - 1, min64 + 1,
+                                    max64 + 1, min64 - 1, max64 * 3, min64 * min64, mpz_class("3037000499"),
+                                    mpz_class("3037000500"), mpz_class("-3037000500")};
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 40; ++i) seeds.push_back(mpz_class(std::to_string(static_cast<long long>(rng()))));
+    auto big = [](const mpz_class& v) { return *BigInteger::parse(v.get_str()); };
+    auto tdiv = [](const mpz_class& a, const mpz_class& b, bool rem) {
+        mpz_class r;
+        if (b == 0) return mpz_class(0);
+        rem ? mpz_tdiv_r(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t()) : mpz_tdiv_q(r.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        return r;
+    };
+    for (const mpz_class& a : seeds)
+        for (const mpz_class& b : seeds) {
+            const BigInteger x = big(a), y = big(b);
+            SCOPED_TRACE(a.get_str() + " and " + b.get_str());
+            EXPECT_EQ((x + y).to_string(), mpz_class(a + b).get_str());
+            EXPECT_EQ((x - y).to_string(), mpz_class(a - b).get_str());
+            EXPECT_EQ((x * y).to_string(), mpz_class(a * b).get_str());
+            EXPECT_EQ((x / y).to_string(), tdiv(a, b, false).get_str());
+            EXPECT_EQ((x % y).to_string(), tdiv(a, b, true).get_str());
+            EXPECT_EQ(x < y, a < b);
+            EXPECT_EQ(x == y, a == b);
+            // A result back inside 64 bits equals the same value made directly.
+            EXPECT_EQ(x + y - y, x);
+        }
+    for (const mpz_class& a : seeds) {
+        const BigInteger x = big(a);
+        EXPECT_EQ((-x).to_string(), mpz_class(-a).get_str());
+        EXPECT_EQ(x.to_double(), a.get_d());
+        EXPECT_EQ(x.digit_count(), a == 0 ? 1u : mpz_class(abs(a)).get_str().size());
+        EXPECT_EQ(x.sign(), sgn(a));
+    }
 }

@@ -1,5 +1,7 @@
 #include "engine/BigInteger.h"
 
+#include "engine/FloatToInt.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -44,12 +46,7 @@ BigInteger BigInteger::parse_or(std::string_view text, const BigInteger& fallbac
     return v ? *v : fallback;
 }
 
-BigInteger BigInteger::from_float(float f) {
-    if (std::isnan(f)) return BigInteger(0);
-    if (f >= 2147483647.0f) return BigInteger(std::numeric_limits<std::int32_t>::max());
-    if (f <= -2147483648.0f) return BigInteger(std::numeric_limits<std::int32_t>::min());
-    return BigInteger(static_cast<std::int32_t>(f));
-}
+BigInteger BigInteger::from_float(float f) { return BigInteger(truncate_to_int32(f)); }
 
 BigInteger BigInteger::pow10(unsigned exponent) {
     if (exponent <= 18) {

@@ -18,13 +18,17 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/TextAssets.h"
+#include "game/data/Arch_DB.h"
+#include "game/data/Artifact_DB.h"
+#include "game/data/Box_DB.h"
+#include "game/data/Dungeon_DB.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/TableError.h"
 #include "game/data/Unit_DB.h"
 
 namespace {
-enum class Holder { Misile, Unit, Monster };
+enum class Holder { Misile, Unit, Monster, Artifact, Arch, Box, Dungeon };
 struct File {
     const char* name;
     Holder holder;
@@ -33,6 +37,9 @@ constexpr File kFiles[] = {
     {"options", Holder::Misile},  {"missiles", Holder::Misile}, {"rarity", Holder::Misile},
     {"launcher_parts", Holder::Misile}, {"skills", Holder::Misile}, {"units", Holder::Unit},
     {"stages", Holder::Monster},  {"monsters", Holder::Monster}, {"monster_groups", Holder::Monster},
+    {"artifacts", Holder::Artifact}, {"diablo_artifacts", Holder::Artifact}, {"achievements", Holder::Arch},
+    {"subquests", Holder::Arch}, {"boxes", Holder::Box}, {"dungeons", Holder::Dungeon},
+    {"dungeon_rewards", Holder::Dungeon},
 };
 constexpr std::size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 // Rows kept of the tables that are cut down; enough for every reference the others make.
@@ -50,7 +57,7 @@ std::string read_all(const std::filesystem::path& p) {
 
 struct Setup {
     std::filesystem::path dir;
-    Misile_DB names;  // the options and missiles the unit table refers to, loaded once
+    Misile_DB names;  // the options and missiles the unit and artifact tables refer to, loaded once
 };
 
 Setup* make_setup() {
@@ -110,6 +117,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 point_at_fuzz_file(m, file, {&Monster_DB::DB_file, &Monster_DB::Monster_DB_file,
                                              &Monster_DB::Monster_Groups_file});
                 m.Setting();
+                break;
+            }
+            case Holder::Artifact: {
+                Artifact_DB a;
+                a.misile_db = &setup->names;
+                point_at_fuzz_file(a, file, {&Artifact_DB::DB_file, &Artifact_DB::diablo_artifact_DB_file});
+                a.Setting();
+                break;
+            }
+            case Holder::Arch: {
+                Arch_DB a;
+                point_at_fuzz_file(a, file, {&Arch_DB::DB_file, &Arch_DB::Sub_DB_file});
+                a.Setting();
+                break;
+            }
+            case Holder::Box: {
+                Box_DB b;
+                b.DB_file = kFuzzFile;
+                b.Setting();
+                break;
+            }
+            case Holder::Dungeon: {
+                Dungeon_DB d;
+                point_at_fuzz_file(d, file, {&Dungeon_DB::DB_file, &Dungeon_DB::DB_file_for_REWARD});
+                d.Setting();
                 break;
             }
         }

@@ -175,9 +175,173 @@ def stages():
              "hp_per_lv": str(2 * (i + 1)), "gold": str(3 + i)} for i in range(100)]
 
 
+# ---- achievements and sub-quests -------------------------------------------------------------
+# Achievement 0 has no goal (no screen shows it); 1 to 16 count one lifetime counter each, five
+# levels apiece, paying uranium.
+ACHIEVEMENT_GOALS = [
+    ("ALL_TAP", [100, 1000, 10000, 100000, 1000000]),
+    ("ALL_MINERAL", [10 ** 3, 10 ** 6, 10 ** 9, 10 ** 12, 10 ** 15]),
+    ("ALL_GAS", [100, 1000, 10000, 100000, 1000000]),
+    ("ALL_P_STONE", [10, 100, 1000, 10000, 100000]),
+    ("ARTIFACT_COUNT", [1, 5, 10, 15, 20]),
+    ("BEST_LV", [50, 100, 300, 1000, 2000]),
+    ("ALL_PLAYTIME", [600, 3600, 36000, 360000, 3600000]),
+    ("ALL_MISSILE_COUNT", [5, 10, 20, 40, 60]),
+    ("ALL_KILL", [100, 1000, 10000, 100000, 1000000]),
+    ("ALL_BOSSKILL", [10, 50, 100, 500, 1000]),
+    ("ALL_DUNGEON_CLEAR", [1, 10, 50, 100, 500]),
+    ("ALL_SKILL_USE", [10, 100, 500, 1000, 5000]),
+    ("ALL_FAIRY", [10, 50, 100, 500, 1000]),
+    ("ALL_DROPPORT", [1, 3, 10, 30, 100]),
+    ("ALL_PROMOTE", [1, 5, 20, 50, 100]),
+    ("ALL_HIDDEN", [1, 2, 3, 4, 5]),
+]
+ACHIEVEMENT_REWARDS = [10, 20, 50, 100, 200]
+assert len(ACHIEVEMENT_GOALS) + 1 == 17
+
+
+def achievements():
+    rows = [{"arch_no": 0, "level": 0, "goal": "NONE", "target": "0", "reward_type": "MEDAL", "reward_value": "0"}]
+    for n, (goal, targets) in enumerate(ACHIEVEMENT_GOALS, start=1):
+        for level, (target, reward) in enumerate(zip(targets, ACHIEVEMENT_REWARDS)):
+            rows.append({"arch_no": n, "level": level, "goal": goal, "target": str(target), "reward_type": "MEDAL",
+                         "reward_value": str(reward)})
+    return rows
+
+
+SUBQUEST_GOALS = [("NOW_TAP", [200, 500, 1000]), ("NOW_KILL", [100, 300, 600]), ("NOW_BOSSKILL", [3, 5, 10]),
+                  ("NOW_PLAYTIME", [300, 600, 1200]), ("NOW_SKILL_USE", [5, 10, 20]), ("NOW_FARIY", [2, 4, 6]),
+                  ("NOW_DROPPORT", [1, 2, 3])]
+FIRST_QUEST_BOX = 2  # the shop's ordinary boxes
+
+
+def subquest_reward(i, step):
+    word = ["BOX", "P_STONE", "MEDAL", "STAR"][i % 4]
+    value = {"BOX": FIRST_QUEST_BOX + step, "P_STONE": 10 * (step + 1), "MEDAL": 5 * (step + 1), "STAR": 1}[word]
+    return word, str(value)
+
+
+def subquests():
+    rows = []
+    for goal, targets in SUBQUEST_GOALS:
+        for step, target in enumerate(targets):
+            word, value = subquest_reward(len(rows), step)
+            rows.append({"goal": goal, "target": str(target), "reward_type": word, "reward_value": value})
+    return rows
+
+
+# ---- artifacts ------------------------------------------------------------------------------
+# (first buff, base, growth per level), second buff or None; the second buff grows with
+# Artifact_Effect, so it stays small.
+ARTIFACTS = [
+    (("MISSILE_DMG_PER", 10, 2), ("GOLD_BONUS_PER_ALL", 2, 0.5)),
+    (("GOLD_BONUS_PER_ALL", 10, 2), None),
+    (("MISSILE_CRITICAL_PER", 1, 0.25), ("MISSILE_CRITICAL_DMG_PER", 5, 1)),
+    (("All_UNIT_ATTACK_PER", 10, 2), None),
+    (("HUMAN_ATTACK_PER", 10, 2), ("Golrem_Per", 1, 0.25)),
+    (("Mechanin_ATTACK_PER", 10, 2), None),
+    (("Air_ATTACK_PER", 10, 2), ("DMG_PLUS_PER_NORMAL_TARGET", 2, 0.5)),
+    (("DMG_PLUS_PER_BOSS_TARGET", 10, 2), None),
+    (("CRYSTAL_BONUS_PER", 5, 1), ("GOLD_BONUS_PER_BOSS", 5, 1)),
+    (("Boss_Save_Gold", 5, 1), None),
+    (("Booster_ADD_Time", 1, 0.25), ("Booster_DOUBLE_PER", 1, 0.25)),
+    (("ALL_SKILL_Cooltime_Minus", 1, 0.25), None),
+    (("Price_Discount_Unit", 1, 0.25), ("Price_Discount_Misile", 1, 0.25)),
+    (("Fairy_Wood_Box_Per", 2, 0.5), None),
+    (("QUEST_REWARD_PER", 5, 1), ("Portal_Parts_Drop_Per", 1, 0.25)),
+    (("Artifact_Effect", 1, 0.5), None),
+    (("DMG_PLUS_PER_GOLREM_TARGET", 10, 2), ("GOLD_BONUS_PER_GOLREM", 5, 1)),
+    (("DMG_PLUS_PER_Portal_TARGET", 10, 2), None),
+    (("MISSILE_DMG_PER_FINAL", 5, 1), ("ATTACK_PER_Artifact_Count", 1, 0.25)),
+    (("DMG_PER_ARTIFACT_FINAL", 5, 1), None),
+]
+ARTIFACT_MAX_LV = 100
+# Special artifacts: ten levels each, one part a level.
+DIABLO_ARTIFACTS = [
+    (("DMG_PLUS_PER_ALL", 5, 0), None),
+    (("Diablo_Hurt_PER", 5, 2), None),
+    (("Dungeon_A_boss_ADD_DMG_PER", 10, 5), None),
+    (("Dungeon_B_boss_ADD_DMG_PER", 10, 5), None),
+    (("Dungeon_D_boss_ADD_DMG_PER", 10, 5), None),
+    (("DMG_PLUS_PER_DUNGEON_BOSS_TARGET", 10, 5), ("Hellsteon_Bonus", 5, 2)),
+    (("Hellsteon_Bonus", 10, 5), None),
+    (("Dungeon_E_Play_time", 2, 1), ("DMG_PLUS_PER_ALL", 2, 0)),
+]
+DIABLO_MAX_LV = 10
+
+
+def artifact_rows(table, max_lv):
+    rows = []
+    for (a, a_value, a_plus), b in table:
+        b_name, b_value, b_plus = b if b else ("", 0, 0)
+        rows.append({"lvup_price": "10", "lvup_price_plus": "5", "buff_a": a, "buff_a_value": a_value,
+                     "buff_a_plus": a_plus, "buff_b": b_name, "buff_b_value": b_value, "buff_b_plus": b_plus,
+                     "max_lv": max_lv})
+    return rows
+
+
+def artifacts():
+    return artifact_rows(ARTIFACTS, ARTIFACT_MAX_LV)
+
+
+def diablo_artifacts():
+    return artifact_rows(DIABLO_ARTIFACTS, DIABLO_MAX_LV)
+
+
+# ---- boxes: the fairy's two, five shop kinds, the dark box ------------------------------------
+# name, price, P-stones [min, max), then up to four lines (first missile ID, end ID, parts); the
+# missiles of rarity r are the IDs 10r to 10r + 9.
+BOXES = [
+    ("Wood Box", 0, 1, 4, [(0, 10, 2)]),
+    ("Supply Box", 0, 2, 6, [(0, 10, 3), (10, 20, 1)]),
+    ("Bronze Box", 100, 5, 11, [(0, 20, 5), (10, 30, 2)]),
+    ("Silver Box", 300, 10, 21, [(0, 30, 8), (10, 30, 4), (20, 40, 2)]),
+    ("Gold Box", 1000, 20, 41, [(10, 30, 10), (20, 40, 5), (30, 50, 2)]),
+    ("Platinum Box", 3000, 40, 81, [(20, 40, 12), (30, 50, 6), (40, 60, 1)]),
+    ("Legend Box", 10000, 80, 151, [(30, 50, 15), (40, 60, 5), (40, 60, 3), (50, 60, 1)]),
+    ("Dark Box", 5000, 50, 101, [(40, 60, 5), (50, 60, 2)]),
+]
+
+
+def boxes():
+    rows = []
+    for name, price, stone_min, stone_max, lines in BOXES:
+        row = {"name": name, "price": price, "stone_min": stone_min, "stone_max": stone_max}
+        for letter, line in zip("abcd", lines + [(0, 0, 0)] * (4 - len(lines))):
+            row.update({letter + "_from": line[0], letter + "_to": line[1], letter + "_value": line[2]})
+        rows.append(row)
+    return rows
+
+
+# ---- dungeons: ten a chapter, ending on the fourth mode; lap-time rewards by goal -----------
+DUNGEON_TYPES = [1, 2, 3, 1, 2, 3, 1, 2, 3, 4]
+RANDOM_BUILDING = 7
+
+
+def dungeons():
+    return [{"building_type": i if i < RANDOM_BUILDING else RANDOM_BUILDING, "dungeon_type": t,
+             "stage_hp": 20 * (i + 1), "reward_a_type": "BUILDING", "reward_a_value": "1", "reward_a_plus": "0",
+             "reward_b_type": "P_STONE", "reward_b_value": str(10 * (i + 1)), "reward_b_plus": str(5 * (i + 1))}
+            for i, t in enumerate(DUNGEON_TYPES)]
+
+
+def dungeon_rewards():
+    # The best lap earns the richest boxes; counts grow with the goal.
+    rows = []
+    for g in range(50):
+        tiers = [(6, 1 + g // 10), (5, 1 + g // 10), (4, 1 + g // 5), (3, 2 + g // 5), (2, 3 + g // 5)]
+        row = {}
+        for letter, (kind, count) in zip("abcde", tiers):
+            row.update({letter + "_id": kind, letter + "_value": count})
+        rows.append(row)
+    return rows
+
+
 TABLES = {"options": options, "units": units, "missiles": missiles, "rarity": rarity,
           "launcher_parts": launcher_parts, "skills": skills, "monsters": monsters,
-          "monster_groups": monster_groups, "stages": stages}
+          "monster_groups": monster_groups, "stages": stages, "achievements": achievements,
+          "subquests": subquests, "artifacts": artifacts, "diablo_artifacts": diablo_artifacts, "boxes": boxes,
+          "dungeons": dungeons, "dungeon_rewards": dungeon_rewards}
 
 
 def main():

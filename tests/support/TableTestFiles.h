@@ -12,6 +12,10 @@
 
 #include "engine/Registry.h"
 #include "engine/TextAssets.h"
+#include "game/data/Arch_DB.h"
+#include "game/data/Artifact_DB.h"
+#include "game/data/Box_DB.h"
+#include "game/data/Dungeon_DB.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Unit_DB.h"
@@ -55,15 +59,23 @@ private:
     TempDir m_dir;
 };
 
-// The three holders, woken in start-up order (missiles, units, monsters).
+// The table holders, woken in start-up order (missiles first: the others name its options).
 struct LoadedTables {
     Misile_DB misile;
     Unit_DB unit;
     Monster_DB monster;
+    Artifact_DB artifact;
+    Arch_DB arch;
+    Box_DB box;
+    Dungeon_DB dungeon;
     LoadedTables() {
         misile.awake();
         unit.awake();
         monster.awake();
+        artifact.awake();
+        arch.awake();
+        box.awake();
+        dungeon.awake();
     }
 };
 

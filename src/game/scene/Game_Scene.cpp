@@ -10,7 +10,11 @@
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Main_Player.h"
 #include "game/battle/Misile_Cleaner.h"
+#include "game/data/Arch_DB.h"
+#include "game/data/Artifact_DB.h"
+#include "game/data/Box_DB.h"
 #include "game/data/Constants.h"
+#include "game/data/Dungeon_DB.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
@@ -130,12 +134,21 @@ void Game_Scene::make_tables(engine::World& w) {
     if (!m_sizes.tables) return;
     // Missiles before units: the unit buffs are option names of the missile tables.
     auto& misile = make(w, "Misile_DB", &root);
-    misile.add<Misile_DB>();
+    Misile_DB& names = misile.add<Misile_DB>();
     auto& unit = make(w, "Unit_DB", &root);
     unit.add<Unit_DB>();
     auto& monster = make(w, "Monster_DB", &root);
     monster.add<Monster_DB>();
-    m_tables.insert(m_tables.end(), {&misile, &unit, &monster});
+    // Artifact buffs are option names too.
+    auto& artifact = make(w, "Artifact_DB", &root);
+    artifact.add<Artifact_DB>().misile_db = &names;
+    auto& arch = make(w, "Arch_DB", &root);
+    arch.add<Arch_DB>();
+    auto& box = make(w, "Box_DB", &root);
+    box.add<Box_DB>();
+    auto& dungeon = make(w, "Dungeon_DB", &root);
+    dungeon.add<Dungeon_DB>();
+    m_tables.insert(m_tables.end(), {&misile, &unit, &monster, &artifact, &arch, &box, &dungeon});
 }
 
 void Game_Scene::make_save_state(engine::World& w) {

@@ -1,6 +1,8 @@
 // Registration of the table holders and the shipped tables as a whole.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Log.h"
 #include "game/data/Sprite_DB.h"
 #include "support/TableTestFiles.h"
@@ -64,6 +66,50 @@ TEST(ShippedTables, LoadThroughValidationWithTheirSizes) {
     for (int n : t.misile.RARE_misile_DB[0].Need_Parts) EXPECT_EQ(n, 0);
     EXPECT_EQ(t.misile.RARE_misile_DB[3].Need_Parts[0], 4);
     EXPECT_EQ(t.misile.RARE_misile_DB[5].Need_Parts[19], 120);
+
+    // The save state keeps one entry per row of these tables.
+    EXPECT_EQ(t.artifact.artifact_DB.size(), Now_Data::ARTIFACTS);
+    EXPECT_EQ(t.artifact.diablo_artifact_DB.size(), Now_Data::DIABLO_ARTIFACTS);
+    EXPECT_EQ(t.box.box_DB.size(), Now_Data::BOX_KINDS);
+    EXPECT_EQ(t.arch.arch_DB.size(), Now_Data::ACHIEVEMENTS);
+    EXPECT_EQ(t.arch.SUB_arch_DB.size(), 21u);
+    EXPECT_EQ(t.dungeon.dungeon_DB.size(), 10u);
+    EXPECT_EQ(t.dungeon.dungeon_DB_for_REWARD.size(), 50u);
+    for (const auto& a : t.artifact.artifact_DB) EXPECT_NE(a.BUFF_A_Type, NO_OPTION_ID);
+    for (const auto& a : t.artifact.diablo_artifact_DB) EXPECT_NE(a.BUFF_A_Type, NO_OPTION_ID);
+    // Every achievement but the unused first counts its own goal, its targets rising level by level.
+    std::set<Quest_Goal_Type> goals;
+    for (std::size_t n = 1; n < t.arch.arch_DB.size(); ++n) {
+        const auto& levels = t.arch.arch_DB[n].Arch;
+        ASSERT_EQ(levels.size(), 5u) << n;
+        goals.insert(levels[0].GOAL_TYPE);
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            EXPECT_EQ(levels[l].GOAL_TYPE, levels[0].GOAL_TYPE) << n;
+            if (l > 0) {
+                EXPECT_GT(*engine::BigInteger::parse(levels[l].TARGET_VALUE),
+                          *engine::BigInteger::parse(levels[l - 1].TARGET_VALUE))
+                    << n;
+            }
+        }
+    }
+    EXPECT_EQ(goals.size(), Now_Data::ACHIEVEMENTS - 1);
+    EXPECT_EQ(goals.count(Quest_Goal_Type::NONE), 0u);
+    // Sub-quests count the since-clearing goals and pay one of the four rewards; a box is a box kind.
+    for (const auto& q : t.arch.SUB_arch_DB) {
+        EXPECT_GE(q.GOAL_TYPE, Quest_Goal_Type::NOW_TAP);
+        EXPECT_LE(q.GOAL_TYPE, Quest_Goal_Type::NOW_DROPPORT);
+        EXPECT_TRUE(q.REWARD_TYPE == Arch_DB::REWARD_BOX || q.REWARD_TYPE == Arch_DB::REWARD_P_STONE ||
+                    q.REWARD_TYPE == Arch_DB::REWARD_MEDAL || q.REWARD_TYPE == Arch_DB::REWARD_STAR)
+            << q.REWARD_TYPE;
+        if (q.REWARD_TYPE == Arch_DB::REWARD_BOX) {
+            EXPECT_LT(std::stoul(q.REWARD_VALUE), Now_Data::BOX_KINDS);
+        }
+    }
+    // Every dungeon of a chapter plays one of the modes.
+    for (const auto& d : t.dungeon.dungeon_DB) {
+        EXPECT_GE(d.Dungeon_TYPE, Dungeon_DB::FIRST_DUNGEON_TYPE);
+        EXPECT_LT(d.Dungeon_TYPE, Dungeon_DB::FIRST_DUNGEON_TYPE + Dungeon_DB::DUNGEON_MODES);
+    }
 }
 
 TEST(ShippedTables, EarlyMonstersFallToAFewTapsAndBossesTakeAFight) {

@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 
 namespace engine {
 
+// One running tween: the timing every kind shares; each kind of change derives from it and keeps
+// its own start and end values inside, so a tween is one allocation.
 struct TweenManager::Job {
+    virtual ~Job() = default;
+    // Reads the start value when the tween begins (and again on each restart of a shake).
+    virtual void capture() {}
+    // Sets the value at eased progress k; snap rounds it to whole units.
+    virtual void apply(float k, bool snap) = 0;
+
     std::uint64_t id = 0;
     const void* target = nullptr;
     float duration = 0, delay = 0, elapsed = 0;
@@ -17,8 +26,6 @@ struct TweenManager::Job {
     int loops = 1, loops_done = 0;
     LoopType loop_type = LoopType::Restart;
     bool use_unscaled = false, snap = false, started = false, dead = false, raw_time = false;
-    std::function<void()> capture;       // reads the start value when the tween begins
-    std::function<void(float, bool)> apply;  // eased progress, snap
     std::function<void()> complete;
 };
 
@@ -98,7 +105,7 @@ Tween TweenManager::add(std::unique_ptr<Job> job) {
 void TweenManager::finish(Job& s, bool run_complete) {
     if (s.dead) return;
     if (run_complete) {
-        if (!s.started && s.capture) s.capture();
+        if (!s.started) s.capture();
         float end = (s.loop_type == LoopType::Yoyo && s.loops > 0 && s.loops % 2 == 0) ? 0.0f : 1.0f;
         s.apply(s.raw_time ? end : apply_ease(s.ease, end), s.snap);
     }
@@ -109,128 +116,157 @@ void TweenManager::finish(Job& s, bool run_complete) {
     }
 }
 
-Tween TweenManager::move(Transform& t, Vec3 end, float duration, bool local) {
-    auto s = std::make_unique<Job>();
-    auto start = std::make_shared<Vec3>();
-    s->target = &t;
-    s->duration = duration;
-    s->capture = [&t, start, local] { *start = local ? t.local_position() : t.position(); };
-    s->apply = [&t, start, end, local](float k, bool snap) {
-        Vec3 p = snap_vec(Vec3::lerp(*start, end, k), snap);
+namespace {
+// A job of kind J made for target t over duration.
+template <class J, class... Args>
+std::unique_ptr<J> make_job(const void* target, float duration, Args&&... args) {
+    auto j = std::make_unique<J>(std::forward<Args>(args)...);
+    j->target = target;
+    j->duration = duration;
+    return j;
+}
+
+struct MoveJob : TweenManager::Job {
+    Transform& t;
+    Vec3 start{}, end;
+    bool local;
+    MoveJob(Transform& tr, Vec3 e, bool l) : t(tr), end(e), local(l) {}
+    void capture() override { start = local ? t.local_position() : t.position(); }
+    void apply(float k, bool snap_on) override {
+        const Vec3 p = snap_vec(Vec3::lerp(start, end, k), snap_on);
         local ? t.set_local_position(p) : t.set_position(p);
-    };
-    return add(std::move(s));
-}
+    }
+};
 
-Tween TweenManager::move_axis(Transform& t, int axis, float end, float duration, bool local) {
-    auto s = std::make_unique<Job>();
-    auto start = std::make_shared<float>();
-    s->target = &t;
-    s->duration = duration;
-    s->capture = [&t, start, axis, local] {
+struct MoveAxisJob : TweenManager::Job {
+    Transform& t;
+    int axis;
+    float start = 0, end;
+    bool local;
+    MoveAxisJob(Transform& tr, int a, float e, bool l) : t(tr), axis(a), end(e), local(l) {}
+    void capture() override {
         Vec3 p = local ? t.local_position() : t.position();
-        *start = axis_of(p, axis);
-    };
-    s->apply = [&t, start, axis, end, local](float k, bool snap) {
+        start = axis_of(p, axis);
+    }
+    void apply(float k, bool snap_on) override {
         Vec3 p = local ? t.local_position() : t.position();
-        axis_of(p, axis) = snap_value(*start + (end - *start) * k, snap);
+        axis_of(p, axis) = snap_value(start + (end - start) * k, snap_on);
         local ? t.set_local_position(p) : t.set_position(p);
-    };
-    return add(std::move(s));
-}
+    }
+};
 
-Tween TweenManager::scale(Transform& t, Vec3 end, float duration) {
-    auto s = std::make_unique<Job>();
-    auto start = std::make_shared<Vec3>();
-    s->target = &t;
-    s->duration = duration;
-    s->capture = [&t, start] { *start = t.local_scale(); };
-    s->apply = [&t, start, end](float k, bool snap) { t.set_local_scale(snap_vec(Vec3::lerp(*start, end, k), snap)); };
-    return add(std::move(s));
-}
+struct ScaleJob : TweenManager::Job {
+    Transform& t;
+    Vec3 start{}, end;
+    ScaleJob(Transform& tr, Vec3 e) : t(tr), end(e) {}
+    void capture() override { start = t.local_scale(); }
+    void apply(float k, bool snap_on) override { t.set_local_scale(snap_vec(Vec3::lerp(start, end, k), snap_on)); }
+};
 
-Tween TweenManager::scale_axis(Transform& t, int axis, float end, float duration) {
-    auto s = std::make_unique<Job>();
-    auto start = std::make_shared<float>();
-    s->target = &t;
-    s->duration = duration;
-    s->capture = [&t, start, axis] {
+struct ScaleAxisJob : TweenManager::Job {
+    Transform& t;
+    int axis;
+    float start = 0, end;
+    ScaleAxisJob(Transform& tr, int a, float e) : t(tr), axis(a), end(e) {}
+    void capture() override {
         Vec3 v = t.local_scale();
-        *start = axis_of(v, axis);
-    };
-    s->apply = [&t, start, axis, end](float k, bool snap) {
+        start = axis_of(v, axis);
+    }
+    void apply(float k, bool snap_on) override {
         Vec3 v = t.local_scale();
-        axis_of(v, axis) = snap_value(*start + (end - *start) * k, snap);
+        axis_of(v, axis) = snap_value(start + (end - start) * k, snap_on);
         t.set_local_scale(v);
-    };
-    return add(std::move(s));
-}
+    }
+};
 
-Tween TweenManager::rotate(Transform& t, float end, float duration) {
-    auto s = std::make_unique<Job>();
-    auto start = std::make_shared<float>();
-    s->target = &t;
-    s->duration = duration;
-    s->capture = [&t, start] { *start = t.local_rotation(); };
-    s->apply = [&t, start, end](float k, bool snap) { t.set_local_rotation(snap_value(*start + (end - *start) * k, snap)); };
-    return add(std::move(s));
-}
+struct RotateJob : TweenManager::Job {
+    Transform& t;
+    float start = 0, end;
+    RotateJob(Transform& tr, float e) : t(tr), end(e) {}
+    void capture() override { start = t.local_rotation(); }
+    void apply(float k, bool snap_on) override { t.set_local_rotation(snap_value(start + (end - start) * k, snap_on)); }
+};
 
-Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
-                                   bool snap, bool fade_out) {
-    struct Shake {
-        Vec3 origin;
-        std::vector<Vec3> points;
-    };
-    auto shake = std::make_shared<Shake>();
-    const int segments = std::max(1, static_cast<int>(std::ceil(std::max(0.0f, duration) * std::max(1, vibrato))));
-    auto s = std::make_unique<Job>();
-    s->target = &t;
-    s->duration = duration;
-    s->ease = Ease::Linear;
-    s->raw_time = true;
-    s->snap = snap;
-    s->capture = [&t, shake, segments, strength, randomness] {
-        shake->origin = t.local_position();
-        shake->points.assign(1, Vec3{});
+// Swings around the local position it started at, through random points, and back there.
+struct ShakeJob : TweenManager::Job {
+    Transform& t;
+    Vec3 strength, origin{};
+    float randomness;
+    int segments;
+    bool fade_out;
+    std::vector<Vec3> points;
+    ShakeJob(Transform& tr, Vec3 s, float r, int n, bool f) : t(tr), strength(s), randomness(r), segments(n), fade_out(f) {}
+    void capture() override {
+        origin = t.local_position();
+        points.assign(1, Vec3{});
         // Each vibration swings roughly opposite to the last, turned by up to `randomness` degrees.
         float angle = Random::range(0.0f, 360.0f);
         for (int i = 0; i < segments; ++i) {
             angle += 180.0f + Random::range(-randomness, randomness);
-            float r = angle * std::numbers::pi_v<float> / 180.0f;
-            shake->points.push_back({std::cos(r) * strength.x, std::sin(r) * strength.y,
-                                     Random::range(-1.0f, 1.0f) * strength.z});
+            const float r = angle * std::numbers::pi_v<float> / 180.0f;
+            points.push_back({std::cos(r) * strength.x, std::sin(r) * strength.y, Random::range(-1.0f, 1.0f) * strength.z});
         }
-        shake->points.push_back(Vec3{});
-    };
-    s->apply = [&t, shake, segments, fade_out](float k, bool snap_on) {
+        points.push_back(Vec3{});
+    }
+    void apply(float k, bool snap_on) override {
         if (k >= 1.0f) {
-            t.set_local_position(shake->origin);
+            t.set_local_position(origin);
             return;
         }
-        float pos = k * static_cast<float>(segments + 1);
-        int i = std::min(static_cast<int>(pos), segments);
-        float f = pos - static_cast<float>(i);
-        Vec3 off = Vec3::lerp(shake->points[i], shake->points[i + 1], f) * (fade_out ? 1.0f - k : 1.0f);
-        t.set_local_position(snap_vec(shake->origin + off, snap_on));
-    };
+        const float pos = k * static_cast<float>(segments + 1);
+        const int i = std::min(static_cast<int>(pos), segments);
+        const float f = pos - static_cast<float>(i);
+        const Vec3 off = Vec3::lerp(points[i], points[i + 1], f) * (fade_out ? 1.0f - k : 1.0f);
+        t.set_local_position(snap_vec(origin + off, snap_on));
+    }
+};
+
+template <class T>
+struct ValueJob : TweenManager::Job {
+    T from, to;
+    std::function<void(T)> set;
+    ValueJob(T f, T e, std::function<void(T)> s) : from(f), to(e), set(std::move(s)) {}
+    void apply(float k, bool snap_on) override {
+        if constexpr (std::is_same_v<T, float>)
+            set(snap_value(from + (to - from) * k, snap_on));
+        else
+            set(T::lerp(from, to, k));
+    }
+};
+}  // namespace
+
+Tween TweenManager::move(Transform& t, Vec3 end, float duration, bool local) {
+    return add(make_job<MoveJob>(&t, duration, t, end, local));
+}
+
+Tween TweenManager::move_axis(Transform& t, int axis, float end, float duration, bool local) {
+    return add(make_job<MoveAxisJob>(&t, duration, t, axis, end, local));
+}
+
+Tween TweenManager::scale(Transform& t, Vec3 end, float duration) { return add(make_job<ScaleJob>(&t, duration, t, end)); }
+
+Tween TweenManager::scale_axis(Transform& t, int axis, float end, float duration) {
+    return add(make_job<ScaleAxisJob>(&t, duration, t, axis, end));
+}
+
+Tween TweenManager::rotate(Transform& t, float end, float duration) { return add(make_job<RotateJob>(&t, duration, t, end)); }
+
+Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
+                                   bool snap, bool fade_out) {
+    const int segments = std::max(1, static_cast<int>(std::ceil(std::max(0.0f, duration) * std::max(1, vibrato))));
+    auto s = make_job<ShakeJob>(&t, duration, t, strength, randomness, segments, fade_out);
+    s->ease = Ease::Linear;
+    s->raw_time = true;
+    s->snap = snap;
     return add(std::move(s));
 }
 
 Tween TweenManager::value(const void* target, float from, float to, float duration, std::function<void(float)> set) {
-    auto s = std::make_unique<Job>();
-    s->target = target;
-    s->duration = duration;
-    s->apply = [from, to, set = std::move(set)](float k, bool snap) { set(snap_value(from + (to - from) * k, snap)); };
-    return add(std::move(s));
+    return add(make_job<ValueJob<float>>(target, duration, from, to, std::move(set)));
 }
 
 Tween TweenManager::color(const void* target, Color from, Color to, float duration, std::function<void(Color)> set) {
-    auto s = std::make_unique<Job>();
-    s->target = target;
-    s->duration = duration;
-    s->apply = [from, to, set = std::move(set)](float k, bool) { set(Color::lerp(from, to, k)); };
-    return add(std::move(s));
+    return add(make_job<ValueJob<Color>>(target, duration, from, to, std::move(set)));
 }
 
 int TweenManager::kill(const void* target, bool complete) {
@@ -268,7 +304,7 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
         }
         if (!s.started) {
             s.started = true;
-            if (s.capture) s.capture();
+            s.capture();
         }
         s.elapsed += dt;
         bool finished_loop = s.duration <= 0 || s.elapsed >= s.duration;
@@ -280,7 +316,7 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
         ++s.loops_done;
         if (s.loops < 0 || s.loops_done < s.loops) {
             s.elapsed = s.duration > 0 ? std::fmod(s.elapsed - s.duration, s.duration) : 0;
-            if (s.loop_type == LoopType::Restart && s.capture && s.raw_time) s.capture();
+            if (s.loop_type == LoopType::Restart && s.raw_time) s.capture();
             continue;
         }
         s.dead = true;

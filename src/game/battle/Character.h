@@ -5,6 +5,7 @@
 // with the scene and are only shown and hidden: the pool state means hidden and free to be born
 // again. Work is split over Character.cpp (birth, showing, per-step timers, idle and chat),
 // Character_Attack.cpp (volleys and shots) and Character_Life.cpp (hits, healing, death).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,9 @@ public:
     void Die();
     void TRUE_DEATH();
     engine::Routine FadeOut(float Delay);
+    // Waits Delay, fades the sprite out (if any) step by step, then runs gone: the fade of every
+    // leaving actor, whoever owns the routine.
+    static engine::Routine Fade_Away(engine::SpriteRenderer* sprite, float Delay, std::function<void()> gone);
     void Remove();
     // Drops the coin at the pool cursor here; the coin sets its own worth, so value is unused.
     void MakeCoin(const engine::BigInteger& value);

@@ -16,9 +16,10 @@ TEST(Artifact_DB, PriceByLevelFollowsTheTableThenItsLastSlope) {
     };
     struct Case {
         int id, lv;
-    } cases[] = {{0, 0}, {0, 1},  {0, 16}, {0, 17}, {0, 32}, {0, 33},   {0, 47},
-                 {0, 48}, {0, 49}, {0, 100}, {3, 47}, {10, 47}, {13, 48}, {5, 1000000}};
-    for (const auto& c : cases) EXPECT_EQ(Artifact_DB::Price_by_LV(c.id, c.lv), expected(c.id, c.lv)) << c.id << " @ " << c.lv;
+    } cases[] = {{0, 0},  {0, 1},   {0, 16},  {0, 17},  {0, 32},  {0, 33},  {0, 47},
+                 {0, 48}, {0, 49},  {0, 100}, {3, 47},  {10, 47}, {13, 48}, {5, 1000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Artifact_DB::Price_by_LV(c.id, c.lv), expected(c.id, c.lv)) << c.id << " @ " << c.lv;
     // The table itself is what the draw price reads, entry by owned count.
     EXPECT_EQ(Artifact_DB::GET_ARTIFACT_PRICE[47], 550);
     // The continuation of the highest level stays exact instead of wrapping.
@@ -32,7 +33,7 @@ TEST(Artifact_DB, RowsFillTheirRecords) {
     files.edit("tables/artifacts.json", [](json& t) {
         t[1] = {{"lvup_price", "123456789012345678901234567890"}, {"lvup_price_plus", "7"},
                 {"buff_a", "Artifact_Effect"}, {"buff_a_value", 2.5}, {"buff_a_plus", 0.25},
-                {"buff_b", ""},  {"buff_b_value", 3}, {"buff_b_plus", 1}, {"max_lv", 40}};
+                {"buff_b", ""}, {"buff_b_value", 3}, {"buff_b_plus", 1}, {"max_lv", 40}};
     });
     LoadedTables t;
     const Artifact_Data& a = t.artifact.artifact_DB[1];

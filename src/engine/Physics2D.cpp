@@ -222,19 +222,39 @@ void Physics2D::collect() {
     m_live.resize(m_found.size());
     std::uint32_t next[kLayers];
     std::copy(std::begin(m_layer_begin), std::end(m_layer_begin) - 1, next);
-    for (const Entry& e : m_found) m_live[next[e.layer]++] = e;
+    m_lo_x.resize(m_found.size()), m_lo_y.resize(m_found.size());
+    m_hi_x.resize(m_found.size()), m_hi_y.resize(m_found.size());
+    for (const Entry& e : m_found) {
+        const std::uint32_t i = next[e.layer]++;
+        m_live[i] = e;
+        m_lo_x[i] = e.box[0], m_lo_y[i] = e.box[1], m_hi_x[i] = e.box[2], m_hi_y[i] = e.box[3];
+    }
 }
 
 namespace {
-// Different objects whose boxes touch.
-inline bool boxes_touch(const float* a, const GameObject* ao, const float* b, const GameObject* bo) {
-    return (ao != bo) & (b[0] <= a[2]) & (a[0] <= b[2]) & (b[1] <= a[3]) & (a[1] <= b[3]);
+inline bool boxes_touch(const float* a, const float* b) {
+    return (b[0] <= a[2]) & (a[0] <= b[2]) & (b[1] <= a[3]) & (a[1] <= b[3]);
 }
 }  // namespace
 
-inline void Physics2D::test(std::uint32_t a, std::uint32_t b) {
-    const Entry &ea = m_live[a], &eb = m_live[b];
-    test(a, b, boxes_touch(ea.box, ea.object, eb.box, eb.object));
+// The boxes are tested side by side, into m_hits, then the pairs listed.
+void Physics2D::test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t end) {
+    if (begin >= end) return;
+    const std::uint32_t n = end - begin;
+    Test* out = room(n);
+    if (m_hits.size() < n) m_hits.resize(n);
+    std::uint32_t* hit = m_hits.data();
+    const float ax0 = m_lo_x[a], ay0 = m_lo_y[a], ax1 = m_hi_x[a], ay1 = m_hi_y[a];
+    const float *lo_x = m_lo_x.data() + begin, *lo_y = m_lo_y.data() + begin;
+    const float *hi_x = m_hi_x.data() + begin, *hi_y = m_hi_y.data() + begin;
+    for (std::uint32_t j = 0; j < n; ++j)
+        hit[j] = (lo_x[j] <= ax1) & (ax0 <= hi_x[j]) & (lo_y[j] <= ay1) & (ay0 <= hi_y[j]);
+    std::size_t count = m_test_count;
+    for (std::uint32_t j = 0; j < n; ++j) {
+        out[count] = {a, begin + j};
+        count += hit[j];
+    }
+    m_test_count = count;
 }
 
 // Files m_live[begin, end) under the cells of their lower-left corners, in a grid of about the mean
@@ -253,20 +273,23 @@ void Physics2D::file(std::uint32_t begin, std::uint32_t end) {
         lo_x = std::min(lo_x, b[0]), lo_y = std::min(lo_y, b[1]);
         hi_x = std::max(hi_x, b[0]), hi_y = std::max(hi_y, b[1]);
     }
-    Grid& g = m_grid;
+    Grid g;
     float cell = std::max(1e-3f, 0.75f * size_sum / static_cast<float>(n));
     const float span_x = hi_x - lo_x, span_y = hi_y - lo_y;
     while ((span_x / cell + 1) * (span_y / cell + 1) > 4.0f * static_cast<float>(n)) cell *= 2;
     g.gx = static_cast<int>(span_x / cell) + 1;
-    g.gy = static_cast<int>(span_y / cell) + 1;
+    const int gy = static_cast<int>(span_y / cell) + 1;
+    g.last_x = static_cast<float>(g.gx - 1), g.last_y = static_cast<float>(gy - 1);
     g.origin_x = lo_x, g.origin_y = lo_y;
     g.inv_cell = 1.0f / cell;
-    m_head.assign(static_cast<std::size_t>(g.gx * g.gy), kNone);
+    m_head.assign(static_cast<std::size_t>(g.gx * gy), kNone);
     if (m_next.size() < m_live.size()) m_next.resize(m_live.size());
+    std::uint32_t* head = m_head.data();
+    std::uint32_t* next = m_next.data();
     m_big.clear();
     const float big = kBigCells * cell;
-    g.lo_x = hi_x, g.lo_y = hi_y, g.hi_x = lo_x, g.hi_y = lo_y;  // the span of the corners filed
-    g.reach_x = g.reach_y = 0;
+    // The span of the corners filed, and their reach.
+    float f_lo_x = hi_x, f_lo_y = hi_y, f_hi_x = lo_x, f_hi_y = lo_y, reach_x = 0, reach_y = 0;
     for (std::uint32_t i = begin; i < end; ++i) {
         const float* b = live[i].box;
         const float w = b[2] - b[0], h = b[3] - b[1];
@@ -274,32 +297,41 @@ void Physics2D::file(std::uint32_t begin, std::uint32_t end) {
             m_big.push_back(i);
             continue;
         }
-        g.reach_x = std::max(g.reach_x, w), g.reach_y = std::max(g.reach_y, h);
-        g.lo_x = std::min(g.lo_x, b[0]), g.lo_y = std::min(g.lo_y, b[1]);
-        g.hi_x = std::max(g.hi_x, b[0]), g.hi_y = std::max(g.hi_y, b[1]);
-        std::uint32_t& head = m_head[static_cast<std::size_t>(g.cell_y(b[1]) * g.gx + g.cell_x(b[0]))];
-        m_next[i] = head;
-        head = i;
+        reach_x = std::max(reach_x, w), reach_y = std::max(reach_y, h);
+        f_lo_x = std::min(f_lo_x, b[0]), f_lo_y = std::min(f_lo_y, b[1]);
+        f_hi_x = std::max(f_hi_x, b[0]), f_hi_y = std::max(f_hi_y, b[1]);
+        std::uint32_t& cell_head = head[g.cell_y(b[1]) * g.gx + g.cell_x(b[0])];
+        next[i] = cell_head;
+        cell_head = i;
     }
     // Sizes and corners above were rounded: a margin far above those errors keeps the reach sound.
     const float margin = (std::max({std::fabs(lo_x), std::fabs(lo_y), std::fabs(hi_x), std::fabs(hi_y)}) + big) * 0x1p-20f;
-    g.reach_x += margin, g.reach_y += margin;
+    g.lo_x = f_lo_x, g.lo_y = f_lo_y, g.hi_x = f_hi_x, g.hi_y = f_hi_y;
+    g.reach_x = reach_x + margin, g.reach_y = reach_y + margin;
+    g.filed = n - static_cast<std::uint32_t>(m_big.size());
+    m_grid = g;
 }
 
-// Tests m_live[q] against the filed colliders that may overlap it, those after `after` in m_live.
-void Physics2D::query(std::uint32_t q, std::uint32_t after) {
+// Tests m_live[q] against the filed colliders that may overlap it, those from m_live[from] on.
+void Physics2D::query(std::uint32_t q, std::uint32_t from) {
     const Grid& g = m_grid;
-    const Entry& eq = m_live[q];
+    const Entry eq = m_live[q];
     const float* b = eq.box;
     const float left = b[0] - g.reach_x, down = b[1] - g.reach_y;
     if (b[2] < g.lo_x || b[3] < g.lo_y || left > g.hi_x || down > g.hi_y) return;
     const int x0 = g.cell_x(left), x1 = g.cell_x(b[2]), y0 = g.cell_y(down), y1 = g.cell_y(b[3]);
+    Test* out = room(g.filed);
+    std::size_t count = m_test_count;
+    const Entry* live = m_live.data();
+    const std::uint32_t* head = m_head.data();
+    const std::uint32_t* next = m_next.data();
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            for (std::uint32_t k = m_head[static_cast<std::size_t>(y * g.gx + x)]; k != kNone; k = m_next[k]) {
-                const Entry& ek = m_live[k];
-                test(q, k, (k > after || after == kNone) & boxes_touch(b, eq.object, ek.box, ek.object));
+            for (std::uint32_t k = head[y * g.gx + x]; k != kNone; k = next[k]) {
+                out[count] = {q, k};
+                count += (k >= from) & boxes_touch(b, live[k].box);
             }
+    m_test_count = count;
 }
 
 // Two layers that meet: a few colliders against all of the other side, else the smaller side filed
@@ -308,14 +340,28 @@ void Physics2D::list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint
     if (a_end - a_begin > b_end - b_begin) std::swap(a_begin, b_begin), std::swap(a_end, b_end);
     const std::uint32_t na = a_end - a_begin, nb = b_end - b_begin;
     if (na <= kFewColliders || std::uint64_t(na) * nb <= kFewPairs) {
-        for (std::uint32_t a = a_begin; a < a_end; ++a)
-            for (std::uint32_t b = b_begin; b < b_end; ++b) test(a, b);
+        for (std::uint32_t a = a_begin; a < a_end; ++a) test_range(a, b_begin, b_end);
         return;
     }
     file(a_begin, a_end);
-    for (std::uint32_t a : m_big)
-        for (std::uint32_t b = b_begin; b < b_end; ++b) test(a, b);
-    for (std::uint32_t b = b_begin; b < b_end; ++b) query(b, kNone);
+    for (std::uint32_t a : m_big) test_range(a, b_begin, b_end);
+    // Most of the other side mostly lies away from the filed colliders: those that reach the span
+    // of their corners at all are found side by side, then looked up.
+    const Grid& g = m_grid;
+    if (m_hits.size() < nb) m_hits.resize(nb);
+    std::uint32_t* hit = m_hits.data();
+    const float *lo_x = m_lo_x.data() + b_begin, *lo_y = m_lo_y.data() + b_begin;
+    const float *hi_x = m_hi_x.data() + b_begin, *hi_y = m_hi_y.data() + b_begin;
+    for (std::uint32_t j = 0; j < nb; ++j)
+        hit[j] = (g.lo_x <= hi_x[j]) & (g.lo_y <= hi_y[j]) & (lo_x[j] - g.reach_x <= g.hi_x) & (lo_y[j] - g.reach_y <= g.hi_y);
+    if (m_near.size() < nb) m_near.resize(nb);
+    std::uint32_t* near = m_near.data();
+    std::uint32_t count = 0;
+    for (std::uint32_t j = 0; j < nb; ++j) {
+        near[count] = b_begin + j;
+        count += hit[j];
+    }
+    for (std::uint32_t k = 0; k < count; ++k) query(near[k], 0);
 }
 
 // A layer that meets itself: each filed collider looks at the filed ones after it, and the big
@@ -323,8 +369,7 @@ void Physics2D::list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint
 void Physics2D::list_self(std::uint32_t begin, std::uint32_t end) {
     const std::uint32_t n = end - begin;
     if (std::uint64_t(n) * n <= 2 * kFewPairs) {
-        for (std::uint32_t a = begin; a < end; ++a)
-            for (std::uint32_t b = a + 1; b < end; ++b) test(a, b);
+        for (std::uint32_t a = begin; a < end; ++a) test_range(a, a + 1, end);
         return;
     }
     file(begin, end);
@@ -332,11 +377,11 @@ void Physics2D::list_self(std::uint32_t begin, std::uint32_t end) {
     for (std::uint32_t a = begin; a < end; ++a) {
         if (next_big < m_big.size() && m_big[next_big] == a) {
             ++next_big;
-            for (std::uint32_t b = a + 1; b < end; ++b) test(a, b);
+            test_range(a, a + 1, end);
         } else {
-            query(a, a);
+            query(a, a + 1);
             // Big ones before it were tested against it already; those after it are tested here.
-            for (std::size_t k = next_big; k < m_big.size(); ++k) test(a, m_big[k]);
+            for (std::size_t k = next_big; k < m_big.size(); ++k) test_range(a, m_big[k], m_big[k] + 1);
         }
     }
 }
@@ -371,7 +416,8 @@ void Physics2D::find_overlaps() {
         const Entry &a = live[m_tests[i].a], &b = live[m_tests[i].b];
         const bool a_first = a.id < b.id;
         m_seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
-        found += outlines_overlap(a.circle, a.box, b.circle, b.box);
+        // Two colliders of one object never meet.
+        found += (a.object != b.object) & outlines_overlap(a.circle, a.box, b.circle, b.box);
     }
     m_seen.resize(found);
 }

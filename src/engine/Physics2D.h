@@ -109,16 +109,14 @@ private:
     // collider reaches.
     struct Grid {
         float origin_x = 0, origin_y = 0, inv_cell = 1;
-        int gx = 1, gy = 1;
+        float last_x = 0, last_y = 0;  // the last column and row
+        int gx = 1;
         float lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0;
         float reach_x = 0, reach_y = 0;
+        std::uint32_t filed = 0;
         // The grid column (row) of a world x (y), clamped to the grid.
-        int cell_x(float x) const {
-            return static_cast<int>(std::clamp((x - origin_x) * inv_cell, 0.0f, static_cast<float>(gx - 1)));
-        }
-        int cell_y(float y) const {
-            return static_cast<int>(std::clamp((y - origin_y) * inv_cell, 0.0f, static_cast<float>(gy - 1)));
-        }
+        int cell_x(float x) const { return static_cast<int>(std::clamp((x - origin_x) * inv_cell, 0.0f, last_x)); }
+        int cell_y(float y) const { return static_cast<int>(std::clamp((y - origin_y) * inv_cell, 0.0f, last_y)); }
     };
     struct Test {
         std::uint32_t a, b;  // indices in m_live
@@ -132,16 +130,17 @@ private:
     void list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint32_t b_begin, std::uint32_t b_end);
     void list_self(std::uint32_t begin, std::uint32_t end);
     void file(std::uint32_t begin, std::uint32_t end);
-    void query(std::uint32_t q, std::uint32_t after);
+    void query(std::uint32_t q, std::uint32_t from);
     void find_overlaps();
-    // Lists the pair for the outline test if their boxes touch: written whatever the outcome, and
-    // counted only if they do, as the outcome often follows no pattern a predictor could learn.
-    void test(std::uint32_t a, std::uint32_t b, bool touch) {
-        if (m_test_count == m_tests.size()) m_tests.resize(2 * m_tests.size() + 64);
-        m_tests[m_test_count] = {a, b};
-        m_test_count += touch;
+    // Pairs are listed for the outline test if their boxes touch: each is written whatever the
+    // outcome and counted only if they do, as the outcome often follows no pattern a predictor
+    // could learn. Room for `extra` more pairs.
+    Test* room(std::size_t extra) {
+        if (m_tests.size() < m_test_count + extra) m_tests.resize(2 * (m_test_count + extra));
+        return m_tests.data();
     }
-    void test(std::uint32_t a, std::uint32_t b);
+    // m_live[a] against each of m_live[begin, end).
+    void test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t end);
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
     }
@@ -155,6 +154,9 @@ private:
     // This step's live colliders as found, and the same grouped by layer: layer l holds
     // m_live[m_layer_begin[l] .. m_layer_begin[l + 1]).
     std::vector<Entry> m_found, m_live;
+    // m_live's boxes again, one list for each side, so that they are tested several at once.
+    std::vector<float> m_lo_x, m_lo_y, m_hi_x, m_hi_y;
+    std::vector<std::uint32_t> m_hits, m_near;
     std::uint32_t m_layer_begin[kLayers + 1] = {};
     // The grid of the side being looked into: cell s chains m_live indices from m_head[s] through
     // m_next to kNone; those too big for it are in m_big, ascending.

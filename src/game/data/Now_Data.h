@@ -283,16 +283,49 @@ public:
     static constexpr float BAR_FLOOR = 0.0f;
     static float Divide_to_Float(engine::BigInteger A, engine::BigInteger B);
 
-    // The saved values read back, once at start-up, after the table holders, the screen hub and
-    // the cannon have registered: the currencies under their saved masks, the stage progress and its
-    // theme, boxes, portal parts, the kill and tap counters and the timed buffs.
+    // Reads every saved value back, once at start-up, after the table holders, the screen hub and
+    // the cannon have registered; books the currencies under fresh masks, derives the theme, repairs
+    // what older saves got wrong, runs the one-time steps and sets up the sub-quest slots.
     void DATALOAD();
+    // The load's fixed values.
+    static constexpr const char* CURRENCY_DEFAULT = "0";
+    static constexpr const char* VIP_MEDAL_DEFAULT = "100";
+    // The first missile is always owned: a save that holds it at the locked tier gets the first tier.
+    static constexpr std::size_t ALWAYS_OWNED_MISSILE = 0;
+    static constexpr int UNOWNED_TIER = 0;
+    static constexpr int FIRST_OWNED_TIER = 1;
+    // A player without gold who never had the starter grant gets it once. A new game's economy
+    // starts from nothing, so the grant pays nothing until a starter gift is wanted.
+    static constexpr int STARTER_GRANT_GOLD_BELOW = 1;
+    static constexpr int STARTER_GRANT_NOT_GIVEN = 0;
+    static constexpr int STARTER_GRANT_GIVEN = 1;
+    static constexpr int STARTER_GOLD = 0;
+    static constexpr int STARTER_CRYSTAL = 0;
+    // Every bought in-app item is listed as this value; a stored count above the cap is cut to it.
+    static constexpr int IAIP_ITEM_VALUE = 0;
+    static constexpr int IAIP_ITEMS_MAX = 1000;
+    // The save format: a save that predates the mark gets the current one.
+    static constexpr int SAVE_FORMAT_UNMARKED = 0;
+    static constexpr int SAVE_FORMAT_CURRENT = 1;
+    // The language stored before the player chose one, and the one a first start applies.
+    static constexpr const char* LANGUAGE_UNSET = "None";
+    static constexpr const char* DEFAULT_LANGUAGE = "English";
+    // A bought speed above this is applied at the end of the load.
+    static constexpr float IAP_SPEED_THRESHOLD = 0.0f;
+
     // Saves the four timed buffs; with `Value` seconds elapsed above the threshold they lose that
     // time first, none going below the floor.
     static constexpr float BUFF_ELAPSED_THRESHOLD = 0.0f;
     static constexpr float BUFF_FLOOR = 0.0f;
     static constexpr float BUFF_EMPTY = 0.0f;
     void Buff_Time_Save(float Value);
+    // A developer's new game: the currencies at the reset amounts, the stage and missile level at
+    // their start and every counter at zero, all saved. Nothing else changes.
+    static constexpr int RESET_AMOUNT = 0;
+    static constexpr const char* RESET_COUNTER = "0";
+    void RESET_DATA();
+    // Levels are saved where they change; there is nothing left to save here.
+    void Save_Stage() {}
     // Writes what is otherwise saved only every few changes (the kill and tap counters, the timed
     // buffs), so that quitting the game loses none of it.
     void Save_On_Quit();

@@ -1,44 +1,62 @@
-// Reading the save back at start-up, and the timed buffs' saving.
+// Reading the save back at start-up. Every read falls back to the value the field already holds
+// (the object's default or the scene's), unless a default of its own is named here.
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "game/battle/Main_Player.h"
 #include "game/data/Now_Data.h"
+#include "game/data/Now_Data_Fields.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/Stage_Levels.h"
+#include "game/rewards/Sub_Quest_UI.h"
+#include "game/shell/UI_Master.h"
+#include "ui/Localization.h"
 
 using engine::BigInteger;
 
 namespace {
+constexpr std::size_t SUB_QUEST_SLOTS = 2;
+
 BigInteger load_big(std::string_view key, const BigInteger& fallback) {
     return BigInteger::parse_or(Security::GetString(key, ""), fallback);
 }
 
-// The masks first: each booking takes the saved mask out of the saved held value. A loaded amount
-// is no gain, so the lifetime counters the bookings raise are put back as they were saved.
-void load_currencies(Now_Data& d) {
-    d.PASWORD_KI_A = Security::GetInt(SaveKeys::PASWORD_KI_A, d.PASWORD_KI_A);
-    d.PASWORD_KI_B = Security::GetInt(SaveKeys::PASWORD_KI_B, d.PASWORD_KI_B);
-    d.PASWORD_KI_C = Security::GetInt(SaveKeys::PASWORD_KI_C, d.PASWORD_KI_C);
-    d.PASWORD_KI_D = Security::GetInt(SaveKeys::PASWORD_KI_D, d.PASWORD_KI_D);
-    const std::array<std::pair<BigInteger*, std::string_view>, 3> lifetime{{
-        {&d.ALL_MINERAL, SaveKeys::ALL_MINERAL},
-        {&d.ALL_GAS, SaveKeys::ALL_GAS},
-        {&d.ALL_P_STONE, SaveKeys::ALL_P_STONE},
-    }};
-    std::array<BigInteger, lifetime.size()> saved;
-    for (std::size_t i = 0; i < lifetime.size(); ++i) saved[i] = load_big(lifetime[i].second, *lifetime[i].first);
-    // A currency never saved is booked as nothing.
-    d.GoldChange(load_big(SaveKeys::GOLD, BigInteger(0)));
-    d.CRYSTAL_Change(load_big(SaveKeys::CRYSTAL, BigInteger(0)));
-    d.MEDAL_Change(load_big(SaveKeys::MEDAL, BigInteger(0)));
-    d.P_STONE_Change(load_big(SaveKeys::P_STONE, BigInteger(0)));
-    for (std::size_t i = 0; i < lifetime.size(); ++i) {
-        *lifetime[i].first = saved[i];
-        Security::SetString(lifetime[i].second, saved[i].to_string());
+// The stored int, or nothing when the entry is missing or unreadable.
+std::optional<int> stored_int(std::string_view key) {
+    const std::string text = Security::GetString(key, "");
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+void load_fields(Now_Data& d) {
+    using namespace Now_Data_Fields;
+    for (const auto& [key, member] : INTS) d.*member = Security::GetInt(key, d.*member);
+    for (const auto& [key, member] : INT_ARRAYS) {
+        auto& values = d.*member;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = Security::GetInt(SaveKeys::indexed(key, i), values[i]);
     }
-    d.PASWORD_Event_Candy = Security::GetInt(SaveKeys::PASWORD_Event_Candy, d.PASWORD_Event_Candy);
-    d.EVENT_Candy_Change(Security::GetInt(SaveKeys::Event_Candy, 0));
+    for (const auto& [key, member] : BUFFS) d.*member = Security::GetFloat(key, d.*member);
+    for (const auto& [key, member] : FLOAT_ARRAYS) {
+        auto& values = d.*member;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = Security::GetFloat(SaveKeys::indexed(key, i), values[i]);
+    }
+    for (std::size_t p = 0; p < d.portal_Parts.size(); ++p) {
+        auto& counts = d.portal_Parts[p].PORTAL_Parts_count;
+        for (std::size_t j = 0; j < counts.size(); ++j)
+            counts[j] = Security::GetInt(SaveKeys::indexed(SaveKeys::PORTAL_Parts_count, p, j), counts[j]);
+    }
+    d.DIABLO_LAPTIME = Security::GetFloat(SaveKeys::DIABLO_LAPTIME, d.DIABLO_LAPTIME);
+    d.NOW_Subquest_A_ID = Security::GetInt(SaveKeys::NOW_Subquest_A_ID, Sub_Quest_UI::NO_QUEST);
+    d.NOW_Subquest_B_ID = Security::GetInt(SaveKeys::NOW_Subquest_B_ID, Sub_Quest_UI::NO_QUEST);
 }
 
 void load_progress(Now_Data& d) {
@@ -48,66 +66,123 @@ void load_progress(Now_Data& d) {
     if (d.LV < Stage_Levels::START_LV) d.LV = Stage_Levels::START_LV;
     d.NOW_STAGE = Stage_Levels::Stage_Index(d.LV);
     d.NOW_Theme = Stage_Levels::Theme_of_Stage(d.NOW_STAGE);
-    d.DIABLO_LAPTIME = Security::GetFloat(SaveKeys::DIABLO_LAPTIME, d.DIABLO_LAPTIME);
 }
 
-void load_collections(Now_Data& d) {
-    for (std::size_t kind = 0; kind < d.BOX_Count.size(); ++kind)
-        d.BOX_Count[kind] = Security::GetInt(SaveKeys::indexed(SaveKeys::BOX_Count, kind), d.BOX_Count[kind]);
-    for (std::size_t p = 0; p < d.portal_Parts.size(); ++p) {
-        auto& counts = d.portal_Parts[p].PORTAL_Parts_count;
-        for (std::size_t j = 0; j < counts.size(); ++j)
-            counts[j] = Security::GetInt(SaveKeys::indexed(SaveKeys::PORTAL_Parts_count, p, j), counts[j]);
+// Older saves could hold the first missile unowned and a Diablo artifact below the parts collected
+// for it; both are raised and saved. Arrays of unequal length are compared where both have entries.
+void repair(Now_Data& d) {
+    auto& tiers = d.Misile_TIER;
+    if (Now_Data::ALWAYS_OWNED_MISSILE < tiers.size() && tiers[Now_Data::ALWAYS_OWNED_MISSILE] == Now_Data::UNOWNED_TIER) {
+        tiers[Now_Data::ALWAYS_OWNED_MISSILE] = Now_Data::FIRST_OWNED_TIER;
+        Security::SetInt(SaveKeys::indexed(SaveKeys::Misile_TIER, Now_Data::ALWAYS_OWNED_MISSILE), Now_Data::FIRST_OWNED_TIER);
+    }
+    const std::size_t n = std::min(d.Diablo_Artifact_LV.size(), d.Diablo_Artifact_Parts_count.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (d.Diablo_Artifact_LV[i] >= d.Diablo_Artifact_Parts_count[i]) continue;
+        d.Diablo_Artifact_LV[i] = d.Diablo_Artifact_Parts_count[i];
+        Security::SetInt(SaveKeys::indexed(SaveKeys::Diablo_Artifact_LV, i), d.Diablo_Artifact_LV[i]);
     }
 }
 
-// The kill counters are saved as decimal text and read back as big integers, whatever their size.
-void load_kills(Now_Data& d) {
-    d.NOW_KILL = load_big(SaveKeys::NOW_KILL, d.NOW_KILL);
-    d.ALL_KILL = load_big(SaveKeys::ALL_KILL, d.ALL_KILL);
-    d.NOW_BOSSKILL = load_big(SaveKeys::NOW_BOSSKILL, d.NOW_BOSSKILL);
-    d.ALL_BOSSKILL = load_big(SaveKeys::ALL_BOSSKILL, d.ALL_BOSSKILL);
+struct Currency {
+    std::string_view key;
+    std::string_view mask_key;
+    int Now_Data::*mask;
+    void (Now_Data::*change)(const BigInteger&);
+};
+
+// Each saved held value is booked through its change operation: it takes the saved mask out and
+// puts a fresh one in, so the real amount is the one saved. A held value that cannot be read is
+// booked as the default without its mask, so a damaged entry never leaves a negative amount.
+// A loaded amount is no gain: the mineral cart does not double it and the lifetime counters the
+// bookings raise are put back as they were saved. The starter grant is a gain and counts.
+void book_currencies(Now_Data& d) {
+    const std::array<Currency, 4> currencies{{
+        {SaveKeys::GOLD, SaveKeys::PASWORD_KI_A, &Now_Data::PASWORD_KI_A, &Now_Data::GoldChange},
+        {SaveKeys::CRYSTAL, SaveKeys::PASWORD_KI_B, &Now_Data::PASWORD_KI_B, &Now_Data::CRYSTAL_Change},
+        {SaveKeys::MEDAL, SaveKeys::PASWORD_KI_C, &Now_Data::PASWORD_KI_C, &Now_Data::MEDAL_Change},
+        {SaveKeys::P_STONE, SaveKeys::PASWORD_KI_D, &Now_Data::PASWORD_KI_D, &Now_Data::P_STONE_Change},
+    }};
+    const std::array<Now_Data_Fields::Field<BigInteger>, 3> gains{{
+        {SaveKeys::ALL_MINERAL, &Now_Data::ALL_MINERAL},
+        {SaveKeys::ALL_GAS, &Now_Data::ALL_GAS},
+        {SaveKeys::ALL_P_STONE, &Now_Data::ALL_P_STONE},
+    }};
+    std::array<BigInteger, gains.size()> saved;
+    for (std::size_t i = 0; i < gains.size(); ++i) saved[i] = load_big(gains[i].key, d.*gains[i].member);
+
+    Main_Player* cannon = Main_Player::me;
+    const bool cart = cannon && cannon->Mineral_CART_ING;
+    if (cannon) cannon->Mineral_CART_ING = false;
+
+    for (const Currency& c : currencies) {
+        const std::string_view fallback =
+            c.key == SaveKeys::MEDAL && d.VIP_Version ? Now_Data::VIP_MEDAL_DEFAULT : Now_Data::CURRENCY_DEFAULT;
+        const auto held = BigInteger::parse(Security::GetString(c.key, ""));
+        if (held) d.*c.mask = Security::GetInt(c.mask_key, d.*c.mask);
+        (d.*c.change)(held ? *held : BigInteger::parse_or(fallback, BigInteger(0)));
+    }
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+        d.*gains[i].member = saved[i];
+        Security::SetString(gains[i].key, saved[i].to_string());
+    }
+
+    // The marker is stored before the payment, so a start cut short after it never pays twice.
+    if (d.GOLD - d.PASWORD_KI_A < Now_Data::STARTER_GRANT_GOLD_BELOW &&
+        Security::GetInt(SaveKeys::Starter_Grant, Now_Data::STARTER_GRANT_NOT_GIVEN) < Now_Data::STARTER_GRANT_GIVEN) {
+        Security::SetInt(SaveKeys::Starter_Grant, Now_Data::STARTER_GRANT_GIVEN);
+        d.GoldChange(Now_Data::STARTER_GOLD);
+        d.CRYSTAL_Change(Now_Data::STARTER_CRYSTAL);
+    }
+    if (cannon) cannon->Mineral_CART_ING = cart;
+
+    const auto candy = stored_int(SaveKeys::Event_Candy);
+    if (candy) d.PASWORD_Event_Candy = Security::GetInt(SaveKeys::PASWORD_Event_Candy, d.PASWORD_Event_Candy);
+    d.EVENT_Candy_Change(candy.value_or(0));
+}
+
+void load_counters(Now_Data& d) {
+    using namespace Now_Data_Fields;
+    for (const auto& [key, member] : CURRENT_COUNTERS) d.*member = load_big(key, d.*member);
+    d.Arch_Star = load_big(SaveKeys::Arch_Star, d.Arch_Star);
+    for (const auto& [key, member] : LIFETIME_COUNTERS) d.*member = load_big(key, d.*member);
+}
+
+// The slots show the loaded run counters, so they are set up after them.
+void set_up_quests(Now_Data& d) {
+    if (UI_Master* ui = UI_Master::me) {
+        const std::size_t slots = std::min(SUB_QUEST_SLOTS, ui->sub_quest_ui.size());
+        for (std::size_t s = 0; s < slots; ++s)
+            if (ui->sub_quest_ui[s]) ui->sub_quest_ui[s]->Setting(false);
+    }
+    const int items = std::clamp(Security::GetInt(SaveKeys::IAIP_Items, 0), 0, Now_Data::IAIP_ITEMS_MAX);
+    d.IAIP_Items.insert(d.IAIP_Items.end(), static_cast<std::size_t>(items), Now_Data::IAIP_ITEM_VALUE);
+}
+
+void one_time_steps() {
+    if (Security::GetInt(SaveKeys::Save_Format, Now_Data::SAVE_FORMAT_UNMARKED) == Now_Data::SAVE_FORMAT_UNMARKED)
+        Security::SetInt(SaveKeys::Save_Format, Now_Data::SAVE_FORMAT_CURRENT);
+    // The first start stores and applies the default language; later starts apply the stored one,
+    // or the player's choice would be lost at every start.
+    std::string language = Security::GetString(SaveKeys::Language, Now_Data::LANGUAGE_UNSET);
+    if (language == Now_Data::LANGUAGE_UNSET) {
+        language = Now_Data::DEFAULT_LANGUAGE;
+        Security::SetString(SaveKeys::Language, language);
+    }
+    if (ui::Localization::language() != language) ui::Localization::set_language(language);
 }
 }  // namespace
 
 void Now_Data::DATALOAD() {
-    load_currencies(*this);
+    load_fields(*this);
     load_progress(*this);
-    load_collections(*this);
-    load_kills(*this);
-    ALL_TAP = load_big(SaveKeys::ALL_TAP, ALL_TAP);
-    NOW_TAP = load_big(SaveKeys::NOW_TAP, NOW_TAP);
-    Missile_Buff_Time = Security::GetFloat(SaveKeys::Missile_Buff_Time, Missile_Buff_Time);
-    Mineral_Buff_Time = Security::GetFloat(SaveKeys::Mineral_Buff_Time, Mineral_Buff_Time);
-    Cooltime_Buff_Time = Security::GetFloat(SaveKeys::Cooltime_Buff_Time, Cooltime_Buff_Time);
-    Mineral_CART_Buff_Time = Security::GetFloat(SaveKeys::Mineral_CART_Buff_Time, Mineral_CART_Buff_Time);
-}
-
-void Now_Data::Buff_Time_Save(float Value) {
-    const std::array<std::pair<float*, std::string_view>, 4> buffs{{
-        {&Mineral_Buff_Time, SaveKeys::Mineral_Buff_Time},
-        {&Missile_Buff_Time, SaveKeys::Missile_Buff_Time},
-        {&Cooltime_Buff_Time, SaveKeys::Cooltime_Buff_Time},
-        {&Mineral_CART_Buff_Time, SaveKeys::Mineral_CART_Buff_Time},
-    }};
-    for (const auto& [time, key] : buffs) Security::SetFloat(key, *time);
-    if (!(Value > BUFF_ELAPSED_THRESHOLD)) return;
-    for (const auto& [time, key] : buffs) {
-        *time -= Value;
-        if (*time < BUFF_FLOOR) *time = BUFF_EMPTY;
-        Security::SetFloat(key, *time);
-    }
-}
-
-void Now_Data::Save_On_Quit() {
-    const std::array<std::pair<const BigInteger*, std::string_view>, 6> counters{{
-        {&NOW_KILL, SaveKeys::NOW_KILL},
-        {&ALL_KILL, SaveKeys::ALL_KILL},
-        {&NOW_BOSSKILL, SaveKeys::NOW_BOSSKILL},
-        {&ALL_BOSSKILL, SaveKeys::ALL_BOSSKILL},
-        {&NOW_TAP, SaveKeys::NOW_TAP},
-        {&ALL_TAP, SaveKeys::ALL_TAP},
-    }};
-    for (const auto& [value, key] : counters) Security::SetString(key, value->to_string());
-    Buff_Time_Save(BUFF_ELAPSED_THRESHOLD);
+    repair(*this);
+    // After the levels: the bookings' badge tests look at the first locked skill and unit.
+    book_currencies(*this);
+    load_counters(*this);
+    set_up_quests(*this);
+    one_time_steps();
+    // Last: the bought speed takes effect as it was saved.
+    IAP_GameSpeed = static_cast<float>(Security::GetInt(SaveKeys::IAP_GameSpeed, static_cast<int>(IAP_GameSpeed)));
+    if (IAP_GameSpeed > IAP_SPEED_THRESHOLD && UI_Master::me) UI_Master::me->Time_Scale_APPLY_IAPP();
 }

@@ -59,6 +59,52 @@ inline constexpr std::string_view Tutorial_Step = "Tutorial_Step";
 inline constexpr std::string_view Booster_LOCKON = "Booster_LOCKON";
 // A scene's last-visit time: the pattern followed by the scene number.
 inline constexpr std::string_view TIME_SCENE_FINAL_VISIT = "TIME_SCENE_FINAL_VISIT";
+// The rest of the save state, read back by the load; array entries are indexed.
+inline constexpr std::string_view EventShopItem_Used = "EventShopItem_Used";
+inline constexpr std::string_view LAST_DIABLO = "LAST_DIABLO";
+inline constexpr std::string_view LV_Misile = "LV_Misile";
+inline constexpr std::string_view Misile_TIER = "Misile_TIER";
+inline constexpr std::string_view EQUIP_MISILEs = "EQUIP_MISILEs";
+inline constexpr std::string_view Misile_Parts = "Misile_Parts";
+inline constexpr std::string_view Bazuka_Parts = "Bazuka_Parts";
+inline constexpr std::string_view Bazuka_ID = "Bazuka_ID";
+inline constexpr std::string_view Bazuka_Possible = "Bazuka_Possible";
+inline constexpr std::string_view Active_Skill_LV = "Active_Skill_LV";
+inline constexpr std::string_view Now_Unit_LV = "Now_Unit_LV";
+inline constexpr std::string_view Now_Unit_Tier = "Now_Unit_Tier";
+inline constexpr std::string_view Now_Artifact_LV = "Now_Artifact_LV";
+inline constexpr std::string_view Diablo_Artifact_LV = "Diablo_Artifact_LV";
+inline constexpr std::string_view Diablo_Artifact_Parts_count = "Diablo_Artifact_Parts_count";
+inline constexpr std::string_view Building_LV = "Building_LV";
+inline constexpr std::string_view Building_Point = "Building_Point";
+inline constexpr std::string_view Buidling_Working_time_Check = "Buidling_Working_time_Check";
+inline constexpr std::string_view Archievement_LV = "Archievement_LV";
+inline constexpr std::string_view Archievemnet_Upgrade_LV = "Archievemnet_Upgrade_LV";
+inline constexpr std::string_view HIDDEN = "HIDDEN";
+inline constexpr std::string_view Arch_Star = "Arch_Star";
+inline constexpr std::string_view CLEAR_QUEST = "CLEAR_QUEST";
+inline constexpr std::string_view ALL_PROMOTE = "ALL_PROMOTE";
+inline constexpr std::string_view ALL_HIDDEN = "ALL_HIDDEN";
+inline constexpr std::string_view ALL_PLAYTIME = "ALL_PLAYTIME";
+inline constexpr std::string_view ALL_DUNGEON_CLEAR = "ALL_DUNGEON_CLEAR";
+inline constexpr std::string_view ALL_SKILL_USE = "ALL_SKILL_USE";
+inline constexpr std::string_view ALL_DROPPORT = "ALL_DROPPORT";
+inline constexpr std::string_view Autoshot_EXP = "Autoshot_EXP";
+inline constexpr std::string_view Autoshot_LV = "Autoshot_LV";
+inline constexpr std::string_view MINERALBOOM_EXP = "MINERALBOOM_EXP";
+inline constexpr std::string_view MINERALBOOM_LV = "MINERALBOOM_LV";
+inline constexpr std::string_view Booster_MINERAL_MINE = "Booster_MINERAL_MINE";
+inline constexpr std::string_view NOW_DUNGEON_CHAPTER = "NOW_DUNGEON_CHAPTER";
+inline constexpr std::string_view NOW_DUNGEON_LV = "NOW_DUNGEON_LV";
+// How many in-app items were bought; the list itself is not saved.
+inline constexpr std::string_view IAIP_Items = "IAIP_Items";
+// The bought speed, written by the shop's speed packages with the int setter.
+inline constexpr std::string_view IAP_GameSpeed = "IAP_GameSpeed";
+// Markers of the load's one-time steps: the starter grant and the save format.
+inline constexpr std::string_view Starter_Grant = "Starter_Grant";
+inline constexpr std::string_view Save_Format = "Save_Format";
+// The chosen language's name (a marker text until one is chosen).
+inline constexpr std::string_view Language = "Language";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -80,6 +126,15 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    ALL_TAP, Missile_Buff_Time, Mineral_Buff_Time, Cooltime_Buff_Time,
                                    Mineral_CART_Buff_Time, Skill_Cooltime_now,
                                    LV, BEST_LV, ALL_KILL, ALL_BOSSKILL, BOX_Count, PORTAL_Parts_count,
-                                   TIME_SCENE_FINAL_VISIT};
+                                   EventShopItem_Used, LAST_DIABLO, LV_Misile, Misile_TIER, EQUIP_MISILEs,
+                                   Misile_Parts, Bazuka_Parts, Bazuka_ID, Bazuka_Possible, Active_Skill_LV,
+                                   Now_Unit_LV, Now_Unit_Tier, Now_Artifact_LV, Diablo_Artifact_LV,
+                                   Diablo_Artifact_Parts_count, Building_LV, Building_Point,
+                                   Buidling_Working_time_Check, Archievement_LV, Archievemnet_Upgrade_LV, HIDDEN,
+                                   Arch_Star, CLEAR_QUEST, ALL_PROMOTE, ALL_HIDDEN, ALL_PLAYTIME,
+                                   ALL_DUNGEON_CLEAR, ALL_SKILL_USE, ALL_DROPPORT, Autoshot_EXP, Autoshot_LV,
+                                   MINERALBOOM_EXP, MINERALBOOM_LV, Booster_MINERAL_MINE, NOW_DUNGEON_CHAPTER,
+                                   NOW_DUNGEON_LV, IAIP_Items, IAP_GameSpeed, Starter_Grant, Save_Format,
+                                   Language, TIME_SCENE_FINAL_VISIT};
 
 }  // namespace SaveKeys

@@ -3,6 +3,7 @@
 // bar of the main screen, runs the start-up from the start screen into the battle, keeps the popup
 // stack and shows the two one-line messages (warnings and good news).
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ public:
     void PICK_PLAY();
     // Steps the bought speed through the settings of the owned tier and re-applies the speeds.
     void Time_Scale_CHANGE_BY_IAPP();
+    // Applies the bought speed in force without stepping it (the load, which restores it).
+    void Time_Scale_APPLY_IAPP();
     // Replays the skill-use banner for that skill.
     void Skill_Use_EF_Setting(int skill_id);
     // Shows the box button with the count of every box held and the picture of the last kind.
@@ -165,4 +168,6 @@ private:
     void slide_bars_in();
     // The engine runs at the chosen plus the bought speed while the battle plays.
     void apply_game_speed();
+    static std::span<const IAP_Setting> owned_speed_tier();
+    void apply_speed_setting(const IAP_Setting& s);
 };

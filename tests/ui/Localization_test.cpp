@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/TextAssets.h"
+
 using ui::Localization;
 
 namespace {
@@ -29,4 +35,23 @@ TEST_F(LocalizationTest, MissingLanguageFileKeepsTheCurrentTable) {
     EXPECT_EQ(Localization::get("A"), "a");
     EXPECT_TRUE(Localization::set_language("English"));
     EXPECT_EQ(Localization::language(), "English");
+}
+
+TEST_F(LocalizationTest, ShippedTablesHoldOnlyCommentsAndKeyTextLines) {
+    // A line that is neither is skipped silently at load, so a stray line would drop its text
+    // without a sign (left-over merge marks once stood here).
+    for (const char* language : {"English"}) {
+        auto text = engine::TextAssets::read(std::string("lang/") + language + ".txt");
+        ASSERT_TRUE(text) << language;
+        std::istringstream lines(*text);
+        std::set<std::string> keys;
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++n;
+            if (line.empty() || line.front() == '#') continue;
+            const auto eq = line.find('=');
+            ASSERT_TRUE(eq != std::string::npos && eq > 0) << language << " line " << n << ": " << line;
+            EXPECT_TRUE(keys.insert(line.substr(0, eq)).second) << language << " line " << n << ": key again";
+        }
+    }
 }

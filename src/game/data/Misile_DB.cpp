@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Registry.h"
+#include "game/data/Misile_Option.h"
 #include "game/data/TableFile.h"
 #include "game/data/Unit_DB.h"
 
@@ -39,21 +40,6 @@ constexpr int SKILL_PRICE_RATIO = 2;
 BigInteger big(const std::string& digits) { return BigInteger::parse_or(digits, 0); }
 bool passes_milestone(long long level, int divisor) { return level % divisor == 0; }
 
-struct OptionColumns {
-    const char* name;
-    int Misile_Data::*id;
-    float Misile_Data::*value;
-    float Misile_Data::*plus;
-};
-// The six options of a missile row, in reading order.
-constexpr OptionColumns MISSILE_OPTIONS[] = {
-    {"equip_a", &Misile_Data::EQUIP_Option_A, &Misile_Data::EQUIP_Option_A_Value, &Misile_Data::EQUIP_Option_A_Plus},
-    {"equip_b", &Misile_Data::EQUIP_Option_B, &Misile_Data::EQUIP_Option_B_Value, &Misile_Data::EQUIP_Option_B_Plus},
-    {"equip_c", &Misile_Data::EQUIP_Option_C, &Misile_Data::EQUIP_Option_C_Value, &Misile_Data::EQUIP_Option_C_Plus},
-    {"box_a", &Misile_Data::BOX_Option_A, &Misile_Data::BOX_Option_A_Value, &Misile_Data::BOX_Option_A_Plus},
-    {"box_b", &Misile_Data::BOX_Option_B, &Misile_Data::BOX_Option_B_Value, &Misile_Data::BOX_Option_B_Plus},
-    {"box_c", &Misile_Data::BOX_Option_C, &Misile_Data::BOX_Option_C_Value, &Misile_Data::BOX_Option_C_Plus},
-};
 }  // namespace
 
 const std::array<int, 21> Misile_DB::M_Value = [] {
@@ -88,6 +74,15 @@ void Misile_DB::load_options() {
         auto row = file.row(i);
         status_data[i].ID = row.int32("id");
         status_data[i].Name = row.text("name");
+        const std::string display = row.text("display");
+        if (display == "PLAIN")
+            status_data[i].Display = Option_Display::Plain;
+        else if (display == "PREFIXED")
+            status_data[i].Display = Option_Display::Prefixed;
+        else if (display == "TIER")
+            status_data[i].Display = Option_Display::Tier_Scaled;
+        else
+            row.fail("display", "must be PLAIN, PREFIXED or TIER");
     }
 }
 
@@ -101,7 +96,7 @@ void Misile_DB::load_missiles() {
         m.Type = row.kind<int>("kind", {{MARKED_KIND, 1}}, 0);
         m.Missile_Speed = row.real("speed");
         m.Rare = row.index_below("rare", RARITY_COUNT);
-        for (const auto& o : MISSILE_OPTIONS) {
+        for (const auto& o : Misile_Option::COLUMNS) {
             m.*o.id = row.option(o.name, this);
             m.*o.value = row.real(std::string(o.name) + "_value");
             m.*o.plus = row.real(std::string(o.name) + "_plus");
@@ -178,6 +173,13 @@ int Misile_DB::OPTION_TYPE_to_ID(std::string_view value) const {
     for (const auto& s : status_data)
         if (s.Name == value) return s.ID;
     return NO_OPTION_ID;
+}
+
+const Status_Data* Misile_DB::Option_of(int ID) const {
+    if (ID == NO_OPTION_ID) return nullptr;
+    for (const auto& s : status_data)
+        if (s.ID == ID) return &s;
+    return nullptr;
 }
 
 bool Misile_DB::Has_Option(std::string_view value) const {

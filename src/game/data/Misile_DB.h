@@ -62,6 +62,8 @@ public:
     void Setting();
 
     int OPTION_TYPE_to_ID(std::string_view value) const;
+    // The option table's row of an option ID; null for the no-option ID and any ID it lacks.
+    const Status_Data* Option_of(int ID) const;
     // Whether the option table has this exact name.
     bool Has_Option(std::string_view value) const;
 

@@ -106,6 +106,8 @@ TEST(TableFile, BadFilesStopWithOneMessageNamingFileRowAndColumn) {
         {"tables/monsters.json", [](json& t) { t[3]["speed"] = 1e300; },
          "tables/monsters.json, row 3, column \"speed\": number out of range"},
         {"tables/options.json", [](json& t) { t[3] = 17; }, "tables/options.json, row 3: not a JSON object"},
+        {"tables/options.json", [](json& t) { t[8]["display"] = "PERCENT"; },
+         "tables/options.json, row 8, column \"display\": must be PLAIN, PREFIXED or TIER"},
         {"tables/achievements.json", [](json& t) { t.push_back(t[1]); },
          "tables/achievements.json, row 81, column \"arch_no\": achievement 1 again; its rows must stand together"},
         {"tables/achievements.json", [](json& t) { t[2]["level"] = 0; },

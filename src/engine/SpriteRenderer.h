@@ -16,13 +16,10 @@ public:
     bool flip_x = false;
 };
 
-// The orthographic camera of a scene.
+// The orthographic camera of a scene; it draws to the whole screen of the world's device.
 class Camera : public Behaviour {
 public:
     float orthographic_size = 5;
-    // The screen the camera draws to, in pixels (portrait phones by default).
-    int pixel_width = 1080;
-    int pixel_height = 1920;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/HookList.h"
 #include "engine/Routine.h"
@@ -84,6 +85,10 @@ public:
     // objects whose hooks ask for it, such as reloading a scene.
     void after_frame(std::function<void()> action);
 
+    // The screen and platform the world runs on; headless runs set it themselves.
+    Device& device() { return m_device; }
+    const Device& device() const { return m_device; }
+
     TweenManager& tweens() { return *m_tweens; }
     Physics2D& physics() { return *m_physics; }
 
@@ -141,6 +146,7 @@ private:
     std::unique_ptr<Physics2D> m_physics;
     std::vector<PlayedSound> m_played;
     PreferenceStore* m_prefs = nullptr;
+    Device m_device;
     World* m_previous_current = nullptr;
 
     double m_time = 0, m_unscaled_time = 0, m_delta = 0, m_unscaled_delta = 0, m_accumulator = 0;

@@ -56,6 +56,13 @@ TEST(Physics2D, OneEnterPerOverlapAndAnotherOnlyAfterTheyPart) {
     EXPECT_EQ(p.ca.enters, 2);
 }
 
+TEST(Physics2D, OutlinesThatJustTouchMeet) {
+    Pair p;
+    p.b.transform().set_position({1.0f, 0});  // the box's left edge on the circle's rightmost point
+    p.step();
+    EXPECT_EQ(p.ca.enters, 1);
+}
+
 TEST(Physics2D, HidingAColliderLetsItEnterAgainWhenShown) {
     Pair p;
     p.b.transform().set_position({0.5f, 0});

@@ -79,6 +79,7 @@ private:
 };
 
 class World;
+class Scene;
 
 class GameObject {
 public:
@@ -102,6 +103,9 @@ public:
     // Shown and every parent shown.
     bool active_in_hierarchy() const { return m_active_in_hierarchy; }
     bool awoken() const { return m_awoken; }
+    // The scene whose build made the object (a child made later goes with its parent's), or
+    // nullptr for an object made outside any build.
+    const Scene* scene() const { return m_scene; }
 
     // Reparents; keep_world keeps the world position (else the local values are kept).
     void set_parent(GameObject* parent, bool keep_world = true);
@@ -150,6 +154,7 @@ private:
     World& m_world;
     Transform m_transform;
     GameObject* m_parent = nullptr;
+    const Scene* m_scene = nullptr;
     std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;
     bool m_active_self = true;

@@ -57,6 +57,7 @@ void World::record_sound(PlayedSound sound) {
 GameObject& World::create(std::string name, GameObject* parent) {
     m_objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& obj = *m_objects.back();
+    obj.m_scene = parent && !m_building ? parent->m_scene : m_building;
     if (parent) obj.set_parent(parent, false);
     return obj;
 }
@@ -121,6 +122,16 @@ void World::sweep_destroyed() {
     m_objects_dirty = false;
 }
 
+void World::destroy_scene(const Scene& scene) {
+    auto own_root = [&](const GameObject& o) { return !o.m_destroyed && !o.m_parent && o.m_scene == &scene; };
+    for (std::size_t i = 0; i < m_objects.size(); ++i)
+        if (own_root(*m_objects[i])) m_objects[i]->set_active(false);
+    for (std::size_t i = m_objects.size(); i-- > 0;)
+        if (own_root(*m_objects[i])) destroy_now(*m_objects[i]);
+    m_objects_dirty = true;
+    if (!m_in_frame) sweep_destroyed();
+}
+
 void World::destroy_all() {
     // Hide the roots first so every disable hook still sees a whole scene, then destroy.
     for (std::size_t i = 0; i < m_objects.size(); ++i)
@@ -183,12 +194,17 @@ void World::frame(double dt) {
             Log::error(e.what());
         }
     }
-    // 8. work that had to wait until nothing of this frame runs any more
+    // 8. work that had to wait until nothing of this frame runs any more; what waits for the next
+    // frame's end moves up behind it
+    m_in_after_frame = true;
     while (!m_after_frame.empty()) {
         auto batch = std::move(m_after_frame);
         m_after_frame.clear();
         for (auto& a : batch) a();
     }
+    m_in_after_frame = false;
+    m_after_frame = std::move(m_after_next_frame);
+    m_after_next_frame.clear();
 }
 
 void World::run_for(double seconds, double frame_dt) {
@@ -252,6 +268,11 @@ void World::after_frame(std::function<void()> action) {
         m_after_frame.push_back(std::move(action));
     else
         action();
+}
+
+void World::after_next_frame(std::function<void()> action) {
+    // Outside a frame (and its end) the next frame's end is the first one to come.
+    (m_in_frame || m_in_after_frame ? m_after_next_frame : m_after_frame).push_back(std::move(action));
 }
 
 void World::run_input() {

@@ -21,6 +21,7 @@ class PreferenceStore;
 class TweenManager;
 class Physics2D;
 class TapTarget;
+class Scene;
 
 struct PlayedSound {
     std::string source;
@@ -48,6 +49,10 @@ public:
     void destroy(GameObject& obj);
     // Destroys every object (disable and destroy hooks run), clears every `me` and scene cursor.
     void destroy_all();
+    // Destroys the objects a scene's build made (with their children), leaving the other scenes.
+    void destroy_scene(const Scene& scene);
+    // Objects made from here until the next call belong to this scene (nullptr: to none).
+    void set_building_scene(const Scene* scene) { m_building = scene; }
     std::size_t object_count() const { return m_objects.size(); }
     GameObject* find(std::string_view name) const;
 
@@ -84,6 +89,9 @@ public:
     // Runs after the current frame has ended (at once outside a frame): for work that replaces the
     // objects whose hooks ask for it, such as reloading a scene.
     void after_frame(std::function<void()> action);
+    // Runs after the next frame has ended: for work spread over a frame, such as a scene loaded in
+    // the background while the current one goes on.
+    void after_next_frame(std::function<void()> action);
 
     // The screen and platform the world runs on; headless runs set it themselves.
     Device& device() { return m_device; }
@@ -139,7 +147,7 @@ private:
     std::vector<Behaviour*> m_start_queue;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     std::vector<std::function<void()>> m_input;
-    std::vector<std::function<void()>> m_after_frame;
+    std::vector<std::function<void()>> m_after_frame, m_after_next_frame;
     std::vector<TapTarget*> m_tap_targets;
     std::vector<GameObject*> m_pending_destroy;
     std::unique_ptr<TweenManager> m_tweens;
@@ -147,12 +155,13 @@ private:
     std::vector<PlayedSound> m_played;
     PreferenceStore* m_prefs = nullptr;
     Device m_device;
+    const Scene* m_building = nullptr;
     World* m_previous_current = nullptr;
 
     double m_time = 0, m_unscaled_time = 0, m_delta = 0, m_unscaled_delta = 0, m_accumulator = 0;
     float m_time_scale = 1;
     std::uint64_t m_frame = 0, m_fixed_steps = 0, m_next_routine_id = 1;
-    bool m_in_frame = false, m_in_fixed_step = false, m_objects_dirty = false;
+    bool m_in_frame = false, m_in_after_frame = false, m_in_fixed_step = false, m_objects_dirty = false;
 };
 
 // A behaviour that receives taps inside a world-space box centred on its object.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Registry.h"
@@ -299,4 +302,18 @@ TEST(World, TapsGoToTheTopmostLiveTarget) {
     w.queue_tap({0, 0});
     w.frame(0.02);
     EXPECT_EQ(back_taps, 2);
+}
+
+TEST(World, WorkForTheNextFrameEndWaitsForItFromInsideAFrameItsEndOrOutside) {
+    World w;
+    std::vector<std::string> ran;
+    w.after_next_frame([&] { ran.push_back("outside"); });
+    w.queue_input([&] {
+        w.after_next_frame([&] { ran.push_back("inside"); });
+        w.after_frame([&] { w.after_next_frame([&] { ran.push_back("from the end"); }); });
+    });
+    w.frame(1.0 / 60);
+    EXPECT_EQ(ran, std::vector<std::string>{"outside"});
+    w.frame(1.0 / 60);
+    EXPECT_EQ(ran, (std::vector<std::string>{"outside", "inside", "from the end"}));
 }

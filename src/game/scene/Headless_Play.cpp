@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Stage_Levels.h"
 #include "game/scene/Game_Scene.h"
+#include "game/scene/Loading_Scenes.h"
+#include "game/shell/Time_Reset.h"
 #include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/shell/UI_Master.h"
 
@@ -33,7 +36,14 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
                                          const std::function<void(const std::string&)>& line) {
     Result r;
     Game_Scene scene(m_world);
-    scene.load();
+    // As on a phone: the first loading screen hands over to the game scene after its wait.
+    Loading_Scenes loading(m_world);
+    loading.first().load();
+    const double loading_frames = 2 + Time_Reset::DEFAULT_WAIT_LIMIT / m_options.frame_dt;
+    for (int f = 0; !scene.loaded(); ++f) {
+        if (f > loading_frames) throw std::runtime_error("the loading screen never handed over to the game");
+        m_world.frame(m_options.frame_dt);
+    }
     // A faster game runs more frames per simulated second, not longer ones: each frame moves the
     // missiles once, so a frame spanning more game time than a screen frame would let them jump
     // past the monsters they should hit.

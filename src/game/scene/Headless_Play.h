@@ -39,8 +39,9 @@ public:
 
     Headless_Play(engine::World& world, Options options) : m_world(world), m_options(options) {}
 
-    // Builds the scene on the installed save, starts the battle and plays; `stop` is polled between
-    // frames; `line` receives each progress line and the summary. The scene is gone on return.
+    // Goes through the first loading screen into the scene on the installed save, starts the battle
+    // and plays; `stop` is polled between frames of play; `line` receives each progress line and
+    // the summary. The scene is gone on return.
     Result run(const std::atomic<bool>& stop, const std::function<void(const std::string&)>& line);
 
     static std::string describe(const Progress& p);

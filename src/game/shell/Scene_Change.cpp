@@ -1,8 +1,5 @@
 #include "game/shell/Scene_Change.h"
 
-#include <string>
-
-#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 
@@ -18,11 +15,8 @@ void Scene_Change::Exit() { start_routine(REAL_EXIT()); }
 
 engine::Routine Scene_Change::First_Wait() {
     co_await engine::wait_seconds(FIRST_WAIT);
-    if (auto* next = engine::Scene::find(NEXT_SCENE)) {
-        if (!next->loaded()) next->request_reload();
-    } else {
-        engine::Log::warning(std::string("no scene named ") + NEXT_SCENE);
-    }
+    // Beside the overlay, which stays up until the battle director is made and calls Exit.
+    engine::Scene::load_by_name(NEXT_SCENE, engine::Scene::LoadMode::Additive, true);
 }
 
 engine::Routine Scene_Change::REAL_EXIT() {
@@ -31,7 +25,6 @@ engine::Routine Scene_Change::REAL_EXIT() {
     if (Fade) Fade->set_active(true);
     co_await engine::wait_seconds(EXIT_WAIT);
     // Switching the overlay off ends this routine with it; the unload is asked for first.
-    if (auto* own = engine::Scene::find(OWN_SCENE))
-        own->request_destroy();
+    engine::Scene::unload_by_name(OWN_SCENE);
     game_object().set_active(false);
 }

@@ -105,6 +105,10 @@ inline constexpr std::string_view Starter_Grant = "Starter_Grant";
 inline constexpr std::string_view Save_Format = "Save_Format";
 // The chosen language's name (a marker text until one is chosen).
 inline constexpr std::string_view Language = "Language";
+// The side-button row's flags: the pack bought, and the offer of each extra button taken.
+inline constexpr std::string_view PACK_Bought = "PACK_Bought";
+inline constexpr std::string_view Download_A = "Download_A";
+inline constexpr std::string_view Download_B = "Download_B";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -135,6 +139,7 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    ALL_DUNGEON_CLEAR, ALL_SKILL_USE, ALL_DROPPORT, Autoshot_EXP, Autoshot_LV,
                                    MINERALBOOM_EXP, MINERALBOOM_LV, Booster_MINERAL_MINE, NOW_DUNGEON_CHAPTER,
                                    NOW_DUNGEON_LV, IAIP_Items, IAP_GameSpeed, Starter_Grant, Save_Format,
-                                   Language, TIME_SCENE_FINAL_VISIT};
+                                   Language, TIME_SCENE_FINAL_VISIT,
+                                   PACK_Bought, Download_A, Download_B};
 
 }  // namespace SaveKeys

@@ -86,6 +86,8 @@ void Game_Scene::forget() {
     body = nullptr;
     skill_unit = nullptr;
     tap_area = nullptr;
+    map_looping = nullptr;
+    side_buttons = nullptr;
     m_tables.clear();
     m_save_state.clear();
 }
@@ -102,6 +104,7 @@ void Game_Scene::build(engine::World& w) {
     make_sound(w);
     make_tutorial(w);
     make_hub(w);
+    make_screen_layout(w);
     make_director(w);
     make_pool(w);
     // Phase 2: the start-up order; the engine scene wakes whatever is left in creation order.

@@ -22,6 +22,8 @@ class SoundManager;
 class Tutorial_Manager;
 class Main_Player;
 class ScreenChange_by_ratio;
+class Map_Looping;
+class Download_BTN_Flow;
 class ActionMan;
 class Misile_DB;
 class Unit_DB;
@@ -122,6 +124,9 @@ public:
     Character* skill_unit = nullptr;
     // The battle field's tap control: a tap inside it fires the cannon.
     engine::TapTarget* tap_area = nullptr;
+    // The battle's endless background strip and the main screen's row of side buttons.
+    Map_Looping* map_looping = nullptr;
+    Download_BTN_Flow* side_buttons = nullptr;
 
 private:
     void build(engine::World& w);
@@ -133,6 +138,7 @@ private:
     void make_tutorial(engine::World& w);
     void make_hub(engine::World& w);
     void make_hub_panels(engine::World& w, engine::GameObject& root);
+    void make_screen_layout(engine::World& w);
     void make_director(engine::World& w);
     void make_fairies(engine::World& w, engine::GameObject& root);
     void make_units(engine::World& w, engine::GameObject& root);

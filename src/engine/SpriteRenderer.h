@@ -19,7 +19,11 @@ public:
 // The orthographic camera of a scene; it draws to the whole screen of the world's device.
 class Camera : public Behaviour {
 public:
+    // Half the height of the view, in world units.
     float orthographic_size = 5;
+    // The world point under a screen point (pixels from the bottom left corner), on the camera's
+    // own depth.
+    Vec3 screen_to_world(Vec3 screen) const;
 };
 
 }  // namespace engine

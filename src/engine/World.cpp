@@ -170,7 +170,8 @@ void World::frame(double dt) {
         m_accumulator -= kFixedStep;
         ++steps;
     }
-    // 2. queued input
+    // 2. queued input (a press of the last frame is over)
+    m_pointer.primary_pressed = false;
     run_input();
     // 3. frame hooks (what became live since the frame began starts first, hook or not)
     run_starts();
@@ -262,6 +263,13 @@ void World::queue_tap(Vec3 p) {
 }
 
 void World::queue_input(std::function<void()> action) { m_input.push_back(std::move(action)); }
+
+void World::queue_press(Vec3 screen_point) {
+    queue_input([this, screen_point] {
+        m_pointer.screen_position = screen_point;
+        m_pointer.primary_pressed = true;
+    });
+}
 
 void World::after_frame(std::function<void()> action) {
     if (m_in_frame)

@@ -29,6 +29,12 @@ struct PlayedSound {
     float volume;
 };
 
+// The pointer as this frame's input left it.
+struct Pointer {
+    Vec3 screen_position{};  // pixels from the bottom left corner of the screen
+    bool primary_pressed = false;  // the primary button went down in this frame
+};
+
 class World {
 public:
     static constexpr double kFixedStep = 0.02;
@@ -86,6 +92,9 @@ public:
     // Input, handled in step 2 of the next frame.
     void queue_tap(Vec3 world_point);
     void queue_input(std::function<void()> action);
+    // A press of the pointer's primary button at a screen point; reported for that frame only.
+    void queue_press(Vec3 screen_point);
+    const Pointer& pointer() const { return m_pointer; }
     // Runs after the current frame has ended (at once outside a frame): for work that replaces the
     // objects whose hooks ask for it, such as reloading a scene.
     void after_frame(std::function<void()> action);
@@ -155,6 +164,7 @@ private:
     std::vector<PlayedSound> m_played;
     PreferenceStore* m_prefs = nullptr;
     Device m_device;
+    Pointer m_pointer;
     const Scene* m_building = nullptr;
     World* m_previous_current = nullptr;
 

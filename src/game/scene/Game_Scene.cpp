@@ -24,6 +24,7 @@
 #include "game/data/Unit_DB.h"
 #include "game/rewards/BoxFairy.h"
 #include "game/scene/Scene_Parts.h"
+#include "game/shell/ClickManager.h"
 #include "game/shell/ScreenChange_by_ratio.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tutorial_Manager.h"
@@ -174,6 +175,7 @@ void Game_Scene::make_camera(engine::World& w) {
     camera = &o.add<engine::Camera>();
     layout = &o.add<ScreenChange_by_ratio>();
     layout->Main_Camera = camera;
+    o.add<ClickManager>().main_camera = camera;
 }
 
 void Game_Scene::make_sound(engine::World& w) {

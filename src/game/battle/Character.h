@@ -216,9 +216,10 @@ public:
     void Die();
     void TRUE_DEATH();
     engine::Routine FadeOut(float Delay);
-    // Waits Delay, fades the sprite out (if any) step by step, then runs gone: the fade of every
-    // leaving actor, whoever owns the routine.
-    static engine::Routine Fade_Away(engine::SpriteRenderer* sprite, float Delay, std::function<void()> gone);
+    // One step of a leaving actor's fade: the sprite (if any) a step more transparent than
+    // `alpha`; returns the new alpha. Both fades (the unit's own and its buff manager's) step
+    // through this, each in a routine of its own owner.
+    static float Fade_Step(engine::SpriteRenderer* sprite, float alpha);
     void Remove();
     // Drops the coin at the pool cursor here; the coin sets its own worth, so value is unused.
     void MakeCoin(const engine::BigInteger& value);

@@ -150,8 +150,14 @@ void Character_Buff_Manager::poison_tick() {
 void Character_Buff_Manager::DIE() { start_routine(FadeOut(FADE_DELAY)); }
 
 engine::Routine Character_Buff_Manager::FadeOut(float Delay) {
-    return Character::Fade_Away(character ? character->sprite_Renderer : nullptr, Delay, [this] {
-        game_object().set_active(false);
-        if (character) character->Remove();
-    });
+    // A routine of this manager's own (not a shared free-standing one: one compiler we build with
+    // cannot lay out free-standing routines under its sanitisers).
+    co_await engine::wait_seconds(Delay);
+    float alpha = Character::FADE_START;
+    for (int i = 0; i < Character::FADE_STEPS; ++i) {
+        alpha = Character::Fade_Step(character ? character->sprite_Renderer : nullptr, alpha);
+        co_await engine::wait_seconds(Character::FADE_INTERVAL);
+    }
+    game_object().set_active(false);
+    if (character) character->Remove();
 }

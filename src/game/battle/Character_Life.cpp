@@ -119,22 +119,21 @@ void Character::TRUE_DEATH() {
 }
 
 engine::Routine Character::FadeOut(float Delay) {
-    return Fade_Away(sprite_Renderer, Delay, [this] {
-        // Hiding ends the routine at its next wait; there is none left, so the removal still runs.
-        game_object().set_active(false);
-        Remove();
-    });
-}
-
-engine::Routine Character::Fade_Away(engine::SpriteRenderer* sprite, float Delay, std::function<void()> gone) {
     co_await engine::wait_seconds(Delay);
     float alpha = FADE_START;
     for (int i = 0; i < FADE_STEPS; ++i) {
-        alpha -= FADE_STEP;
-        if (sprite) sprite->color = engine::Color{FADE_COLOR.r, FADE_COLOR.g, FADE_COLOR.b, alpha};
+        alpha = Fade_Step(sprite_Renderer, alpha);
         co_await engine::wait_seconds(FADE_INTERVAL);
     }
-    gone();
+    // Hiding ends this routine at its next wait; there is none left, so the removal still runs.
+    game_object().set_active(false);
+    Remove();
+}
+
+float Character::Fade_Step(engine::SpriteRenderer* sprite, float alpha) {
+    alpha -= FADE_STEP;
+    if (sprite) sprite->color = engine::Color{FADE_COLOR.r, FADE_COLOR.g, FADE_COLOR.b, alpha};
+    return alpha;
 }
 
 void Character::Remove() {

@@ -1,7 +1,8 @@
 // The game program, headless. "play" builds the game scene on the player's save (or the one in
 // --save-dir), plays it at the chosen game speed for the chosen simulated time with an automatic
 // tapper, prints a line per simulated minute and a summary, and saves as it goes; Ctrl-C stops it
-// cleanly. A later run continues from the save.
+// cleanly. A later run continues from the save. "curve" prints the monster hit-point curve of the
+// shipped tables as CSV, for tuning; it reads no save.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "game/data/TableError.h"
 #include "game/scene/Headless_Play.h"
 #include "game/scene/Save_Store.h"
+#include "game/shell/Graph_Test.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -24,10 +26,11 @@ extern "C" void on_interrupt(int) { g_stop.store(true); }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [play] [--save-dir DIR] [--seconds N | --minutes N] [--speed X] [--taps N]\n"
+                 "       %s curve\n"
                  "  --seconds, --minutes  simulated time to play (default 10 minutes)\n"
                  "  --speed               game speed: game time per simulated second (default 1)\n"
                  "  --taps                automatic taps per simulated second (default 8; 0 for none)\n",
-                 program);
+                 program, program);
     return 2;
 }
 
@@ -43,6 +46,16 @@ int main(int argc, char** argv) {
     Headless_Play::Options options;
     std::string save_dir;
     int i = 1;
+    if (argc == 2 && std::string_view(argv[1]) == "curve") {
+        try {
+            engine::World world;
+            std::fputs(Graph_Test::Shipped_CSV(world).c_str(), stdout);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "cannot read the tables: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (i < argc && std::string_view(argv[i]) == "play") ++i;
     for (; i < argc; ++i) {
         const std::string_view a = argv[i];

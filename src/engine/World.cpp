@@ -186,6 +186,7 @@ void World::frame(double dt) {
     resume_routines(true);
     sweep_routines();
     sweep_destroyed();
+    m_keys_down = 0;
     m_in_frame = false;
     // 7. the frame's preference writes land together
     if (m_prefs) {
@@ -284,6 +285,8 @@ void World::after_next_frame(std::function<void()> action) {
 }
 
 void World::run_input() {
+    m_keys_down = m_keys_queued;
+    m_keys_queued = 0;
     auto batch = std::move(m_input);
     m_input.clear();
     for (auto& a : batch) a();

@@ -23,6 +23,9 @@ class Physics2D;
 class TapTarget;
 class Scene;
 
+// The device keys the game listens to.
+enum class Key : std::uint8_t { Back, Space, P, Tab };
+
 struct PlayedSound {
     std::string source;
     std::string clip;
@@ -95,6 +98,9 @@ public:
     // A press of the pointer's primary button at a screen point; reported for that frame only.
     void queue_press(Vec3 screen_point);
     const Pointer& pointer() const { return m_pointer; }
+    // A key press: key_down reports it from the input step of the next frame to that frame's end.
+    void queue_key(Key key) { m_keys_queued |= key_bit(key); }
+    bool key_down(Key key) const { return (m_keys_down & key_bit(key)) != 0; }
     // Runs after the current frame has ended (at once outside a frame): for work that replaces the
     // objects whose hooks ask for it, such as reloading a scene.
     void after_frame(std::function<void()> action);
@@ -140,6 +146,7 @@ private:
     // Runs the start hook the first time a live behaviour is met; whether it is still live after.
     static bool started_and_live(Behaviour* b);
     void run_input();
+    static std::uint32_t key_bit(Key key) { return std::uint32_t{1} << static_cast<unsigned>(key); }
     void resume_routines(bool end_of_frame);
     bool resume(RoutineEntry& e);
     bool due(const RoutineEntry& e, bool end_of_frame) const;
@@ -156,6 +163,7 @@ private:
     std::vector<Behaviour*> m_start_queue;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     std::vector<std::function<void()>> m_input;
+    std::uint32_t m_keys_queued = 0, m_keys_down = 0;
     std::vector<std::function<void()>> m_after_frame, m_after_next_frame;
     std::vector<TapTarget*> m_tap_targets;
     std::vector<GameObject*> m_pending_destroy;

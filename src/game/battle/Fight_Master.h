@@ -23,6 +23,7 @@ class ActionMan;
 class Main_Player;
 class Enemy;
 class BoxFairy;
+struct Monster_Data;
 
 class Fight_Master : public engine::Behaviour {
 public:
@@ -76,18 +77,50 @@ public:
     static constexpr int GAMEOVER_SHAKE_VIBRATO = 10;
     static constexpr float GAMEOVER_SHAKE_RANDOMNESS = 90.0f;
 
-    // The least group spawner of the normal stage (Fight_Master_Spawn.cpp).
+    // The battle's clockwork (Fight_Master_Clock.cpp, Fight_Master_Spawn.cpp). Every timer gains
+    // one fixed step of game time per step; some of them also run at Game_Speed.
+    static constexpr float STEP_INCREMENT = 0.02f;
+    // Enemy groups.
     static constexpr int SPAWN_FACTOR_MIN = 1, SPAWN_FACTOR_MAX = 3;
     static constexpr std::size_t LIVE_ENEMY_CAP = 25;
     static constexpr int GOLEM_DRAW_MIN = 0, GOLEM_DRAW_MAX = 100;
     static constexpr int GROUP_VARIATION_MIN = -1, GROUP_VARIATION_MAX = 2;
     static constexpr int GROUP_SIZE_MIN = 1, GROUP_SIZE_CAP = 8;
     static constexpr float SCATTER_X = 0.8f, SCATTER_Y = 1.2f;
+    // The special fights: boss A's escort scatters wider and closer, boss D's comes at one point.
+    static constexpr float SECOND_SCATTER_X = 1.2f, SECOND_SCATTER_Y = 0.6f;
+    static constexpr float FIXED_POINT_Y = 0.0f;
     static constexpr float COLUMN_SPAN = 2.4f, COLUMN_START = -1.2f, COLUMN_OFFSET = 0.0f, ONE_MEMBER_ARRANGE = 0.0f;
     static constexpr float SPAWN_DEPTH = 0.0f;
     static constexpr float FIRST_GROUP_ADD = 0.5f, WAVE_ADD = 0.1f, FIXED_ADD = 0.5f;
+    // Dungeon C: an outside monster each time the scroll timer passes the threshold.
+    static constexpr float OUTSIDE_SPAWN_THRESHOLD = 1.5f;
+    static constexpr engine::Vec3 DUNGEON_C_DIRECTION{-1, 0, 0};
+    static constexpr int OUTSIDE_SPAWN_TRIES = 10;
+    // Box fairies: the boy kinds fly from the first timer, the man kinds from the second.
+    static constexpr int FAIRY_BEST_LV = 15;  // no fairy before the player has got this far
+    static constexpr int BOY_FAIRY_ID_MIN = 0, BOY_FAIRY_ID_MAX = 4;
+    static constexpr int MAN_FAIRY_ID_MIN = 4, MAN_FAIRY_ID_MAX = 8;
+    static constexpr int FAIRY_DOUBLE_MIN = 0, FAIRY_DOUBLE_MAX = 100;
+    static constexpr int FAIRY_RESTART_MIN = 0, FAIRY_RESTART_MAX = 10;
+    // The rare portal.
+    static constexpr int RARE_PORTAL_RESTART_MIN = 0, RARE_PORTAL_RESTART_MAX = 30;
+    // Building work: a built building counts its remaining time down to the done threshold.
+    static constexpr int BUILDING_UNBUILT_LV = 0;
+    static constexpr float BUILDING_DONE = 0.0f;
+    // Play time in ticks; candy for the enemies to carry is drawn by the minute.
+    static constexpr float PLAYTIME_TICK = 10.0f;
+    static constexpr int TICKS_PER_MINUTE = 6;
+    static constexpr int MINUTES_PER_CANDY_DRAW = 10;
+    static constexpr int CANDY_DRAW_MIN = 0, CANDY_DRAW_MAX = 3;
+    static constexpr int PLAYTIME_STORE_PERIOD = 6;  // ticks
+    // The timed buffs are saved at this interval; the cannon has already counted them down.
+    static constexpr float SAVE_INTERVAL = 10.0f;
+    static constexpr float SAVE_ELAPSED = 0.0f;
+    // Dungeon countdowns.
     static constexpr float TIME_OVER_THRESHOLD = 0.0f;
     static constexpr const char* TIME_OVER_KEY = "Time_Over";
+    static constexpr const char* TIME_END_KEY = "Time_End";
 
     ui::Label* TIME_LABEL = nullptr;
     float PLAY_TIME = 0;
@@ -171,6 +204,7 @@ public:
     void start() override;
     void on_destroy() override;
     void fixed_update() override;
+    void update() override;
 
     // Refreshes what depends on the save state before a stage begins, and after every upgrade.
     void All_setting();
@@ -216,8 +250,16 @@ public:
     void PLAY_TO_Dungeon_Setting();
     void Dropport_Animation_DO();
 
-    // One group of the level's theme, when its time has come (each fixed step while running).
+    // The sections of the fixed step, each on its own timer (Fight_Master_Clock.cpp).
+    // One group of the level's theme, when its time has come.
     void Spawn_Groups();
+    void BoxFairy_Timers();
+    void Rare_Portal_Timer();
+    void Building_Timers();
+    void Play_Time();
+    void Time_Save();
+    // The lap time of dungeon D and the countdowns of dungeon E and the time-limited fights.
+    void Dungeon_Timers();
     // The time limit of a fight against dungeon boss A or D: at its end the fight is lost.
     void Count_Down_Fight();
 
@@ -232,6 +274,15 @@ private:
     void start_special_boss();
     void slide_icons(float y);
     void show_stage_label(const char* key, int value);
+    void back_key();
+    void scroll_dungeon_C();
+    // A timer that gains a step at a time is due on the step that brings it within half a step of
+    // its limit, so that float rounding cannot hold it back one step.
+    static bool reached(float count, float limit) { return count + STEP_INCREMENT / 2 >= limit; }
+    static bool run_out(float count, float end) { return count - STEP_INCREMENT / 2 <= end; }
+    void store_buildings();
+    void store_play_time();
+    engine::Vec3 member_position(const Monster_Data& kind, engine::Vec3 origin) const;
     engine::RoutineId m_themechange{};
     // A won level whose next level has not been set up yet (its theme still fading in).
     bool m_level_won = false;

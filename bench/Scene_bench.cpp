@@ -5,6 +5,7 @@
 #include "Bench_Store.h"
 #include "engine/World.h"
 #include "game/battle/Enemy.h"
+#include "game/battle/Fight_Master.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/scene/Game_Scene.h"
 #include "game/shell/UI_Master.h"
@@ -27,9 +28,11 @@ void BM_FrameOfTheRunningGameScene(benchmark::State& state) {
     Game_Scene scene(w);
     scene.load();
     scene.hub->Game_Start();
+    if (scene.director->GS != GS_RUNNING) scene.hub->GO_GAME();  // past the first play's comic
     w.run_for(1.0);
     for (auto _ : state) w.frame(1.0 / 60);
     state.counters["objects"] = double(w.object_count());
+    state.counters["running"] = double(scene.director->GS == GS_RUNNING);
     scene.destroy();
 }
 BENCHMARK(BM_FrameOfTheRunningGameScene)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,8 @@
-// The game program, headless. "play" builds the game scene on the player's save (or the one in
-// --save-dir), plays it at the chosen game speed for the chosen simulated time with an automatic
-// tapper, prints a line per simulated minute and a summary, and saves as it goes; Ctrl-C stops it
-// cleanly. A later run continues from the save. "curve" prints the monster hit-point curve of the
-// shipped tables as CSV, for tuning; it reads no save.
+// The game program, headless. "play" goes through the loading screen into the game scene on the
+// player's save (or the one in --save-dir), plays it at the chosen game speed for the chosen
+// simulated time with an automatic tapper, prints a line per simulated minute and a summary, and
+// saves as it goes; Ctrl-C stops it cleanly. A later run continues from the save. "curve" prints
+// the monster hit-point curve of the shipped tables as CSV, for tuning; it reads no save.
 #include <atomic>
 #include <csignal>
 #include <cstdio>

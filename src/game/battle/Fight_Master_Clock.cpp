@@ -109,7 +109,8 @@ void Fight_Master::BoxFairy_Timers() {
 }
 
 void Fight_Master::Rare_Portal_Timer() {
-    // A rare portal that is due waits for the next portal set-up, which takes the flag.
+    // A rare portal that is due waits for the next portal set-up (Portal::Setting, when a portal
+    // monster is born), which takes the flag; until then this timer stands.
     if (Rare_Portal_Possible) return;
     Rae_Portal_time_NOW += STEP_INCREMENT * Game_Speed;
     if (!reached(Rae_Portal_time_NOW, Rae_Portal_time)) return;

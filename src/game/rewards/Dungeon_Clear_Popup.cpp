@@ -51,11 +51,12 @@ void Dungeon_Clear_Popup::AGAIN_Setting() {
     if (sound()) sound()->Cancel();
     Win = false;
     auto* fm = Fight_Master::me;
+    // Pushed before the state changes: the stack only takes popups while the battle runs.
+    if (UI_Master::me) UI_Master::me->Popup(&game_object());
     if (fm) fm->GS = GS_STOPPED;
     if (fm && Get_stone_Label) Get_stone_Label->text = ui::count_text(fm->Dungeon_E_Hell_stone_Count);
     if (fm && Get_stone_box_Label) Get_stone_box_Label->text = ui::count_text(fm->Dungeon_E_Hell_stone_BOX_Count);
     if (fm) fm->Game_Speed = RESULT_GAME_SPEED;
-    if (UI_Master::me) UI_Master::me->Popup(&game_object());
     start_routine(Show_H());
 }
 

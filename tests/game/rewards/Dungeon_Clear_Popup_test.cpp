@@ -62,6 +62,7 @@ TEST_F(ResultTest, TheFifthModeSummaryOffersAnotherRunOnlyOnAnEmptyField) {
     fm().Dungeon_E_Hell_stone_BOX_Count = 2;
     popup().AGAIN_Setting();
     EXPECT_EQ(fm().GS, GS_STOPPED);
+    EXPECT_EQ(scene->hub->popups[0], &popup().game_object()) << "stacked, so the back key closes it";
     EXPECT_FALSE(popup().Win);
     EXPECT_NE(popup().Get_stone_Label->text.find("12"), std::string::npos);
     EXPECT_NE(popup().Get_stone_box_Label->text.find("2"), std::string::npos);

@@ -210,20 +210,55 @@ TEST_F(ClockTest, GroupsKeepToTheLiveCapAndComeAsAnEvenColumnThatSlowsTheNextOne
     }
     EXPECT_FLOAT_EQ(fm().Mop_delay_ADD, Fight_Master::FIRST_GROUP_ADD);
 
-    // The cannon's golem booster: exactly one group becomes one golem, and the flag is spent.
+    // The cannon's golem booster: exactly one group becomes one golem and the flag is spent; then
+    // each group is one gold golem while the booster's count lasts, then groups come again.
     fm().Live_Enemies.clear();
     scene->cannon->MINERAL_GOLREM_ING = true;
-    fm().Mop_delay_ADD = 0;
-    for (int group = 0; group < 2; ++group) {
+    scene->cannon->Now_MINERAL_GOLREM_Time = 1;
+    for (int group = 0; group < 3; ++group) {
         fm().Mop_delay_ADD = 0;
         fm().Mop_delay_Check = 0.09f;
         steps(1);
     }
     EXPECT_FALSE(scene->cannon->MINERAL_GOLREM_ING);
-    ASSERT_GE(fm().Live_Enemies.size(), 2u);
+    EXPECT_EQ(scene->cannon->Now_MINERAL_GOLREM_Time, 0);
+    ASSERT_GE(fm().Live_Enemies.size(), 3u);
     EXPECT_EQ(fm().Live_Enemies[0]->CH_ID, Enemy::FIRST_GOLEM_ID);
-    EXPECT_EQ(fm().Live_Enemies[1]->CH_ID, 1) << "the next group is a group again";
-    EXPECT_FLOAT_EQ(fm().Mop_delay_ADD, Fight_Master::WAVE_ADD * 3 + Fight_Master::FIXED_ADD);
+    EXPECT_EQ(fm().Live_Enemies[1]->CH_ID, Enemy::SECOND_GOLEM_ID);
+    EXPECT_EQ(fm().Live_Enemies[2]->CH_ID, 1) << "the next group is a group again";
+    EXPECT_EQ(fm().Live_Enemies.size(), 2u + static_cast<std::size_t>(fm().Group_count));
+    EXPECT_FLOAT_EQ(fm().Mop_delay_ADD, Fight_Master::WAVE_ADD * 4 + Fight_Master::FIXED_ADD);
+}
+
+TEST_F(ClockTest, AFairyFliesWithAKindOfItsOwnAndItsDoubleByChanceOnlyPastTheBestLevel) {
+    struct Case {
+        int best_lv;
+        float double_per;
+        bool flies, double_flies;
+    };
+    for (auto [best_lv, double_per, flies, double_flies] :
+         {Case{Fight_Master::FAIRY_BEST_LV, 100.0f, false, false}, Case{Fight_Master::FAIRY_BEST_LV + 1, -1.0f, true, false},
+          Case{Fight_Master::FAIRY_BEST_LV + 1, float(Fight_Master::FAIRY_DOUBLE_MAX), true, true}}) {
+        for (BoxFairy* f : {fm().BoxFairy_BOY, fm().BoxFairy_BOY_Second, fm().BoxFairy_MAN, fm().BoxFairy_MAN_Second})
+            f->game_object().set_active(false);
+        nd().BEST_LV = best_lv;
+        nd().BoxFairy_PER_DOUBLE = double_per;
+        fm().BoxFairy_MAN_time_NOW = 0;
+        fm().BoxFairy_MAN_time = Fight_Master::STEP_INCREMENT;
+        fm().BoxFairy_MAN_time_Origin = 77.0f;
+        steps(1);
+        EXPECT_EQ(fm().BoxFairy_MAN->game_object().active_self(), flies) << best_lv;
+        EXPECT_EQ(fm().BoxFairy_MAN_Second->game_object().active_self(), double_flies) << double_per;
+        EXPECT_FALSE(fm().BoxFairy_BOY->game_object().active_self()) << "each timer launches its own fairy";
+        if (!flies) continue;
+        EXPECT_FALSE(BoxFairy::Is_Boy_Kind(fm().BoxFairy_MAN->Fairy_ID));
+        EXPECT_EQ(fm().BoxFairy_MAN_time, 77.0f) << "the interval goes back to its origin";
+        EXPECT_GE(fm().BoxFairy_MAN_time_NOW, Fight_Master::FAIRY_RESTART_MIN);
+        EXPECT_LT(fm().BoxFairy_MAN_time_NOW, Fight_Master::FAIRY_RESTART_MAX);
+        const float restart = fm().BoxFairy_MAN_time_NOW;
+        steps(5);
+        EXPECT_EQ(fm().BoxFairy_MAN_time_NOW, restart) << "a fairy in flight holds its timer";
+    }
 }
 
 TEST_F(ClockTest, TheBuffSaveKeepsItsIntervalButStoresOnlyOnceTheDeviceTimeIsRead) {

@@ -1,5 +1,6 @@
 #include "game/data/Arch_DB.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
@@ -71,6 +72,21 @@ Quest_Goal_Type Arch_DB::Get_Goal_Type(std::string_view target) {
     for (const auto& [name, type] : GOAL_NAMES)
         if (target == name) return type;
     return Quest_Goal_Type::NONE;
+}
+
+std::optional<std::size_t> Arch_DB::row_of(Quest_Goal_Type goal) {
+    // The lifetime counters up to the drop ports are numbered as their goal types; the last two
+    // come after the sub-quest counters in the goal list but take the next achievements.
+    if (goal >= G::ALL_TAP && goal <= G::ALL_DROPPORT) return static_cast<std::size_t>(goal);
+    if (goal == G::ALL_PROMOTE) return static_cast<std::size_t>(G::ALL_DROPPORT) + 1;
+    if (goal == G::ALL_HIDDEN) return static_cast<std::size_t>(G::ALL_DROPPORT) + 2;
+    static_assert(static_cast<std::size_t>(G::ALL_DROPPORT) + 2 < ACHIEVEMENT_COUNT);
+    return std::nullopt;
+}
+
+std::size_t Arch_DB::level_count(std::size_t row) const {
+    if (row >= arch_DB.size()) return 0;
+    return std::min(LEVEL_LIMIT, arch_DB[row].Arch.size());
 }
 
 void Arch_DB::load_achievements() {

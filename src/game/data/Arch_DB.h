@@ -3,6 +3,8 @@
 // reward) and the sub-quest table (a flat list of single goals). Lives in the game scene for the
 // program's life; the goal check, the achievement screen and the sub-quest panels read it through
 // `me`.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,8 @@ public:
 
     // One achievement per level counter of the save state.
     static constexpr std::size_t ACHIEVEMENT_COUNT = Now_Data::ACHIEVEMENTS;
+    // Levels an achievement can be claimed up to; one whose claimed level reaches it is complete.
+    static constexpr std::size_t LEVEL_LIMIT = 5;
     // The reward words of the tables, as the screens that pay them compare them.
     static constexpr std::string_view REWARD_BOX = "BOX";
     static constexpr std::string_view REWARD_P_STONE = "P_STONE";
@@ -45,6 +49,12 @@ public:
     // The goal type a goal name of the tables stands for (the member's own name); NONE for any
     // other text.
     static Quest_Goal_Type Get_Goal_Type(std::string_view target);
+
+    // The achievement that counts a goal type; nothing for NONE and the sub-quest goal types.
+    static std::optional<std::size_t> row_of(Quest_Goal_Type goal);
+    // Levels of an achievement that can be claimed: the level limit, or fewer when the table gives
+    // the achievement fewer levels; zero for a number outside the table.
+    std::size_t level_count(std::size_t row) const;
 
 private:
     void load_achievements();

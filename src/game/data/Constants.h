@@ -18,3 +18,5 @@ inline constexpr int SMOOTH_FULL_INDEX = SMOOTH_PERIOD - 1;
 inline constexpr int NO_OPTION_ID = 0;
 // The game scene's name: loaded by the scene change, reloaded by the battle's "again" control.
 inline constexpr const char* GAME_SCENE_NAME = "GameScene";
+// A missile at this tier is not owned yet.
+inline constexpr int LOCKED_TIER = 0;

@@ -6,6 +6,7 @@
 // the code that changes it, at the moment it changes.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -263,8 +264,19 @@ public:
     void EVENT_Candy_Change(int value);
     bool EVENT_Candy_Possible(int value) const;
 
-    // The achievement check after a lifetime counter changed.
+    // The achievement check after a lifetime counter changed: when the counter has reached the
+    // next level of its achievement, sets `Get_Reward_Possible` and lights the achievement and
+    // pause badges. Nothing is tested while the achievement badge is lit.
     void Check_Possible(Quest_Goal_Type target_goal);
+    // The counter an achievement of this goal type is measured on, as a big integer; nothing for
+    // the goal types no achievement counts (NONE and the sub-quest counters).
+    std::optional<engine::BigInteger> goal_counter(Quest_Goal_Type goal) const;
+
+    // Counts the complete portal-part sets: per colour the smallest of its part counts, over all
+    // colours the smallest of those. A colour without parts, and the total without colours, stay
+    // at the ceiling.
+    static constexpr int PORTAL_SET_CEILING = 9999;
+    void Portal_BEST_Count();
 
     // Big-number display. Below DISPLAY_THRESHOLD the full decimal text; otherwise the leading
     // group, FRACTION_DIGITS more digits and the suffix of the number of groups dropped.

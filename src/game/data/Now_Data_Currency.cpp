@@ -169,7 +169,3 @@ void Now_Data::EVENT_Candy_Change(int value) {
 bool Now_Data::EVENT_Candy_Possible(int value) const {
     return std::int64_t{Event_Candy} - PASWORD_Event_Candy >= value;
 }
-
-// The achievement tables are not loaded by the game yet; until they are, no goal can be reached
-// and the badges stay as they are.
-void Now_Data::Check_Possible(Quest_Goal_Type) {}

@@ -122,6 +122,8 @@ void Game_Scene::wake_in_order() {
     tap_area->game_object().wake();
     for (auto* o : m_save_state) o->wake();
     save_state->DATALOAD();
+    // The set levels are never saved: they follow from the part counts just read.
+    save_state->Portal_BEST_Count();
 }
 
 void Game_Scene::make_tables(engine::World& w) {

@@ -3,11 +3,12 @@
 // holds it; so far it carries the test that tells the hub whether any owned missile has the parts
 // for its next tier, which the save state runs after every P-stone change.
 #include "engine/Behaviour.h"
+#include "game/data/Constants.h"
 
 class Misile_Parts_Manager : public engine::Behaviour {
 public:
     // A missile at this tier is not owned; one at TOP_TIER has no tier left to reach.
-    static constexpr int LOCKED_TIER = 0;
+    static constexpr int LOCKED_TIER = ::LOCKED_TIER;
     static constexpr int TOP_TIER = 20;
 
     // Shows the hub's missile badge when some owned missile below the top tier holds the parts its

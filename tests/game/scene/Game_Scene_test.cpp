@@ -8,6 +8,9 @@
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
+#include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/data/Sprite_DB.h"
 #include "game/data/UTime.h"
 #include "game/data/U_time_leader.h"
@@ -103,5 +106,19 @@ TEST_F(FullScene, HoldsWhatTheBattleIndexesByTableRowsAndStageKinds) {
     EXPECT_EQ(scene.hub->screenChange_by_ratio, scene.layout);
     EXPECT_GT(scene.tutorial->Tutorial_IMGs.size(), std::size_t(Tutorial_Manager::TIME_ATK_IMG));
     EXPECT_EQ(scene.hub->sub_quest_ui.size(), 2u);
+    scene.destroy();
+}
+
+TEST_F(FullScene, StartsWithThePortalSetsOfTheSavedParts) {
+    // Every part of every colour twice, but one part of the second colour once.
+    for (std::size_t c = 0; c < Now_Data::PORTAL_COLOURS; ++c)
+        for (std::size_t p = 0; p < Now_Data::HIDDEN_LENGTH; ++p)
+            Security::SetInt(SaveKeys::indexed(SaveKeys::PORTAL_Parts_count, c, p), c == 1 && p == 3 ? 1 : 2);
+    Game_Scene scene(w());
+    scene.load();
+    const Now_Data& d = *Now_Data::me;
+    EXPECT_EQ(d.portal_Parts[0].BEST_LEVEL, 2);
+    EXPECT_EQ(d.portal_Parts[1].BEST_LEVEL, 1);
+    EXPECT_EQ(d.Total_PotalSet_LV, 1);
     scene.destroy();
 }

@@ -91,6 +91,8 @@ public:
     std::uint64_t fixed_step_count() const { return m_fixed_steps; }
     // Catch-up cap for slow frames; headless runs with long frames raise it.
     int max_catch_up_steps = 8;
+    // The frame rate a window front end aims for (-1: the platform's own); headless runs ignore it.
+    int target_frame_rate = -1;
 
     // Input, handled in step 2 of the next frame.
     void queue_tap(Vec3 world_point);

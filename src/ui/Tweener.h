@@ -1,6 +1,7 @@
 #pragma once
 // The base of the widget tweens: one pass from a start to an end value over `duration` seconds
-// with an ease, after which the tween disables itself. Each kind says what it changes in sample().
+// with an ease, after an optional delay at the start value, after which the tween disables itself.
+// Each kind says what it changes in sample().
 #include "engine/Tween.h"
 #include "ui/Effect.h"
 
@@ -9,6 +10,8 @@ namespace ui {
 class Tweener : public Effect {
 public:
     float duration = 1;
+    // Seconds held at the start value before the pass begins.
+    float delay = 0;
     engine::Ease ease = engine::Ease::Linear;
 
     void reset_to_beginning() override;
@@ -22,6 +25,7 @@ protected:
 
 private:
     float m_factor = 0;
+    float m_waited = 0;
 };
 
 }  // namespace ui

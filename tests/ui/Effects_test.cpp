@@ -119,6 +119,16 @@ TEST(WidgetTween, EasesAndCanFollowTheBattleClock) {
     w.frame(0.01);
     EXPECT_EQ(o.transform().local_position().x, 1) << "a tween of no length lands at once";
     EXPECT_FALSE(t.enabled());
+
+    t.duration = 1;
+    t.delay = 0.5f;
+    t.ease = engine::Ease::Linear;
+    t.ignore_time_scale = true;
+    t.replay();
+    w.frame(0.4);
+    EXPECT_EQ(o.transform().local_position().x, 0) << "held at the start through its delay";
+    w.frame(0.2);
+    EXPECT_NEAR(o.transform().local_position().x, 0.1f, 1e-5f) << "only the part of the frame past the delay";
 }
 
 TEST(Typewriter, TypesWholeCharactersAndTakesUpANewTextWrittenMeanwhile) {

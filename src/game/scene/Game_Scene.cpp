@@ -190,6 +190,9 @@ void Game_Scene::make_sound(engine::World& w) {
     sound->BGM_AUDIO = &make(w, "BGM", &o).add<engine::AudioSource>();
     sound->BGM_AUDIO->loop = true;
     for (int i = 0; i < m_sizes.bgm_tracks; ++i) sound->BGMs.push_back("bgm_" + std::to_string(i));
+    // A shot sound per allied unit and a sound per skill, by their ids.
+    for (int id = 0; id < m_sizes.units; ++id) sound->Attack_CH_sound.push_back("attack_" + std::to_string(id));
+    for (std::size_t id = 0; id < Now_Data::SKILLS; ++id) sound->Skill_Use_Sound.push_back("skill_use_" + std::to_string(id));
 }
 
 void Game_Scene::make_tutorial(engine::World& w) {

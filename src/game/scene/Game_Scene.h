@@ -90,6 +90,8 @@ public:
     static constexpr int UNIT_MUZZLES = 1;
     static constexpr int UNIT_HP = 100;
     static engine::Vec3 unit_position(int id);
+    // A message line stays fully shown this long, then fades out over the fade time (real seconds).
+    static constexpr float MESSAGE_SHOW_TIME = 1.5f, MESSAGE_FADE_TIME = 0.5f;
     // Pooled enemies wait here, out of sight, until handed out.
     static constexpr engine::Vec3 POOL_PARK{0.0f, -50.0f, 0};
 

@@ -11,15 +11,34 @@
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Scene_Parts.h"
+#include "game/shell/TweenAlpahaEnabler.h"
 #include "game/shell/UI_Master.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/Slider.h"
 #include "ui/Sprite.h"
+#include "ui/TweenAlpha.h"
 
 using scene_parts::button;
 using scene_parts::hidden_set;
 using scene_parts::label;
 using scene_parts::make;
+
+namespace {
+// A message line: hidden until its first message; each showing stays fully up for a while, then
+// fades out.
+engine::GameObject& message_line(engine::World& w, const char* name, engine::GameObject* parent) {
+    auto& o = make(w, name, parent, false);
+    o.add<ui::Panel>();
+    auto& fade = o.add<ui::TweenAlpha>();
+    fade.from = 1;
+    fade.to = 0;
+    fade.delay = Game_Scene::MESSAGE_SHOW_TIME;
+    fade.duration = Game_Scene::MESSAGE_FADE_TIME;
+    o.add<TweenAlpahaEnabler>();
+    return o;
+}
+}  // namespace
 
 void Game_Scene::make_hub(engine::World& w) {
     auto& root = make(w, "UI_Master", nullptr);
@@ -29,7 +48,13 @@ void Game_Scene::make_hub(engine::World& w) {
 
     h.Start_Screen = &make(w, "Start_Screen", &root, false);
     button(w, "Start_BTN", h.Start_Screen, [&h] { h.Game_Start(); });
-    h.Cartoons = hidden_set(w, "Cartoon", &root, m_sizes.cartoons);
+    // Entry 0 is the comic itself and holds its pages, so hiding it takes the whole comic away.
+    if (m_sizes.cartoons > 0) {
+        auto& comic = make(w, "Cartoon_0", &root, false);
+        h.Cartoons.push_back(&comic);
+        for (int page = 1; page < m_sizes.cartoons; ++page)
+            h.Cartoons.push_back(&make(w, "Cartoon_" + std::to_string(page), &comic, false));
+    }
     // The comic's last page carries the button that goes on to the battle.
     if (!h.Cartoons.empty()) button(w, "GO_GAME_BTN", h.Cartoons.back(), [&h] { h.GO_GAME(); });
     h.MainIcon_Set = &make(w, "MainIcon_Set", &root);
@@ -45,9 +70,9 @@ void Game_Scene::make_hub(engine::World& w) {
     h.Stage_label = &label(w, "Stage_label", &root);
 
     // The two message lines replay their show effect each time they are switched on.
-    h.Warining_OBJ = &make(w, "Warining_OBJ", &root, false);
+    h.Warining_OBJ = &message_line(w, "Warining_OBJ", &root);
     h.Warining_MSG = &label(w, "Warining_MSG", h.Warining_OBJ);
-    h.Good_MSG_OBJ = &make(w, "Good_MSG_OBJ", &root, false);
+    h.Good_MSG_OBJ = &message_line(w, "Good_MSG_OBJ", &root);
     h.Good_MSG_Label = &label(w, "Good_MSG_Label", h.Good_MSG_OBJ);
 
     h.FadeIN = &make(w, "FadeIN", &root, false);
@@ -56,9 +81,19 @@ void Game_Scene::make_hub(engine::World& w) {
     h.GameOver_txt = &make(w, "GameOver_txt", &root, false);
     h.Dropport_FADE = &make(w, "Dropport_FADE", &root, false);
 
-    button(w, "PAUSE_BTN", h.Top_Menu_Set, [&h] { h.PAUSE(); });
+    h.PAUSE_BTN = &button(w, "PAUSE_BTN", h.Top_Menu_Set, [&h] { h.PAUSE(); });
     h.PAUSE_POPUP = &make(w, "PAUSE_POPUP", &root, false);
     button(w, "PICK_PLAY_BTN", h.PAUSE_POPUP, [&h] { h.PICK_PLAY(); });
+    h.BGM_Sprite = &make(w, "BGM_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
+    h.SOUND_Sprite = &make(w, "SOUND_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
+    h.Cheat_popup = &make(w, "Cheat_popup", &root, false);
+    h.Speed_Popup = &make(w, "Speed_Popup", &root, false);
+    h.Sample_BTN = &make(w, "Sample_BTN", h.Speed_Popup);
+    h.DOUBLE_BTN = &make(w, "DOUBLE_BTN", h.Speed_Popup);
+    h.Triple_BTN = &make(w, "Triple_BTN", h.Speed_Popup);
+    h.Rest_Mineral_Popup = &make(w, "Rest_Mineral_Popup", &root, false);
+    h.REST_Mineral_Value_Label = &label(w, "REST_Mineral_Value_Label", h.Rest_Mineral_Popup);
+    h.Quest_Change_Popup = &make(w, "Quest_Change_Popup", &root, false);
     h.QUIT_Panel = &make(w, "QUIT_Panel", &root, false);
     h.REVIEW_ASK_Popup = &make(w, "REVIEW_ASK_Popup", &root, false);
     h.Go_Shop_panel_Uranium = &make(w, "Go_Shop_panel_Uranium", &root, false);
@@ -78,6 +113,7 @@ void Game_Scene::make_hub(engine::World& w) {
     for (const auto& [slot, name] : badges) *slot = &make(w, name, h.MainIcon_Set, false);
 
     auto& speed = make(w, "Speed_BTN", h.Top_Menu_Set);
+    h.Speed_BTN = &speed;
     h.Speed_Sprite = &speed.add<ui::Sprite>();
     h.Speed_Label = &label(w, "Speed_Label", &speed);
 

@@ -22,7 +22,10 @@ namespace {
 SoundManager* sound() { return SoundManager::me; }
 }  // namespace
 
-void UI_Master::awake() { engine::register_me(me, this); }
+void UI_Master::awake() {
+    engine::register_me(me, this);
+    world().target_frame_rate = TARGET_FRAME_RATE;
+}
 
 void UI_Master::on_destroy() { engine::unregister_me(me, this); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/BigInteger.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Vec.h"
@@ -18,6 +19,17 @@ class Sprite;
 }
 class Misile_Popup;
 class Misile_Parts_Manager;
+class NEW_Misile;
+class Unit_Explain_panel;
+class Skill_Popup;
+class Info_Popup;
+class Artifact_Panel;
+class Arch_Popup;
+class Event_Shop_Panel;
+class Time_attack_Panel;
+class Museum_Popup;
+class Uranium_Gift_Popup;
+class Language_Popup;
 class Dungeon_Clear_Popup;
 class Dungeon_Popup;
 class Box_Open_Panel;
@@ -36,6 +48,8 @@ public:
     static constexpr float STARTING_WAIT = 0.5f;
     static constexpr float CARTOON_PAGE_WAIT = 1.5f;
     static constexpr float BACK_DELAY = 0.5f;
+    // The frame rate the game asks of the engine when the hub is made.
+    static constexpr int TARGET_FRAME_RATE = 60;
     // Game_Speed while paused and while playing.
     static constexpr float PAUSED_GAME_SPEED = 0.0f;
     static constexpr float PLAYING_GAME_SPEED = 1.0f;
@@ -88,21 +102,39 @@ public:
 
     Misile_Popup* Misile_Upgrade_Popup = nullptr;
     Misile_Parts_Manager* misile_Parts_Manager = nullptr;
+    NEW_Misile* new_misile = nullptr;
+    NEW_Misile* Upgrade_Missile_Popup = nullptr;
+    Unit_Explain_panel* unit_Explain_panel = nullptr;
+    Skill_Popup* skill_Popup = nullptr;
+    Info_Popup* info_popup = nullptr;
+    Artifact_Panel* artifact_Panel = nullptr;
+    Arch_Popup* arch_Popup = nullptr;
     Dungeon_Popup* dungeon_Popup = nullptr;
     ::Dungeon_Clear_Popup* Dungeon_Clear_Popup = nullptr;
     Box_Open_Panel* box_Open_Panel = nullptr;
     Fairybox_POPUP* fairybox_POPUP = nullptr;
     Shop_Panel* shop_Panel = nullptr;
+    Event_Shop_Panel* event_Shop_Panel = nullptr;
+    Time_attack_Panel* time_attack_Panel = nullptr;
+    Museum_Popup* museum_Popup = nullptr;
+    Uranium_Gift_Popup* uranium_Gift_Popup = nullptr;
+    Language_Popup* language_Popup = nullptr;
     ScreenChange_by_ratio* screenChange_by_ratio = nullptr;
 
+    engine::GameObject* Cheat_popup = nullptr;
     engine::GameObject* PAUSE_POPUP = nullptr;
+    engine::GameObject* Speed_Popup = nullptr;
+    engine::GameObject* Rest_Mineral_Popup = nullptr;
     engine::GameObject* QUIT_Panel = nullptr;
     engine::GameObject* REVIEW_ASK_Popup = nullptr;
+    engine::GameObject* Quest_Change_Popup = nullptr;
     engine::GameObject* Go_Shop_panel_Uranium = nullptr;
     engine::GameObject* Go_Shop_panel_Hellstone = nullptr;
 
     std::vector<Skill_Use_BTN*> skill_Use_BTNs;
     std::vector<Sub_Quest_UI*> sub_quest_ui;
+    // The quest slot whose quest the player asked to change.
+    int Change_taret_Subquest_Slot = 0;
     std::vector<engine::GameObject*> popups;
     std::vector<ui::Sprite*> Main_taps;
     engine::GameObject* SelectedTap_Icon = nullptr;
@@ -117,13 +149,27 @@ public:
     engine::GameObject* Arch_Alram = nullptr;
     engine::GameObject* Event_Candy_Alram = nullptr;
 
+    engine::GameObject* PAUSE_BTN = nullptr;
+    ui::Sprite* BGM_Sprite = nullptr;
+    ui::Sprite* SOUND_Sprite = nullptr;
     engine::GameObject* Box_BTN = nullptr;
     ui::Sprite* Last_Box_sprite = nullptr;
     ui::Label* Box_Count_Label = nullptr;
     ui::Sprite* Speed_Sprite = nullptr;
     ui::Label* Speed_Label = nullptr;
+    engine::GameObject* Speed_BTN = nullptr;
+    engine::GameObject* Sample_BTN = nullptr;
+    engine::GameObject* DOUBLE_BTN = nullptr;
+    engine::GameObject* Triple_BTN = nullptr;
+    int Possible_Speed = 0;
     ui::Sprite* skill_EF_sprite = nullptr;
     ui::Label* skill_EF_label = nullptr;
+
+    // The offline reward waiting to be taken.
+    engine::BigInteger REST_Mineral_Value;
+    ui::Label* REST_Mineral_Value_Label = nullptr;
+    int LastTime = 0;
+    int REWARD_BOX_ID = 0;
 
     void awake() override;
     void start() override;

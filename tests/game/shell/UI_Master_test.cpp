@@ -7,12 +7,15 @@
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/Sprite_DB.h"
+#include "game/scene/Game_Scene.h"
 #include "game/shell/SoundManager.h"
 #include "support/EnableCounter.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
+#include "ui/Panel.h"
 #include "ui/Sprite.h"
+#include "ui/TweenAlpha.h"
 
 using test_support::EnableCounter;
 
@@ -45,6 +48,62 @@ TEST_F(HubTest, EachMessageHidesTheOtherAndReplaysItsOwn) {
 
     EXPECT_EQ(played(scene->sound->warning_sound), 2);
     EXPECT_EQ(played(scene->sound->congretu_sound), 2);
+}
+
+TEST_F(HubTest, MessageLinesShowTheShippedTextAndFadeAfterTheirTime) {
+    struct ClearTexts {
+        ~ClearTexts() { ui::Localization::clear(); }
+    } clear_texts;
+    ASSERT_TRUE(ui::Localization::set_language("English"));
+    const float shown = Game_Scene::MESSAGE_SHOW_TIME, fade = Game_Scene::MESSAGE_FADE_TIME;
+    auto alpha = [](engine::GameObject* line) { return line->get<ui::Panel>()->alpha; };
+
+    hub().Open_BOX_category();  // a refusal with a text of the shipped table
+    EXPECT_EQ(hub().Warining_MSG->text, ui::Localization::get("Warning_No_Booster_Item"));
+    EXPECT_NE(hub().Warining_MSG->text, "Warning_No_Booster_Item") << "the text, not its key";
+    EXPECT_EQ(alpha(hub().Warining_OBJ), 1.0f);
+    run(shown - 0.2);
+    EXPECT_EQ(alpha(hub().Warining_OBJ), 1.0f);
+    hub().Warning("again");  // a warning on screen starts its time over
+    run(shown - 0.2);
+    EXPECT_EQ(alpha(hub().Warining_OBJ), 1.0f);
+    run(0.2 + fade / 2);
+    EXPECT_GT(alpha(hub().Warining_OBJ), 0.0f);
+    EXPECT_LT(alpha(hub().Warining_OBJ), 1.0f);
+    run(fade);
+    EXPECT_EQ(alpha(hub().Warining_OBJ), 0.0f) << "gone after its time";
+
+    // At any game speed a line stays for the same real time.
+    w().set_time_scale(3);
+    hub().Good_MSG(ui::Localization::get("Speed_Triple"));
+    EXPECT_EQ(hub().Good_MSG_Label->text, "Game speed tripled!");
+    run(shown - 0.2);
+    EXPECT_EQ(alpha(hub().Good_MSG_OBJ), 1.0f);
+    run(fade + 0.3);
+    EXPECT_EQ(alpha(hub().Good_MSG_OBJ), 0.0f);
+    hub().Good_MSG("next");
+    EXPECT_EQ(alpha(hub().Good_MSG_OBJ), 1.0f) << "a faded line shows fully again";
+}
+
+TEST_F(HubTest, TheTopMenuLabelsFollowTheCurrencies) {
+    Now_Data& data = *scene->save_state;
+    using Change = void (Now_Data::*)(const engine::BigInteger&);
+    struct Case {
+        Change change;
+        ui::Label* label;
+    };
+    for (const auto& [change, label] : {Case{&Now_Data::GoldChange, hub().GOLD_label},
+                                         Case{&Now_Data::CRYSTAL_Change, hub().CRYSTAL_label},
+                                         Case{&Now_Data::MEDAL_Change, hub().MEDAL_label},
+                                         Case{&Now_Data::P_STONE_Change, hub().P_STONE_label}}) {
+        const std::string before = label->text;
+        (data.*change)(500);
+        EXPECT_NE(label->text, before);
+        (data.*change)(-(500));
+        EXPECT_EQ(label->text, before) << "back to the amount it showed";
+    }
+    data.GoldChange(250);
+    EXPECT_EQ(hub().GOLD_label->text, Now_Data::INT_to_ABC(data.GOLD - data.PASWORD_KI_A));
 }
 
 TEST_F(HubTest, PopupsStackOnlyWhileTheBattleRunsAndCloseFromTheTop) {

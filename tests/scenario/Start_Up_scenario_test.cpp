@@ -27,6 +27,7 @@ protected:
 }  // namespace
 
 TEST_F(StartUpScenario, AFirstPlayReadsTheComicThenItsButtonStartsTheBattle) {
+    UI_Master::isSTARTING = false;  // it outlives scenes, so an earlier story may have set it
     w().frame(1.0 / 60);
     EXPECT_EQ(w().target_frame_rate, UI_Master::TARGET_FRAME_RATE);
     EXPECT_TRUE(hub().Start_Screen->active_in_hierarchy());
@@ -56,6 +57,10 @@ TEST_F(StartUpScenario, AFirstPlayReadsTheComicThenItsButtonStartsTheBattle) {
     for (auto* bar : bars()) EXPECT_FLOAT_EQ(bar->transform().local_position().y, UI_Master::BARS_IN_Y);
     EXPECT_FALSE(hub().FadeOut->active_self());
     EXPECT_EQ(played(scene->sound->FIRST_START_sound), 2) << "the start button and the comic's button";
+
+    scene->reload();
+    EXPECT_TRUE(UI_Master::isSTARTING) << "a reload of the scene keeps it";
+    EXPECT_FALSE(scene->hub->STARTING);
 }
 
 TEST_F(StartUpScenario, AReturningPlayerGoesStraightToTheBattle) {

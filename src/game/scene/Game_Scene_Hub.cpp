@@ -8,7 +8,9 @@
 #include "game/rewards/Dungeon_Popup.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/rewards/Sub_Quest_UI.h"
+#include "game/upgrades/Info_Popup.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
+#include "game/upgrades/Status_UI.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Scene_Parts.h"
 #include "game/shell/TweenAlpahaEnabler.h"
@@ -37,6 +39,22 @@ engine::GameObject& message_line(engine::World& w, const char* name, engine::Gam
     fade.duration = Game_Scene::MESSAGE_FADE_TIME;
     o.add<TweenAlpahaEnabler>();
     return o;
+}
+
+// The information screen of the pause menu: one status row per bonus, a name and a value label
+// each, and a close button back down the popup stack.
+Info_Popup& info_popup(engine::World& w, engine::GameObject& root, UI_Master& h) {
+    auto& o = make(w, "Info_Popup", &root, false);
+    Info_Popup& p = o.add<Info_Popup>();
+    for (int i = 0; i < Status_UI::BONUS_COUNT; ++i) {
+        auto& row_object = make(w, "Status_UI_" + std::to_string(i), &o);
+        Status_UI& row = row_object.add<Status_UI>();
+        row.Name_label = &label(w, "Name_label", &row_object);
+        row.Word_label = &label(w, "Word_label", &row_object);
+        p.status_UIs.push_back(&row);
+    }
+    button(w, "Info_Close_BTN", &o, [&h] { h.Close_Popup(); });
+    return p;
 }
 }  // namespace
 
@@ -84,6 +102,8 @@ void Game_Scene::make_hub(engine::World& w) {
     h.PAUSE_BTN = &button(w, "PAUSE_BTN", h.Top_Menu_Set, [&h] { h.PAUSE(); });
     h.PAUSE_POPUP = &make(w, "PAUSE_POPUP", &root, false);
     button(w, "PICK_PLAY_BTN", h.PAUSE_POPUP, [&h] { h.PICK_PLAY(); });
+    h.info_popup = &info_popup(w, root, h);
+    button(w, "Infomation_BTN", h.PAUSE_POPUP, [&h] { h.info_popup->Setting(); });
     h.BGM_Sprite = &make(w, "BGM_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.SOUND_Sprite = &make(w, "SOUND_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.Cheat_popup = &make(w, "Cheat_popup", &root, false);

@@ -17,6 +17,7 @@
 #include "game/scene/Headless_Play.h"
 #include "game/scene/Save_Store.h"
 #include "game/shell/Graph_Test.h"
+#include "game/store/AppFaceMgr.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         engine::World world;
         Save_Store save(world, Save_Store::resolve_dir(save_dir));
         std::printf("playing on %s\n", save.path().string().c_str());
+        AppFaceMgr::Initialize();
         Headless_Play play(world, options);
         play.run(g_stop, [](const std::string& line) {
             std::printf("%s\n", line.c_str());

@@ -29,6 +29,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
+#include "game/store/AppFaceMgr.h"
 #include "ui/Label.h"
 
 using scene_parts::button;
@@ -122,6 +123,8 @@ void Game_Scene::wake_in_order() {
     tap_area->game_object().wake();
     for (auto* o : m_save_state) o->wake();
     save_state->DATALOAD();
+    // Top-ups that reached the account while no save state was up are booked now.
+    AppFaceMgr::Instance().Book_Stored_TopUp();
     // The set levels are never saved: they follow from the part counts just read.
     save_state->Portal_BEST_Count();
 }

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "quenza/FrameworkStore.h"
+#include "quenza/HttpDataManager.h"
 
 std::filesystem::path Save_Store::resolve_dir(const std::string& asked) {
     if (!asked.empty()) return asked;
@@ -20,7 +21,7 @@ Save_Store::Save_Store(engine::World& world, const std::filesystem::path& dir)
     if (ec) throw engine::PreferenceStoreError("cannot make the save folder " + dir.string() + ": " + ec.message());
     m_store = engine::PreferenceStore::open_file(m_path);
     m_manager = std::make_unique<quenza::PlayerPerfsDataMgr>(*m_store);
-    quenza::FrameworkStore::install(m_manager.get());
+    quenza::HttpDataManager::instance().SetDataMgr(m_manager.get());
     m_world.set_preferences(m_store.get());
 }
 

@@ -77,7 +77,7 @@ void BM_NormalStageUnderLoad(benchmark::State& state) {
     engine::World w;
     Game_Scene scene(w);
     scene.load();
-    scene.save_state->Changed_GameSpeed = speed;
+    scene.save_state->IAP_GameSpeed = speed - Now_Data::BASE_GAME_SPEED;  // the free speed is rebuilt
     scene.hub->Game_Start();
     if (scene.director->GS != GS_RUNNING) scene.hub->GO_GAME();
     // Only the bench's own enemies: no groups, and the goal never reached.

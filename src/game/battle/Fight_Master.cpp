@@ -31,7 +31,11 @@ void Fight_Master::start() {
 }
 
 void Fight_Master::All_setting() {
-    if (auto* data = Now_Data::me) world().set_time_scale(data->Changed_GameSpeed + data->IAP_GameSpeed);
+    if (auto* data = Now_Data::me) {
+        data->Status_Chogihwa();
+        data->All_Buff_Counting();
+        world().set_time_scale(data->Changed_GameSpeed + data->IAP_GameSpeed);
+    }
     if (Main_player) {
         Main_player->Status_Setting();
         Main_player->game_object().set_active(true);

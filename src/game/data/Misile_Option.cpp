@@ -17,11 +17,15 @@ int Misile_Option::Unlock_Tier(Option_Slot slot) {
     }
 }
 
-float Misile_Option::Linear(int tier) const { return Value + Plus * static_cast<float>(tier); }
+bool Misile_Option::Open(Option_Slot slot, int tier) {
+    const int unlock = Unlock_Tier(slot);
+    return unlock <= 0 || tier >= unlock;
+}
 
-float Misile_Option::Tier_Scaled(int tier) const {
+float Misile_Option::Growth(Option_Display display, int tier) const {
+    if (display != Option_Display::Tier_Scaled) return Plus * static_cast<float>(tier);
     // Saved tiers are not trusted to stay inside the table; the preview also asks for tier + 1.
     static game::LevelClamp clamp{"option tier table"};
     const int factor = Misile_DB::M_Value[clamp(tier, Misile_DB::M_Value.size())];
-    return Value + Plus * static_cast<float>(factor) / K;
+    return Plus * static_cast<float>(factor) / K;
 }

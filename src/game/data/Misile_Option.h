@@ -42,12 +42,15 @@ struct Misile_Option {
     static Misile_Option of(const Misile_Data& row, Option_Slot slot);
     // The tier a slot needs before it counts; 0 for the slots that are never locked.
     static int Unlock_Tier(Option_Slot slot);
+    // Whether the slot counts and shows at this tier. Only lockable slots lock, so a wild saved
+    // tier below zero does not lock the others.
+    static bool Open(Option_Slot slot, int tier);
 
     // Value + Plus × tier.
-    float Linear(int tier) const;
+    float Linear(int tier) const { return Value + Growth(Option_Display::Plain, tier); }
     // Value + Plus × M_Value[tier] / K; a tier outside the tier table reads its nearest entry.
-    float Tier_Scaled(int tier) const;
-    float At(Option_Display display, int tier) const {
-        return display == Option_Display::Tier_Scaled ? Tier_Scaled(tier) : Linear(tier);
-    }
+    float Tier_Scaled(int tier) const { return Value + Growth(Option_Display::Tier_Scaled, tier); }
+    float At(Option_Display display, int tier) const { return Value + Growth(display, tier); }
+    // The part of the amount that the tier adds to Value.
+    float Growth(Option_Display display, int tier) const;
 };

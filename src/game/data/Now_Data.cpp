@@ -48,32 +48,20 @@ Now_Data::Now_Data()
       NOW_DUNGEON_CHAPTER(START_SUB_QUESTS),
       DUNGEON_KEY_MAX(START_DUNGEON_KEY_MAX),
       Bazuka_Possible(LAUNCHER_SKINS, 0),
-      MISSILE_DMG(START_MISSILE_DMG),
-      MISSILE_CRITICAL_DMG_PER(BASE_CRITICAL_DMG_PER),
       MISSILE_SPEED(BASE_MISSILE_SPEED),
-      SteamPACK_Need_tap(START_STEAMPACK_NEED_TAP),
-      SteamPACK_Limit_Time(BASE_STEAMPACK_LIMIT_TIME),
-      SteamPACK_BUFF(START_STEAMPACK_BUFF),
-      GOLD_BONUS_PER_NORMAL(BASE_GOLD_BONUS_PER),
-      GOLD_BONUS_PER_GOLREM(BASE_GOLD_BONUS_PER),
-      GOLD_BONUS_PER_BOSS(BASE_GOLD_BONUS_PER),
-      GOLD_BONUS_PER_ALL(BASE_GOLD_BONUS_PER),
       Unit_DMG_PER(UNITS, 0.0f),
       Unit_ATTACK_SPEED_PER(UNITS, 0.0f),
       Unit_Ciritical(UNITS, 0.0f),
-      HUMAN_CRITICAL_DMG_PER(BASE_CRITICAL_DMG_PER),
-      Mechanin_CRITICAL_DMG_PER(BASE_CRITICAL_DMG_PER),
-      Air_CRITICAL_DMG_PER(BASE_CRITICAL_DMG_PER),
-      All_UNIT_CRITICAL_DMG_PER(BASE_CRITICAL_DMG_PER),
       SKILL_Value_Plus(SKILLS, 0),
       SKILL_Cooltime_Minus(SKILLS, 0.0f),
       SKILL_Effectivetime(SKILLS, 0.0f),
-      BoxFairy_PER_DOUBLE(BASE_BOXFAIRY_PER_DOUBLE),
       Portal_Add_Effective_by_Color(PORTAL_COLOURS, 0.0f),
       Misile_Tierup_Discount_Per(TIER_STEPS, 0.0f),
-      Changed_GameSpeed(BASE_GAME_SPEED),
       DIABLO_LAPTIME_LV(DIABLO_LAPTIME_LIMITS.begin(), DIABLO_LAPTIME_LIMITS.end()),
-      PORTAL_EF_VALUE(BASE_PORTAL_EF_VALUE) {}
+      PORTAL_EF_VALUE(BASE_PORTAL_EF_VALUE) {
+    // A fresh object starts from the same bases as every rebuild.
+    Status_Chogihwa();
+}
 
 Now_Data::~Now_Data() { engine::unregister_me(me, this); }
 

@@ -342,6 +342,42 @@ public:
     // buffs), so that quitting the game loses none of it.
     void Save_On_Quit();
 
+    // The derived bonuses. A rebuild is `Status_Chogihwa` then `All_Buff_Counting`, run whenever
+    // a source (a level, tier, equip slot, artifact, part, portal part, building or achievement)
+    // has changed and before the bonuses are read again; the counting adds onto what it finds.
+    // Puts every derived bonus back to its base and recounts the four totals.
+    void Status_Chogihwa();
+    // Adds the bonuses of every source; ends with the building work times.
+    void All_Buff_Counting();
+    // Adds the option in `Option_ID`, `Option_Default` + `Option_Plus`, to the bonus it names.
+    // `Self_ID` is the source's index, used only by the per-unit bonuses.
+    void Option_PLUS(int Self_ID);
+    // Bases of the rebuild (the other bases are the creation defaults above).
+    static constexpr float STATUS_BASE = 100.0f;       // the float percent base of the options
+    static constexpr float ARRAY_BASE = 0.0f;          // every list entry; the default of part options
+    static constexpr int SKILL_VALUE_BASE = 0;
+    static constexpr int REWARD_COUNT_BASE = 0;        // stage skips and the fairy's two rewards
+    static constexpr int BOOM_BASE = 0;                // the boost's closing blast and the level gold
+    static constexpr int ADDED_MISSILE_BASE = 0;       // the extra small and double-shot missiles
+    static constexpr int TOTAL_START = 0;              // start of the four totals and of a colour's part count
+    static constexpr int OWNED_ABOVE = 0;              // a level, tier or count above this is owned
+    static constexpr float UNIT_BUFF_ADDEND = 0.0f;    // a unit's level-point buff is its value alone
+    // Complete portal sets: each counts twice, and complete sets of every colour half as much again.
+    static constexpr int PORTAL_SET_MULTIPLIER = 2;
+    static constexpr float ALL_PORTAL_SETS_FACTOR = 1.5f;
+    static constexpr std::size_t FIRST_PORTAL_COLOUR = 0;
+    // Each building level past the first takes this share (of STATUS_BASE) off the work time,
+    // down to the floor share, so that no level makes the work instant or its time negative.
+    static constexpr float BUILDING_LEVEL_SHARE = 5.0f;
+    static constexpr float BUILDING_FLOOR_SHARE = 10.0f;
+    static constexpr float GAME_SPEED_OFFSET = 0.0f;   // speed options stack onto the base speed
+    static constexpr float GAME_SPEED_DIVISOR = 1.0f;
+    static constexpr float BOOST_TIME_BASE = 100.0f;   // boost-time options lengthen it by their share
+    static constexpr float BOOST_TIME_DIVISOR = 100.0f;
+    // A special artifact's option of this name grows by the factor once per level.
+    static constexpr const char* GEOMETRIC_OPTION = "DMG_PLUS_PER_ALL";
+    static constexpr float GEOMETRIC_FACTOR = 1.1f;
+
     Now_Data();
     ~Now_Data() override;
     // Registers as `me`; a newer instance replaces an older one.

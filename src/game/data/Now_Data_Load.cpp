@@ -182,6 +182,10 @@ void Now_Data::DATALOAD() {
     load_counters(*this);
     set_up_quests(*this);
     one_time_steps();
+    // The bonuses follow from everything read above; the speed step below runs the engine at the
+    // rebuilt free speed.
+    Status_Chogihwa();
+    All_Buff_Counting();
     // Last: the bought speed takes effect as it was saved.
     IAP_GameSpeed = static_cast<float>(Security::GetInt(SaveKeys::IAP_GameSpeed, static_cast<int>(IAP_GameSpeed)));
     if (IAP_GameSpeed > IAP_SPEED_THRESHOLD && UI_Master::me) UI_Master::me->Time_Scale_APPLY_IAPP();

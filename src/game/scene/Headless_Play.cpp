@@ -48,7 +48,9 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
     // missiles once, so a frame spanning more game time than a screen frame would let them jump
     // past the monsters they should hit.
     const double frame_dt = m_options.frame_dt / std::max(1.0f, m_options.game_speed);
-    scene.save_state->Changed_GameSpeed = m_options.game_speed;
+    // The free speed is rebuilt from the bonuses at every stage start, so the run's speed rides
+    // on the bought one, which nothing rebuilds; it is not saved.
+    scene.save_state->IAP_GameSpeed += m_options.game_speed - Now_Data::BASE_GAME_SPEED;
     r.start = now();
     scene.hub->Game_Start();
 

@@ -50,9 +50,7 @@ Option_Texts Misile_Option_Text::Slot(const Misile_Data& row, Option_Slot slot, 
     const Status_Data* option = option_row(o.ID);
     // An empty slot stays empty even while locked: there is nothing for the tier to open.
     if (!option) return {};
-    // Only lockable slots lock: a wild saved tier below zero must not lock the others.
-    const int unlock = Misile_Option::Unlock_Tier(slot);
-    if (unlock > 0 && tier < unlock) return {Localization::get(LOCKED_KEY), Localization::get(locked_value_key(slot))};
+    if (!Misile_Option::Open(slot, tier)) return {Localization::get(LOCKED_KEY), Localization::get(locked_value_key(slot))};
 
     Option_Texts t{Name(o.ID), {}};
     switch (card) {

@@ -115,12 +115,13 @@ TEST_F(DirectorTest, AgainRebuildsTheGameSceneAfterTheFrame) {
     EXPECT_EQ(Fight_Master::me->WaveCount, 0) << "a new director, not the old one";
 }
 
-TEST_F(DirectorTest, AllSettingRunsTheEngineAtTheChosenPlusTheBoughtSpeedAndShowsTheCannon) {
+TEST_F(DirectorTest, AllSettingRunsTheEngineAtTheRebuiltFreePlusTheBoughtSpeedAndShowsTheCannon) {
     ASSERT_FALSE(scene->cannon->game_object().active_self());
-    scene->save_state->Changed_GameSpeed = 1.25f;
-    scene->save_state->IAP_GameSpeed = 1.0f;
+    scene->save_state->Changed_GameSpeed = 3.0f;  // stale: the refresh rebuilds it from the bonuses
+    scene->save_state->IAP_GameSpeed = 1.25f;
     fm().Game_Speed = 0.5f;
     fm().All_setting();
+    EXPECT_EQ(scene->save_state->Changed_GameSpeed, Now_Data::BASE_GAME_SPEED);
     EXPECT_FLOAT_EQ(w().time_scale(), 2.25f);
     EXPECT_EQ(fm().Game_Speed, 0.5f) << "the battle clock factor is not the engine's time scale";
     EXPECT_TRUE(scene->cannon->game_object().active_self());

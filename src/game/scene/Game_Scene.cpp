@@ -90,6 +90,7 @@ void Game_Scene::forget() {
     tap_area = nullptr;
     map_looping = nullptr;
     side_buttons = nullptr;
+    gem_shop = coin_shop = nullptr;
     m_tables.clear();
     m_save_state.clear();
 }
@@ -107,6 +108,7 @@ void Game_Scene::build(engine::World& w) {
     make_tutorial(w);
     make_hub(w);
     make_screen_layout(w);
+    make_store(w);
     make_director(w);
     make_pool(w);
     // Phase 2: the start-up order; the engine scene wakes whatever is left in creation order.

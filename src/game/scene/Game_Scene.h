@@ -24,6 +24,7 @@ class Main_Player;
 class ScreenChange_by_ratio;
 class Map_Looping;
 class Download_BTN_Flow;
+class UIShopPanel_Vantix;
 class ActionMan;
 class Misile_DB;
 class Unit_DB;
@@ -94,6 +95,9 @@ public:
     static constexpr float MESSAGE_SHOW_TIME = 1.5f, MESSAGE_FADE_TIME = 0.5f;
     // Pooled enemies wait here, out of sight, until handed out.
     static constexpr engine::Vec3 POOL_PARK{0.0f, -50.0f, 0};
+    // The account shop's rows: cell size in screen units and cells per line.
+    static constexpr float SHOP_CELL_WIDTH = 320, SHOP_CELL_HEIGHT = 420;
+    static constexpr int SHOP_COLUMNS = 3;
 
     Game_Scene(engine::World& world, Sizes sizes = Sizes::full());
     Game_Scene(const Game_Scene&) = delete;
@@ -129,6 +133,8 @@ public:
     // The battle's endless background strip and the main screen's row of side buttons.
     Map_Looping* map_looping = nullptr;
     Download_BTN_Flow* side_buttons = nullptr;
+    UIShopPanel_Vantix* gem_shop = nullptr;
+    UIShopPanel_Vantix* coin_shop = nullptr;
 
 private:
     void build(engine::World& w);
@@ -141,6 +147,7 @@ private:
     void make_hub(engine::World& w);
     void make_hub_panels(engine::World& w, engine::GameObject& root);
     void make_screen_layout(engine::World& w);
+    void make_store(engine::World& w);
     void make_director(engine::World& w);
     void make_fairies(engine::World& w, engine::GameObject& root);
     void make_units(engine::World& w, engine::GameObject& root);

@@ -7,11 +7,14 @@
 
 #include "engine/Log.h"
 #include "engine/UrlOpener.h"
+#include "game/battle/Fight_Master.h"
 #include "game/data/Constants.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Security.h"
 #include "game/scene/Game_Scene.h"
 #include "game/shell/UI_Master.h"
+#include "game/store/UIShopPanel_Vantix.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "quenza/AppFace.h"
 #include "quenza/FrameworkScreens.h"
@@ -158,6 +161,28 @@ TEST_F(AppFaceMgrTest, ScreenRequestsOpenTheFrameworkScreensAndPolicyPagesOpenIn
               (std::vector<std::string>{base + "user-protocol.html", base + "privacy-policy.html",
                                         base + "refund-policy.html"}));
     EXPECT_EQ(face.GetConfigData(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppFaceMgrTest, TheShopEntryOfTheSceneOpensItsGoodsPanelOnThePopupStack) {
+    AppFaceMgr::Initialize();
+    load_scene();
+    w().frame(1.0 / 60);
+    scene->director->GS = GS_RUNNING;  // shops are opened from the running battle's main screen
+    engine::GameObject* entry = w().find("Account_Shop_BTN_gem");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->active_self());
+    ASSERT_TRUE(entry->get<ui::Button>()->click());
+    w().frame(1.0 / 60);
+    UIShopPanel_Vantix& gems = *scene->gem_shop;
+    EXPECT_TRUE(gems.game_object().active_self());
+    EXPECT_EQ(gems.currentShopList.size(), 3u);  // the offline catalogue's gem goods
+    EXPECT_NE(w().find("ShopItem_2"), nullptr);
+    gems.CloseClick();
+    EXPECT_FALSE(gems.game_object().active_self());
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ public:
     static constexpr bool FIRE_CONTINUOUS = true;
     // No shop offer is saved for the next fairy tap; 0 is a real shop row.
     static constexpr int NO_SAVED_POPUP = -1;
+    // Army steps of the battle view, largest first: once unit ID has joined, the view takes the
+    // zoom preset's size.
+    struct Army_View {
+        int unit_id;
+        std::size_t preset;
+    };
+    static constexpr Army_View ARMY_VIEWS[] = {{8, 3}, {5, 2}, {2, 1}};
 
     // The stage flow (Fight_Master_Stage.cpp).
     static constexpr int PORTAL_MONSTER_ID = 20;
@@ -220,6 +227,11 @@ public:
 
     // The unit opening (started by All_setting).
     engine::Routine Unit_Open();
+    // Brings a joined unit into the battle (born while hidden, its stats set up again while shown)
+    // and stores its level whether joined or not (Fight_Master_Units.cpp).
+    void Unit_Setting(int ID);
+    // The battle view widens with the army: the zoom of the largest army step that has joined.
+    void Unit_View_Size();
     // The stage flow. A normal level is a wave portal plus spawned groups; killing the portal or
     // the boss wins it (Next_LV_START). A lost boss is farmed without its boss until BOSS_BTN
     // brings it back (Boss_Again).

@@ -20,3 +20,5 @@ inline constexpr int NO_OPTION_ID = 0;
 inline constexpr const char* GAME_SCENE_NAME = "GameScene";
 // A missile at this tier is not owned yet.
 inline constexpr int LOCKED_TIER = 0;
+// Levels of the biggest level-up size of the upgrade screens (the ten size is LV_BASE levels).
+inline constexpr int HUNDRED_SIZE = 100;

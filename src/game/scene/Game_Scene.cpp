@@ -107,6 +107,7 @@ void Game_Scene::build(engine::World& w) {
     make_sound(w);
     make_tutorial(w);
     make_hub(w);
+    make_unit_screen(w);
     make_screen_layout(w);
     make_store(w);
     make_director(w);

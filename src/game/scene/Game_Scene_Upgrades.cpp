@@ -1,0 +1,73 @@
+// The upgrade screens' part of the game scene: the units screen with one row per allied unit.
+#include <string>
+
+#include "engine/World.h"
+#include "game/data/Unit_Data.h"
+#include "game/scene/Game_Scene.h"
+#include "game/scene/Scene_Parts.h"
+#include "game/shell/UI_Master.h"
+#include "game/upgrades/Unit_Explain_panel.h"
+#include "game/upgrades/Unit_Upgrade_BTN.h"
+#include "ui/Label.h"
+#include "ui/Sprite.h"
+
+using scene_parts::bind;
+using scene_parts::label;
+using scene_parts::make;
+
+namespace {
+constexpr float ROW_SPACING = 1.2f, BUFF_LINE_SPACING = 0.4f;
+
+ui::Sprite& sprite(engine::World& w, std::string name, engine::GameObject* parent, bool shown = true) {
+    return make(w, std::move(name), parent, shown).add<ui::Sprite>();
+}
+
+// A level-up button: its picture on the button's object, its price label inside.
+engine::GameObject& size_button(engine::World& w, const std::string& name, engine::GameObject& row, bool shown,
+                                ui::Sprite*& picture, ui::Label*& price, std::function<void()> action) {
+    engine::GameObject& b = bind(make(w, name, &row, shown), std::move(action));
+    picture = &b.add<ui::Sprite>();
+    price = &label(w, name + "_label", &b);
+    return b;
+}
+}  // namespace
+
+void Game_Scene::make_unit_screen(engine::World& w) {
+    auto& screen = make(w, "Unit_Explain_panel", &hub->game_object(), false);
+    Unit_Explain_panel& p = screen.add<Unit_Explain_panel>();
+    hub->unit_Explain_panel = &p;
+    for (std::size_t i = 0; i < UNIT_LEVEL_POINTS; ++i) {
+        ui::Label& line = label(w, "label_each_word_" + std::to_string(i), &screen);
+        line.transform().set_position({0, -BUFF_LINE_SPACING * static_cast<float>(i), 0});
+        p.label_each_word.push_back(&line);
+    }
+    p.Unlock_Highlight = &make(w, "Unlock_Highlight", &screen, false);
+
+    auto& list = make(w, "Unit_List", &screen);
+    for (int id = 0; id < m_sizes.units; ++id) {
+        const std::string name = "Unit_Upgrade_BTN_" + std::to_string(id);
+        // Pressing the row's body selects its unit; the screen reveals the rows as units join.
+        engine::GameObject& o = make(w, name, &list, id == 0);
+        o.transform().set_position({0, -ROW_SPACING * static_cast<float>(id), 0});
+        Unit_Upgrade_BTN& row = o.add<Unit_Upgrade_BTN>();
+        row.Unit_ID = id;
+        bind(o, [&p, &row] { p.Setting_ID(row.Unit_ID); });
+        row.MAIN_BG = &o.add<ui::Sprite>();
+        row.LOCK_BG = &make(w, name + "_LOCK_BG", &o, false);
+        row.Unit_LV_label = &label(w, name + "_Unit_LV_label", &o);
+        row.Unit_Tier_label = &label(w, name + "_Unit_Tier_label", &o, false);
+        row.Unit_Name_label = &label(w, name + "_Unit_Name_label", &o);
+        row.Unit_DPS_label = &label(w, name + "_Unit_DPS_label", &o);
+        row.Upgrade_or_Join_Label = &label(w, name + "_Upgrade_or_Join_Label", &o);
+        row.Unit_Type_ICON = &sprite(w, name + "_Unit_Type_ICON", &o);
+        for (std::size_t i = 0; i < UNIT_LEVEL_POINTS; ++i)
+            row.Unlock_Buff_Icons.push_back(&sprite(w, name + "_Unlock_Buff_Icon_" + std::to_string(i), &o));
+        row.Upgrade_BTN = &size_button(w, name + "_Upgrade_BTN", o, true, row.Upgrade_sprite, row.Upgrade_label,
+                                       [&row] { row.Upgrade_One(); });
+        row.Upgrade_BTN_TEN = &size_button(w, name + "_Upgrade_BTN_TEN", o, false, row.Upgrade_sprite_TEN,
+                                           row.Upgrade_label_TEN, [&row] { row.Upgrade_TEN(); });
+        row.Upgrade_BTN_TENTEN = &size_button(w, name + "_Upgrade_BTN_TENTEN", o, false, row.Upgrade_sprite_TENTEN,
+                                              row.Upgrade_label_TENTEN, [&row] { row.Upgrade_TENTEN(); });
+        p.unit_upgrade_BTNs.push_back(&row);
+    }
+}

@@ -236,14 +236,14 @@ TEST_F(UnitRows, LevelPointsReachedOneStepAtATimeLightTheirBuffsAndRefreshTheBat
         set_gold(BigInteger::pow10(60));
         const int sounds = played(scene->sound->Unit_Upgrade_Unlock_Ability_sound);
         const int highlights = highlight.enables;
-        // The battle-wide refresh puts the engine back to the game's speed.
-        data->Changed_GameSpeed = 2;
-        w().set_time_scale(1);
+        // The battle-wide refresh rebuilds every bonus from its sources, the unit's buffs among them.
+        constexpr float NOT_REBUILT = -1000.0f;
+        data->Unit_DMG_PER[0] = NOT_REBUILT;
 
         press(row(0), c.size);
         EXPECT_EQ(played(scene->sound->Unit_Upgrade_Unlock_Ability_sound) - sounds, c.points_reached);
         EXPECT_EQ(highlight.enables - highlights, c.points_reached);
-        EXPECT_EQ(w().time_scale(), c.points_reached > 0 ? 2.0f : 1.0f);
+        EXPECT_EQ(data->Unit_DMG_PER[0] != NOT_REBUILT, c.points_reached > 0);
         int lit = 0;
         for (ui::Sprite* icon : row(0).Unlock_Buff_Icons) lit += icon->sprite_name == Row::BUFF_REACHED;
         EXPECT_EQ(lit, c.buffs_lit);

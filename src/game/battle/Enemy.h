@@ -188,6 +188,13 @@ public:
     // Death and its rewards (Enemy_Death.cpp).
     void TRUE_DEATH();
     void Dungeon_Monster_Check();
+    // What a boss's death pays beside its gold, shared by stage bosses and dungeon bosses: the
+    // boss kill counters with their goal and sub-quest texts, and the saved-gold share.
+    static void Count_Boss_Kill();
+    static void Pay_Saved_Gold();
+    // A kill's gold: the row's gold × the whole part of the bonus sum (with the mineral booster) ÷
+    // the percent base.
+    static engine::BigInteger Kill_Gold(int id, bool boss, float bonus_sum);
     // Books the gold and throws icon_count pickups that only show it.
     void Drop_GOLD(const engine::BigInteger& value, int icon_count);
     void Drop_ITEM(const engine::BigInteger& value, int icon_count);

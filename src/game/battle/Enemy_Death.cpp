@@ -31,13 +31,6 @@ using engine::BigInteger;
 namespace {
 int mineral_bonus() { return Main_Player::me ? Main_Player::me->Mineral_Bonus_ING : PERCENT_BASE; }
 
-// Table gold × the whole part of the percentage sum ÷ the percent base: the fraction of the
-// percentage is cut first, then the division drops its remainder.
-BigInteger kill_gold(int id, bool boss, float bonus_sum) {
-    if (!Now_Data::me || !Enemy::Curves_Ready(id)) return BigInteger(0);
-    const int percent = static_cast<int>(bonus_sum + static_cast<float>(mineral_bonus()));
-    return Monster_DB::me->Monster_Gold_by_LV(id, Now_Data::me->LV, boss) * percent / PERCENT_BASE;
-}
 
 void spill(std::vector<engine::GameObject*>& effects, int& cursor, engine::Vec3 at) {
     if (OBJ_Pool::me) OBJ_Pool::Make_OBJ(effects, cursor, at);
@@ -69,6 +62,36 @@ const std::vector<std::string>* part_sprites(int colour) {
 }
 }  // namespace
 
+// The fraction of the percentage is cut first, then the division drops its remainder.
+BigInteger Enemy::Kill_Gold(int id, bool boss, float bonus_sum) {
+    if (!Now_Data::me || !Curves_Ready(id)) return BigInteger(0);
+    const int percent = static_cast<int>(bonus_sum + static_cast<float>(mineral_bonus()));
+    return Monster_DB::me->Monster_Gold_by_LV(id, Now_Data::me->LV, boss) * percent / PERCENT_BASE;
+}
+
+void Enemy::Count_Boss_Kill() {
+    if (Now_Data* nd = Now_Data::me) {
+        nd->NOW_BOSSKILL += 1;
+        nd->ALL_BOSSKILL += 1;
+        save_big(SaveKeys::NOW_BOSSKILL, nd->NOW_BOSSKILL);
+        save_big(SaveKeys::ALL_BOSSKILL, nd->ALL_BOSSKILL);
+        nd->Check_Possible(Quest_Goal_Type::ALL_BOSSKILL);
+    }
+    refresh_sub_quests(Quest_Goal_Type::NOW_BOSSKILL);
+}
+
+void Enemy::Pay_Saved_Gold() {
+    Now_Data* nd = Now_Data::me;
+    if (!nd || !(nd->Boss_Save_Gold > SAVE_GOLD_FLOOR)) return;
+    if (UI_Master::me)
+        UI_Master::me->Good_MSG(ui::Localization::format(SAVE_GOLD_FORMAT, {ui::Localization::get(SAVE_GOLD_KEY_A),
+                                                        std::to_string(static_cast<int>(nd->Boss_Save_Gold)),
+                                                        ui::Localization::get(SAVE_GOLD_KEY_B)}));
+    // A share of the gold really held, never of the masked value the store keeps.
+    const BigInteger real_gold = nd->GOLD - nd->PASWORD_KI_A;
+    nd->GoldChange(real_gold / PERCENT_BASE * static_cast<int>(nd->Boss_Save_Gold));
+}
+
 void Enemy::TRUE_DEATH() {
     PS = PS_DEAD;
     HP = BigInteger(0);
@@ -84,7 +107,7 @@ void Enemy::TRUE_DEATH() {
 
     if (Portal) {
         if (fm) fm->Keep_Until_Next_Level(*this);
-        if (nd) Drop_GOLD(kill_gold(CH_ID, false, nd->GOLD_BONUS_PER_PORTAL + nd->GOLD_BONUS_PER_ALL), BIG_ICON_COUNT);
+        if (nd) Drop_GOLD(Kill_Gold(CH_ID, false, nd->GOLD_BONUS_PER_PORTAL + nd->GOLD_BONUS_PER_ALL), BIG_ICON_COUNT);
         // The part is read before the level advances: the next level may reuse this slot.
         const int colour = portal_data ? portal_data->Portal_Color : Portal::PLAIN_COLOR;
         const int part = portal_data ? portal_data->Drop_Parts : 0;
@@ -120,13 +143,13 @@ void Enemy::TRUE_DEATH() {
         if (engine::Random::range(0, REMARK_RANGE) < REMARK_THRESHOLD && fm && fm->Player)
             fm->Player->Chat(ui::Localization::get(
                 ui::Localization::format(GOLEM_REMARK_KEY, {std::to_string(engine::Random::range(0, REMARK_RANGE))})));
-        if (nd) Drop_GOLD(kill_gold(CH_ID, false, nd->GOLD_BONUS_PER_GOLREM + nd->GOLD_BONUS_PER_ALL), GOLEM_ICON_COUNT);
+        if (nd) Drop_GOLD(Kill_Gold(CH_ID, false, nd->GOLD_BONUS_PER_GOLREM + nd->GOLD_BONUS_PER_ALL), GOLEM_ICON_COUNT);
     }
 
     if (sound()) sound()->Die();
     if (!DUNGEON_MONSTER) {
         if (OBJ_Pool::me) spill(OBJ_Pool::me->DeadSpill, OBJ_Pool::DeadSpill_Number, here);
-        if (nd) Drop_GOLD(kill_gold(CH_ID, false, nd->GOLD_BONUS_PER_ALL + nd->GOLD_BONUS_PER_NORMAL), 1);
+        if (nd) Drop_GOLD(Kill_Gold(CH_ID, false, nd->GOLD_BONUS_PER_ALL + nd->GOLD_BONUS_PER_NORMAL), 1);
     }
 
     Remove();
@@ -155,16 +178,8 @@ void Enemy::boss_death(engine::Vec3 here) {
     if (sound()) sound()->BOSS_Die();
     if (OBJ_Pool::me) spill(OBJ_Pool::me->BIG_DeadSpill, OBJ_Pool::BIG_DeadSpill_Number, here);
     if (nd) {
-        Drop_GOLD(kill_gold(CH_ID, true, nd->GOLD_BONUS_PER_ALL + nd->GOLD_BONUS_PER_BOSS), BIG_ICON_COUNT);
-        if (nd->Boss_Save_Gold > SAVE_GOLD_FLOOR) {
-            if (UI_Master::me)
-                UI_Master::me->Good_MSG(ui::Localization::format(SAVE_GOLD_FORMAT, {ui::Localization::get(SAVE_GOLD_KEY_A),
-                                                                std::to_string(static_cast<int>(nd->Boss_Save_Gold)),
-                                                                ui::Localization::get(SAVE_GOLD_KEY_B)}));
-            // A share of the gold really held, never of the masked value the store keeps.
-            const BigInteger real_gold = nd->GOLD - nd->PASWORD_KI_A;
-            nd->GoldChange(real_gold / PERCENT_BASE * static_cast<int>(nd->Boss_Save_Gold));
-        }
+        Drop_GOLD(Kill_Gold(CH_ID, true, nd->GOLD_BONUS_PER_ALL + nd->GOLD_BONUS_PER_BOSS), BIG_ICON_COUNT);
+        Pay_Saved_Gold();
         if (nd->Boss_P_stone > STONE_FLOOR &&
             static_cast<float>(engine::Random::range(0, PERCENT_BASE)) < nd->Boss_P_stone) {
             Make_P_Stone(BigInteger(0));
@@ -173,14 +188,7 @@ void Enemy::boss_death(engine::Vec3 here) {
         }
     }
     if (fm) fm->Next_LV_START();
-    if (nd) {
-        nd->NOW_BOSSKILL += 1;
-        nd->ALL_BOSSKILL += 1;
-        save_big(SaveKeys::NOW_BOSSKILL, nd->NOW_BOSSKILL);
-        save_big(SaveKeys::ALL_BOSSKILL, nd->ALL_BOSSKILL);
-        nd->Check_Possible(Quest_Goal_Type::ALL_BOSSKILL);
-    }
-    refresh_sub_quests(Quest_Goal_Type::NOW_BOSSKILL);
+    Count_Boss_Kill();
     candy();
 }
 

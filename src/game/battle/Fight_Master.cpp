@@ -81,11 +81,9 @@ void Fight_Master::Again() {
 }
 
 // ---- operations of the stage flow, the dungeon modes and the restarts ------------------------
-// These land with the dungeon modes and the restarts; until then they do nothing.
+// These land with the restarts; until then they do nothing.
 
 engine::Routine Fight_Master::Unit_Open() { co_return; }
-
-void Fight_Master::PLAY_TO_Dungeon_Setting() {}
 
 void Fight_Master::Dropport_Animation_DO() {}
 

@@ -129,6 +129,26 @@ public:
     static constexpr const char* TIME_OVER_KEY = "Time_Over";
     static constexpr const char* TIME_END_KEY = "Time_End";
 
+    // The dungeon modes (Fight_Master_Dungeon.cpp). Kidnap rhythm, the B row and the D scaling
+    // are the special fights' own values above.
+    static constexpr float DUNGEON_A_TIME_LIMIT = 60.0f, DUNGEON_D_TIME_LIMIT = 120.0f;
+    static constexpr engine::Vec3 DUNGEON_C_BG_START{0.0f, 0.0f, 5.0f};
+    static constexpr engine::Vec3 DUNGEON_E_BG_START{-3.0f, 0.0f, 5.0f};
+    static constexpr int DUNGEON_C_KILL_TARGET = 30;
+    static constexpr int DUNGEON_D_CHAPTER_BONUS = 0, DUNGEON_D_FIRST_CHAPTER_ADD = 0;
+    static constexpr float DUNGEON_D_PART_TIMER_START = 0.0f;
+    static constexpr float DUNGEON_E_BASE_TIME = 30.0f;
+    static constexpr float DUNGEON_E_BONUS_THRESHOLD = 0.0f, DUNGEON_E_BONUS_BASE = 100.0f, DUNGEON_E_BONUS_DIVISOR = 100.0f;
+    static constexpr int DUNGEON_E_X_MIN = 1, DUNGEON_E_X_MAX = 6;
+    static constexpr float DUNGEON_E_Y = 0.0f, DUNGEON_E_Z = 0.0f;
+    // Below zero: a hell-stone golem first walks away from the cannon.
+    static constexpr float DUNGEON_E_SPEED = -0.3f;
+    static constexpr int DUNGEON_E_LV = 1;
+    static constexpr int DUNGEON_E_HP_MIN = 20, DUNGEON_E_HP_MAX = 40;
+    static constexpr const char* DUNGEON_C_LABEL_KEY = "Dungeon_C_Label";  // "{0}" kills to go
+    static constexpr const char* DUNGEON_E_LABEL_KEY = "Dungeon_E_Label";  // "{0}" time left
+    static constexpr const char* NO_DUNGEON_KEY = "Warning_No_Dungeon";
+
     ui::Label* TIME_LABEL = nullptr;
     float PLAY_TIME = 0;
     static Fight_Master* me;
@@ -204,6 +224,9 @@ public:
     float Dungeon_C_Speed = 1;
     float GameOver_time_check = 0;
     float Dungeon_E_Time = 0;
+    // The fifth mode's time as its set-up worked it out (with the play-time bonus), for every
+    // start and replay of the run.
+    float Dungeon_E_Time_Start = 0;
     int Dungeon_E_Hell_stone_Count = 0;
     int Dungeon_E_Hell_stone_BOX_Count = 0;
 
@@ -253,13 +276,25 @@ public:
     void Misile_Clear();
     void Giveup();
     void Shake_END();
+    // Slides the main icon set in or out.
+    void slide_icons(float y);
     // A dead portal monster or stage boss stays on the field until the next level's set-up takes
     // it off; its death hands it over here, since it has already left Live_Enemies.
     void Keep_Until_Next_Level(Enemy& fallen);
 
     // The restart after a lost stage.
     engine::Routine NEW_START();
+    // The dungeon popup's play button: the chosen dungeon row (or the hell-stone dungeon) starts
+    // its mode. A row or mode that does not exist is refused with a warning and changes nothing.
     void PLAY_TO_Dungeon_Setting();
+    void PLAY_TO_Dungen_A_Setting();
+    void PLAY_TO_Dungen_B_Setting();
+    void PLAY_TO_Dungen_C_Setting();
+    void PLAY_TO_Dungen_D_Setting();
+    void PLAY_TO_Dungen_E_Setting();
+    // The level the chosen row's boss or monsters take: the row's own number, plus the last row's
+    // number (with the D bonus in mode D) for every completed chapter.
+    int Dungeon_Row_LV(bool mode_D) const;
     void Dropport_Animation_DO();
 
     // The sections of the fixed step, each on its own timer (Fight_Master_Clock.cpp).
@@ -284,7 +319,15 @@ private:
     void shake(const Shake& s);
     void clear_field();
     void start_special_boss();
-    void slide_icons(float y);
+    // Shared by the special fights and the dungeon modes.
+    Enemy& hand_out_boss(Enemy& e, engine::Vec3 at, int LV, bool field);
+    void set_kidnap_rhythm(Enemy& boss) const;
+    void set_up_boss_B(Enemy& boss);
+    static engine::Vec3 boss_B_position(std::size_t i) {
+        return {BOSS_B_FIRST_X + BOSS_B_SPACING * static_cast<float>(i), BOSS_B_Y, BOSS_B_Z};
+    }
+    void scale_boss_D(Enemy& boss) const;
+    void dungeon_start(Stage_Type type, Stage_Type backdrop);
     void show_stage_label(const char* key, int value);
     void back_key();
     void scroll_dungeon_C();

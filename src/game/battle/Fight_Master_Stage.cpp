@@ -35,16 +35,6 @@ namespace levels = Stage_Levels;
 namespace {
 engine::Vec3 at_point(const engine::Transform* t) { return t ? t->position() : engine::Vec3{}; }
 
-// Hands a pooled dungeon-boss body out onto the normal stage, the way the pool hands out enemies.
-void field_boss(Enemy& e, engine::Vec3 at, int LV) {
-    e.PS = PS_FRESH_ENEMY;
-    e.game_object().set_active(false);
-    e.transform().set_position(at);
-    e.game_object().set_active(true);
-    e.Birth_Dungeon_A_Boss(LV);
-    e.DUNGEON_BOSS_FIELD = true;
-}
-
 void store_level(const Now_Data& nd) { Security::SetInt(SaveKeys::LV, nd.LV); }
 
 // Non-negative remainder: a stage before the offset still picks a backdrop that exists.
@@ -211,38 +201,19 @@ void Fight_Master::start_special_boss() {
         stage_type = Stage_Type::Dungeon_A;
         GameOver_time_check = SPECIAL_A_TIME_LIMIT;
         if (pool->Dungeon_Boss_A.empty() || !pool->Dungeon_Boss_A.front()) return;
-        Enemy& boss = *pool->Dungeon_Boss_A.front();
-        field_boss(boss, at_point(Portal_Spawn), LV);
-        if (boss.boss_data) {
-            const int unlocked = static_cast<int>(std::count_if(nd.Now_Unit_LV.begin(), nd.Now_Unit_LV.end(),
-                                                                [](int lv) { return lv != Now_Data::LOCKED_LEVEL; }));
-            boss.boss_data->shot_time_check = SHOT_TIME_START;
-            boss.boss_data->Kidnap_Time = KIDNAP_TIME / (KIDNAP_BASE + KIDNAP_STEP * static_cast<float>(unlocked));
-        }
+        set_kidnap_rhythm(hand_out_boss(*pool->Dungeon_Boss_A.front(), at_point(Portal_Spawn), LV, true));
     } else if (SPECIAL_BOSS_B) {
         stage_type = Stage_Type::Dungeon_B;
-        for (std::size_t i = 0; i < pool->Dungeon_Boss_B.size(); ++i) {
-            Enemy* boss = pool->Dungeon_Boss_B[i];
-            if (!boss) continue;
-            field_boss(*boss, {BOSS_B_FIRST_X + BOSS_B_SPACING * static_cast<float>(i), BOSS_B_Y, BOSS_B_Z}, LV);
-            boss->Basic_Data.HP = boss->Basic_Data.HP * BOSS_B_HP_PERCENT / PERCENT_BASE;
-            boss->HP = boss->Basic_Data.HP;
-            boss->Changed_Speed = BOSS_B_SPEED;
-            if (boss->HP_bar) set_shown(&boss->HP_bar->game_object(), false);
-            if (boss->HP_text) set_shown(&boss->HP_text->game_object(), false);
-        }
+        for (std::size_t i = 0; i < pool->Dungeon_Boss_B.size(); ++i)
+            if (Enemy* boss = pool->Dungeon_Boss_B[i]) set_up_boss_B(hand_out_boss(*boss, boss_B_position(i), LV, true));
         show_stage_label(SPECIAL_B_LABEL_KEY, static_cast<int>(Live_Enemies.size()));
     } else if (SPECIAL_BOSS_D) {
         if (SoundManager::me) SoundManager::me->BGM_Play(SoundManager::BGM_DUNGEON_D);
         stage_type = Stage_Type::Dungeon_D;
         GameOver_time_check = SPECIAL_D_TIME_LIMIT;
         if (!pool->Dungeon_Boss_D) return;
-        Enemy& boss = *pool->Dungeon_Boss_D;
-        field_boss(boss, at_point(Portal_Spawn), LV);
-        boss.Basic_Data.HP = boss.Basic_Data.HP * BOSS_D_BASE_HP_PERCENT / PERCENT_BASE;
-        boss.HP = boss.HP * BOSS_D_HP_PERCENT / PERCENT_BASE;
-        if (nd.Diablo_Hurt_PER > static_cast<float>(engine::Random::range(HURT_ROLL_MIN, HURT_ROLL_MAX)))
-            boss.HP = boss.HP * BOSS_D_HURT_PERCENT / PERCENT_BASE;
+        Enemy& boss = hand_out_boss(*pool->Dungeon_Boss_D, at_point(Portal_Spawn), LV, true);
+        scale_boss_D(boss);
     }
 }
 

@@ -27,6 +27,11 @@ public:
     static constexpr int NO_DUNGEON_TYPE = 0;
     static constexpr int FIRST_DUNGEON_TYPE = 1;
     static constexpr int DUNGEON_MODES = 5;
+    // The hell-stone dungeon is no row of the table: the map selects it by this number, and it
+    // plays the fifth mode without the give-up button.
+    static constexpr int P_STONE_DUNGEON = 100;
+    // Chapters count from this number (the save state's start value).
+    static constexpr int FIRST_CHAPTER = Now_Data::START_SUB_QUESTS;
     // Building_TYPE: a map building, or this marker for one drawn at random.
     static constexpr int RANDOM_BUILDING = static_cast<int>(Now_Data::BUILDINGS);
 

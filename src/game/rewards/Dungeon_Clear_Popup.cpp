@@ -95,7 +95,8 @@ engine::Routine Dungeon_Clear_Popup::Start_Again() {
     label_object(Timer_Label, false);
     if (UI_Master::me) UI_Master::me->Close_Popup();
     if (auto* fm = Fight_Master::me) {
-        fm->Dungeon_E_Time = DUNGEON_E_TIME_LIMIT;
+        // Each run of the fifth mode gets the time its set-up worked out, bonus included.
+        fm->Dungeon_E_Time = fm->Dungeon_E_Time_Start > 0 ? fm->Dungeon_E_Time_Start : DUNGEON_E_TIME_LIMIT;
         fm->GS = GS_RUNNING;
         fm->Game_Speed = RUN_GAME_SPEED;
     }

@@ -11,6 +11,7 @@
 #include "game/battle/Misile.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/battle/Portal.h"
+#include "game/battle/Sprite_Animator.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Scene_Parts.h"
 #include "ui/Label.h"
@@ -107,11 +108,22 @@ void Game_Scene::make_pool_enemies(engine::World& w, engine::GameObject& root) {
             e->DUNGEON_BOSS = true;
             e->boss_data = &e->game_object().add<Dungeon_Boss>();
             e->boss_data->boss_type = type;
+            e->boss_data->enemy = e;
         }
     };
     bodies(p.Dungeon_Boss_A, Stage_Type::Dungeon_A);
     bodies(p.Dungeon_Boss_B, Stage_Type::Dungeon_B);
     bodies({p.Dungeon_Boss_D}, Stage_Type::Dungeon_D);
+    // The kidnapper's tongue and its timer bar; the Diablo boss's part sprites, EMP and frames.
+    for (Enemy* e : p.Dungeon_Boss_A) {
+        e->boss_data->Tongue = &make(w, "Tongue", &e->game_object(), false);
+        e->boss_data->Skill_slider = &make(w, "Skill_slider", &e->game_object()).add<ui::Slider>();
+    }
+    Dungeon_Boss& diablo = *p.Dungeon_Boss_D->boss_data;
+    diablo.Parts = hidden_set(w, "Part", &p.Dungeon_Boss_D->game_object(), Dungeon_Boss::PART_COUNT);
+    diablo.Emp_EF = &make(w, "Emp_EF", &p.Dungeon_Boss_D->game_object(), false);
+    diablo.S_animator = &p.Dungeon_Boss_D->Hit_transform->add<Sprite_Animator>();
+    diablo.S_animator->renderer = &p.Dungeon_Boss_D->Hit_transform->add<engine::SpriteRenderer>();
     // The golems of the fifth mode pay their stones per hit, which needs both flags.
     for (Enemy* e : p.Dungeon_Boss_E) e->GOLREM_HELLSTONE = e->Golrem = true;
     // Every slot of the portal monster's group carries its rare portal.

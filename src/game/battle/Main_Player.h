@@ -84,11 +84,46 @@ public:
     // ---- boosters ----
     static constexpr int AUTOSHOT_BASE_SECONDS = 60, AUTOSHOT_STEP_SECONDS = 15;
     static constexpr int MINERAL_BASE_PERCENT = 50, MINERAL_STEP_PERCENT = 10;
+    // Uses per booster level; the experience starts again at 0 on each new level.
+    static constexpr int BOOSTER_EXP_PER_LV = 5;
+    static constexpr float MINERAL_BOOSTER_SECONDS = 60.0f;
+    static constexpr float BOOSTER_DOUBLE_FACTOR = 2.0f;
+    // A booster's time grows by Booster_ADD_Time percent.
+    static constexpr float BOOSTER_TIME_BASE = 100.0f, BOOSTER_TIME_DIVISOR = 100.0f;
+    // The popups' experience bars are full at this much experience.
+    static constexpr float BOOSTER_SLIDER_SCALE = static_cast<float>(BOOSTER_EXP_PER_LV);
+
+    // ---- skills ----
+    // Seconds a timed skill runs before its time bonuses (the double shot takes its table value).
+    static constexpr float EXTRA_GOLD_SECONDS = 20.0f, CLOUD_SHOT_SECONDS = 15.0f, FORCED_STEAM_PACK_SECONDS = 10.0f,
+                           FAST_UNITS_SECONDS = 15.0f;
+    // The time bonuses are percent.
+    static constexpr float SKILL_TIME_BASE = 100.0f, SKILL_TIME_DIVISOR = 100.0f;
+    static constexpr int DOUBLE_SHOT_VALUE_OFFSET = 0;
+    // The cool-down reset opens once the big shot is learnt; a reset leaves every cool-down at this.
+    static constexpr int COOLTIME_GATE_SKILL = SKILL_BIG_SHOT, COOLTIME_GATE_LV = 1;
+    static constexpr float COOLTIME_CLEARED = 0.0f;
+    // Kept for the skill upgrade advertisement; nothing reads it.
+    static constexpr int AD_SKILL_UPGRADE = 0;
 
     // ---- texts ----
     static constexpr const char* STEAMPACK_LINE_KEY = "SteamPACK_Chat_Start";
     static constexpr const char* LEVEL_FORMAT = "LV.{0}";
     static constexpr const char* BOOSTER_ENDED_KEY = "Booster_Ended";
+    static constexpr const char* BOOSTER_RUNNING_KEY = "Booster_ING";
+    static constexpr const char* BOOSTER_DOUBLED_KEY = "Booster_Double";
+    static constexpr const char* AUTOSHOT_LINE_KEY = "Autoshot_Chat_S";
+    static constexpr const char* MINERAL_LINE_KEY = "Mineral_Chat_Start";
+    static constexpr const char* AUTOSHOT_WORDING_KEYS[2] = {"Autoshot_Wording_A", "Autoshot_Wording_B"};
+    static constexpr const char* MINERAL_WORDING_KEYS[2] = {"Mineral_Booster_Word_A", "Mineral_Booster_Word_B"};
+    static constexpr const char* COOLTIME_LOCKED_KEY = "Cool_NO";
+    // One chat line per skill, by the skill's position.
+    static constexpr const char* SKILL_LINE_KEYS[6] = {"Skill_Chat_0", "Skill_Chat_1", "Skill_Chat_2",
+                                                       "Skill_Chat_3", "Skill_Chat_4", "Skill_Chat_5"};
+    static constexpr const char* PRICE_FORMAT = "{0}";
+    static constexpr const char* WORDING_FORMAT = "{0}{1}{2}";
+    static constexpr const char* EXP_FORMAT = "{0}/{1}";
+    static constexpr const char* COUNT_FORMAT = "x{0}";
 
     static Main_Player* me;
 
@@ -156,6 +191,27 @@ public:
     float Ten_Sec_Checksum = 0;
     float AUTOShot_delay = 0;
     float ADD_CRITIC = 0;
+    engine::GameObject* Cooltime_Popup = nullptr;
+    int cooltime_reset_price = 0;
+    ui::Label* cooltime_reset_label = nullptr;
+    engine::GameObject* Mineral_Bonus_Popup = nullptr;
+    engine::GameObject* Autoshot_Popup = nullptr;
+    ui::Label* Mineral_Bonus_LV_label = nullptr;
+    ui::Label* Mineral_Bonus_Wording_label = nullptr;
+    ui::Label* Mineral_Bonus_count_label = nullptr;
+    ui::Slider* Mineral_Bonus_count_Slider = nullptr;
+    ui::Label* Autoshot_LV_label = nullptr;
+    ui::Label* Autoshot_Wording_label = nullptr;
+    ui::Label* Autoshot_count_label = nullptr;
+    ui::Slider* Autoshot_count_Slider = nullptr;
+    int AD_Skill_UPGRADE_NUMBER = AD_SKILL_UPGRADE;
+    engine::GameObject* Mineral_Booster_BTN = nullptr;
+    ui::Label* Mineral_Booster_count_label = nullptr;
+    // Advertisement buttons: kept hidden.
+    engine::GameObject* Mineral_Booster_BTN_AD = nullptr;
+    engine::GameObject* Autoshot_Booster_BTN = nullptr;
+    ui::Label* Autoshot_Booster_count_label = nullptr;
+    engine::GameObject* Autoshot_Booster_BTN_AD = nullptr;
 
     void awake() override;
     void on_destroy() override;
@@ -191,8 +247,29 @@ public:
     float Autoshot_TIME() const;
     int Mineral_Bonus_Value() const;
 
-    // The shots the cannon's counters fire.
+    // The six skills, fired by their buttons once ready; a timed skill called while it runs
+    // starts its time again.
     void Skill_A();
+    void Skill_B();
+    void Skill_C();
+    void Skill_D();
+    void Skill_E();
+    void Skill_F();
+
+    // The cool-down reset: its popup with the medal price, and the paid reset of every button.
+    void OPEN_All_Cooltiem();
+    void All_Cooltiem_Clear();
+    // The booster popups, their use-an-item buttons and their (hidden) advertisement buttons.
+    void Open_Autoshot_Popup();
+    void Open_Mineral_Bonus_Popup();
+    void Set_AutoShot_by_Booster();
+    void Set_Mineral_Bonus_by_Booster();
+    void Set_AutoShot_by_AD();
+    void Set_Mineral_by_AD();
+    void Set_AutoShot(bool by_AD);
+    void Set_Mineral_Bonus(bool by_AD);
+
+    // The bursts the cannon's counters fire.
     void Fire_Work(int count);
     void MINI_Shot(int count);
     void SmallShot_BOOM(int count);
@@ -211,5 +288,11 @@ private:
     static Skill_Use_BTN* button(int s);
     void end_skill_button(int s);
     void show_seconds(int s, float seconds);
+    // The time of a timed skill from its base seconds and the time bonuses.
+    static float effect_time(int s, float base_seconds);
+    void say_skill_line(int s);
+    // The booster time after the double roll and the extension.
+    static float booster_time(float seconds, bool by_AD);
+    static void gain_booster_exp(int& exp, int& lv);
     bool m_set_up = false;
 };

@@ -1,7 +1,8 @@
-// What the cannon's loop and counters call of its skills and boosters: the ends of the five timed
-// skills and the two boosters, the boosters' strength by level, and the big shot. The skill
-// starts, the boosters' popups and the bursts come with the skills' own work.
+// The cannon's six skills as their buttons fire them: the big shot, and the five timed skills
+// (extra gold, cloud shot, double shot, forced steam pack, fast units) with their starts and ends.
+// The step loop counts the timed ones down and ends them; the battle end ends them all.
 #include <cstddef>
+#include <iterator>
 
 #include "engine/BigInteger.h"
 #include "engine/GameObject.h"
@@ -30,12 +31,78 @@ int skill_value(int s) {
     const int lv = at_or(d->Active_Skill_LV, s, -1);
     return lv >= 0 && static_cast<std::size_t>(lv) < levels.size() ? levels[static_cast<std::size_t>(lv)].Value : 0;
 }
-std::string level_text(int level) {
-    std::string text = Main_Player::LEVEL_FORMAT;
-    text.replace(text.find("{0}"), 3, std::to_string(level));
-    return text;
-}
 }  // namespace
+
+float Main_Player::effect_time(int s, float base_seconds) {
+    const Now_Data* d = Now_Data::me;
+    if (!d) return base_seconds;
+    const float own = s >= 0 && static_cast<std::size_t>(s) < d->SKILL_Effectivetime.size()
+                          ? d->SKILL_Effectivetime[static_cast<std::size_t>(s)]
+                          : 0.0f;
+    return base_seconds * (SKILL_TIME_BASE + own + d->ALL_SKILL_Effectivetime) / SKILL_TIME_DIVISOR;
+}
+
+void Main_Player::say_skill_line(int s) {
+    if (player && s >= 0 && s < static_cast<int>(std::size(SKILL_LINE_KEYS)))
+        player->Chat(ui::Localization::get(SKILL_LINE_KEYS[s]));
+}
+
+void Main_Player::Skill_B() {
+    Add_Mineral_ING = true;
+    Now_Add_Mineral_Time = effect_time(SKILL_EXTRA_GOLD, EXTRA_GOLD_SECONDS);
+    show(Add_Mineral_sprite, true);
+    say_skill_line(SKILL_EXTRA_GOLD);
+}
+
+void Main_Player::Skill_C() {
+    Cloudshot_ING = true;
+    Now_Cloudshot_Time = effect_time(SKILL_CLOUD_SHOT, CLOUD_SHOT_SECONDS);
+    if (Skill_Unit) Skill_Unit->Birth_Skill_Unit();
+    say_skill_line(SKILL_CLOUD_SHOT);
+}
+
+void Main_Player::Skill_D() {
+    Double_Shot_ING = true;
+    const int plus = Now_Data::me ? at_or(Now_Data::me->SKILL_Value_Plus, SKILL_DOUBLE_SHOT, 0) : 0;
+    const int seconds = (skill_value(SKILL_DOUBLE_SHOT) + DOUBLE_SHOT_VALUE_OFFSET) * (plus + PERCENT_BASE) / PERCENT_BASE;
+    Now_Double_Shot_Time = effect_time(SKILL_DOUBLE_SHOT, static_cast<float>(seconds));
+    show(Double_Shot_sprite, true);
+    const int launcher = Now_Data::me ? Now_Data::me->Bazuka_ID : 0;
+    if (launcher >= 0 && static_cast<std::size_t>(launcher) < Second_Bazuka.size())
+        show(Second_Bazuka[static_cast<std::size_t>(launcher)], true);
+    if (player) {
+        const auto p = static_cast<std::size_t>(SECOND_BARREL_OFFSET + launcher);
+        if (launcher >= 0 && p < player->Shot_Point.size() && player->Shot_Point[p])
+            player->Shot_Point[p]->game_object().set_active(true);
+    }
+    say_skill_line(SKILL_DOUBLE_SHOT);
+}
+
+void Main_Player::Skill_E() {
+    Add_SteamPACK_ING = true;
+    const float t = effect_time(SKILL_FORCED_STEAM_PACK, FORCED_STEAM_PACK_SECONDS);
+    Now_Add_SteamPACK_Time = t;
+    Now_SteamPACK_Time = t;
+    const int plus = Now_Data::me ? at_or(Now_Data::me->SKILL_Value_Plus, SKILL_FORCED_STEAM_PACK, 0) : 0;
+    const int c = skill_value(SKILL_FORCED_STEAM_PACK) * (PERCENT_BASE + plus) / PERCENT_BASE;
+    // A second start while it runs replaces the bonus instead of stacking it, so the one end
+    // gives back exactly what the body had before.
+    if (player)
+        player->Basic_Data.Critical_DMG += engine::BigInteger(c) - engine::BigInteger::from_float(ADD_CRITIC);
+    ADD_CRITIC = static_cast<float>(c);
+    show(Add_SteamPACK_sprite, true);
+    say_skill_line(SKILL_FORCED_STEAM_PACK);
+    SteamPACK = true;
+    show(SteamPACK_sprite, true);
+    if (Now_Data::me) Now_Data::me->MISSILE_SPEED = STEAMPACK_MISSILE_SPEED;
+}
+
+void Main_Player::Skill_F() {
+    FAST_MARINE_ING = true;
+    Now_FAST_MARINE_Time = effect_time(SKILL_FAST_UNITS, FAST_UNITS_SECONDS);
+    show(FAST_MARINE_sprite, true);
+    say_skill_line(SKILL_FAST_UNITS);
+}
 
 void Main_Player::end_skill_button(int s) {
     Skill_Use_BTN* b = button(s);
@@ -86,34 +153,6 @@ void Main_Player::OFF_FAST_MARINE() {
     FAST_MARINE_ING = false;
     show(FAST_MARINE_sprite, false);
     end_skill_button(SKILL_FAST_UNITS);
-}
-
-void Main_Player::Quit_Auto_Shot() {
-    if (UI_Master::me) UI_Master::me->Warning(ui::Localization::get(BOOSTER_ENDED_KEY));
-    Autoshot_ING = false;
-    show(Autoshot_sprite, false);
-    if (Autoshot_time_label && Now_Data::me) Autoshot_time_label->text = level_text(Now_Data::me->Autoshot_LV + 1);
-    // Saving with no time elapsed: anything else would cut the other buffs too.
-    if (Now_Data::me) Now_Data::me->Buff_Time_Save(Now_Data::BUFF_ELAPSED_THRESHOLD);
-}
-
-void Main_Player::Quit_Mineral_Bonus() {
-    if (UI_Master::me) UI_Master::me->Warning(ui::Localization::get(BOOSTER_ENDED_KEY));
-    Mineral_Bonus_ING = PERCENT_BASE;
-    show(Mineral_Bonus_sprite, false);
-    if (Mineral_Bonus_time_label && Now_Data::me)
-        Mineral_Bonus_time_label->text = level_text(Now_Data::me->MINERALBOOM_LV + 1);
-    if (Now_Data::me) Now_Data::me->Buff_Time_Save(Now_Data::BUFF_ELAPSED_THRESHOLD);
-}
-
-float Main_Player::Autoshot_TIME() const {
-    const int lv = Now_Data::me ? Now_Data::me->Autoshot_LV : 0;
-    return static_cast<float>(AUTOSHOT_BASE_SECONDS + lv * AUTOSHOT_STEP_SECONDS);
-}
-
-int Main_Player::Mineral_Bonus_Value() const {
-    const int lv = Now_Data::me ? Now_Data::me->MINERALBOOM_LV : 0;
-    return MINERAL_BASE_PERCENT + lv * MINERAL_STEP_PERCENT;
 }
 
 void Main_Player::Skill_A() {

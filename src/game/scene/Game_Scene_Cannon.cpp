@@ -1,7 +1,9 @@
 // The cannon's part of the game scene: its launcher pictures, the body's sprite parts, the points
 // big and small missiles start from, the steam-pack gauge, the markers of its effects and buffs,
 // the battle field's tap control, and the hub's skill buttons.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -17,6 +19,8 @@
 #include "ui/Slider.h"
 #include "ui/Sprite.h"
 
+using scene_parts::bind;
+using scene_parts::button;
 using scene_parts::hidden_set;
 using scene_parts::label;
 using scene_parts::make;
@@ -31,6 +35,29 @@ constexpr float TAP_AREA_HALF_WIDTH = 10.0f, TAP_AREA_HALF_HEIGHT = 6.0f;
 
 engine::GameObject* marker(engine::World& w, const std::string& name, engine::GameObject* parent) {
     return &make(w, name, parent, false);
+}
+
+// The cannon's fields of one booster popup: its level, wording and experience, and the use and
+// advertisement buttons with the count of items owned.
+struct Booster_Popup_Fields {
+    engine::GameObject*& popup;
+    ui::Label *&lv, *&wording, *&exp;
+    ui::Slider*& slider;
+    engine::GameObject*& use;
+    ui::Label*& count;
+    engine::GameObject*& ad;
+};
+
+void booster_popup(engine::World& w, const std::string& name, engine::GameObject* parent, const Booster_Popup_Fields& f,
+                   std::function<void()> use, std::function<void()> ad) {
+    f.popup = &make(w, name + "_Popup", parent, false);
+    f.lv = &label(w, name + "_LV_label", f.popup);
+    f.wording = &label(w, name + "_Wording_label", f.popup);
+    f.exp = &label(w, name + "_count_label", f.popup);
+    f.slider = &make(w, name + "_count_Slider", f.popup).add<ui::Slider>();
+    f.use = &button(w, name + "_Booster_BTN", f.popup, std::move(use));
+    f.count = &label(w, name + "_Booster_count_label", f.use);
+    f.ad = &button(w, name + "_Booster_BTN_AD", f.popup, std::move(ad), false);
 }
 }  // namespace
 
@@ -73,6 +100,24 @@ void Game_Scene::make_cannon(engine::World& w) {
     c.Mineral_CART_sprite = marker(w, "Mineral_CART_sprite", &marks);
     c.Mineral_CART_time_label = &label(w, "Mineral_CART_time_label", &marks);
 
+    // The booster icons open their popups; the cool-down reset opens its own.
+    bind(*c.Autoshot_sprite, [&c] { c.Open_Autoshot_Popup(); });
+    bind(*c.Mineral_Bonus_sprite, [&c] { c.Open_Mineral_Bonus_Popup(); });
+    auto& popups = make(w, "Cannon_Popups", &o);
+    booster_popup(w, "Autoshot", &popups,
+                  {c.Autoshot_Popup, c.Autoshot_LV_label, c.Autoshot_Wording_label, c.Autoshot_count_label,
+                   c.Autoshot_count_Slider, c.Autoshot_Booster_BTN, c.Autoshot_Booster_count_label,
+                   c.Autoshot_Booster_BTN_AD},
+                  [&c] { c.Set_AutoShot_by_Booster(); }, [&c] { c.Set_AutoShot_by_AD(); });
+    booster_popup(w, "Mineral_Bonus", &popups,
+                  {c.Mineral_Bonus_Popup, c.Mineral_Bonus_LV_label, c.Mineral_Bonus_Wording_label,
+                   c.Mineral_Bonus_count_label, c.Mineral_Bonus_count_Slider, c.Mineral_Booster_BTN,
+                   c.Mineral_Booster_count_label, c.Mineral_Booster_BTN_AD},
+                  [&c] { c.Set_Mineral_Bonus_by_Booster(); }, [&c] { c.Set_Mineral_by_AD(); });
+    c.Cooltime_Popup = &make(w, "Cooltime_Popup", &popups, false);
+    c.cooltime_reset_label = &label(w, "cooltime_reset_label", c.Cooltime_Popup);
+    button(w, "Cooltime_Clear_BTN", c.Cooltime_Popup, [&c] { c.All_Cooltiem_Clear(); });
+
     auto& tap = make(w, "Tap_Area", &o);
     tap.transform().set_position(TAP_AREA_CENTRE);
     tap_area = &tap.add<engine::TapTarget>();
@@ -94,6 +139,8 @@ void Game_Scene::make_skill_buttons(engine::World& w) {
         b.Cool_sprite = &make(w, "Cool_sprite", &o).add<ui::Sprite>();
         b.Flash = marker(w, "Flash", &o);
         b.ING_EF = marker(w, "ING_EF", &o);
+        bind(o, [&b] { b.OnClick(); });
         h.skill_Use_BTNs.push_back(&b);
     }
+    button(w, "Cooltime_Reset_BTN", h.Skill_Icon_Set, [this] { cannon->OPEN_All_Cooltiem(); });
 }

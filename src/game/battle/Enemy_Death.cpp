@@ -50,15 +50,7 @@ void save_big(std::string_view key, const BigInteger& value) { Security::SetStri
 SoundManager* sound() { return SoundManager::me; }
 
 const std::vector<std::string>* part_sprites(int colour) {
-    const Sprite_DB* s = Sprite_DB::me;
-    if (!s) return nullptr;
-    switch (colour) {
-        case Enemy::RED_PORTAL: return &s->Portal_Parts_Red;
-        case Enemy::GREEN_PORTAL: return &s->Portal_Parts_Green;
-        case Enemy::BLUE_PORTAL: return &s->Portal_Parts_Blue;
-        case Enemy::BLACK_PORTAL: return &s->Portal_Parts_Black;
-        default: return nullptr;
-    }
+    return Portal::Color_Sprites(colour);
 }
 }  // namespace
 

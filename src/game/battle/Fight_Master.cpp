@@ -85,5 +85,4 @@ void Fight_Master::Again() {
 
 engine::Routine Fight_Master::Unit_Open() { co_return; }
 
-void Fight_Master::Dropport_Animation_DO() {}
 

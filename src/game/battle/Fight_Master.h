@@ -82,6 +82,9 @@ public:
     static constexpr float RESTART_FIRST_WAIT = 1.5f, RESTART_SECOND_WAIT = 0.5f, RESTART_LAST_WAIT = 0.5f;
     static constexpr float GAMEOVER_SHAKE_TIME = 1.0f, GAMEOVER_SHAKE_STRENGTH = 20.0f;
     static constexpr int GAMEOVER_SHAKE_VIBRATO = 10;
+    // The restart after a drop-port reset, behind its own fade.
+    static constexpr float DROPPORT_FADE_WAIT = 0.5f, DROPPORT_CLOSE_WAIT = 0.5f, DROPPORT_START_WAIT = 0.5f;
+    static constexpr const char* DROPPORT_MSG_KEY = "Dropport_MSG";
     static constexpr float GAMEOVER_SHAKE_RANDOMNESS = 90.0f;
 
     // The battle's clockwork (Fight_Master_Clock.cpp, Fight_Master_Spawn.cpp). Every timer gains
@@ -295,7 +298,11 @@ public:
     // The level the chosen row's boss or monsters take: the row's own number, plus the last row's
     // number (with the D bonus in mode D) for every completed chapter.
     int Dungeon_Row_LV(bool mode_D) const;
+    // The drop-port reset (Fight_Master_Dropport.cpp): the start hands the field to the drop-port
+    // animation, whose end starts the restart.
     void Dropport_Animation_DO();
+    void NEW_Start_by_d();
+    engine::Routine NEW_START_by_Drop_Port();
 
     // The sections of the fixed step, each on its own timer (Fight_Master_Clock.cpp).
     // One group of the level's theme, when its time has come.
@@ -328,6 +335,8 @@ private:
     }
     void scale_boss_D(Enemy& boss) const;
     void dungeon_start(Stage_Type type, Stage_Type backdrop);
+    // Back to the engine time scale the player chose (and bought).
+    void normal_time_scale();
     void show_stage_label(const char* key, int value);
     void back_key();
     void scroll_dungeon_C();

@@ -1,15 +1,18 @@
 #include "game/scene/Game_Scene.h"
 
+#include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Physics2D.h"
 #include "engine/Registry.h"
 #include "engine/TextAssets.h"
 #include "engine/World.h"
 #include "game/battle/ActionMan.h"
+#include "game/battle/Dropport_CTRL.h"
 #include "game/battle/Battle_Physics.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Main_Player.h"
 #include "game/battle/Misile_Cleaner.h"
+#include "game/battle/Portal.h"
 #include "game/data/Arch_DB.h"
 #include "game/data/Artifact_DB.h"
 #include "game/data/Box_DB.h"
@@ -142,6 +145,12 @@ void Game_Scene::make_tables(engine::World& w) {
     for (int a = 0; a < CANNON_BODY_PARTS; ++a) s.Player_Suite_A.push_back("player_suite_a_" + std::to_string(a));
     for (int f = 0; f < CANNON_RUN_FRAMES; ++f) s.Player_Suite_A_RUN.push_back("player_suite_a_run_" + std::to_string(f));
     for (std::size_t kind = 0; kind < Now_Data::BOX_KINDS; ++kind) s.BOX_Icon.push_back("box_" + std::to_string(kind));
+    // Each portal set: its part pictures, then the two halves of its frame.
+    for (auto [set, name] : {std::pair{&s.Portal_Parts_Empty, "empty"}, {&s.Portal_Parts_Red, "red"},
+                             {&s.Portal_Parts_Green, "green"}, {&s.Portal_Parts_Blue, "blue"},
+                             {&s.Portal_Parts_Black, "black"}})
+        for (int i = 0; i <= Portal::FRAME_INDEX_B; ++i)
+            set->push_back(std::string("portal_parts_") + name + "_" + std::to_string(i));
     m_tables = {&sprites};
     if (!m_sizes.tables) return;
     // Missiles before units: the unit buffs are option names of the missile tables.
@@ -264,6 +273,13 @@ void Game_Scene::make_director(engine::World& w) {
     fm.Speed_FadeIN = &make(w, "Speed_FadeIN", &root, false);
     fm.Flash_obj = &make(w, "Flash_obj", &root, false);
     fm.Drop_Port_anim = &make(w, "Drop_Port_anim", &root, false);
+    // The reset's clip: the burst that clears the field, then the restart.
+    auto& drop_port = fm.Drop_Port_anim->add<engine::Animator>();
+    drop_port.add_clip("drop_port", {DROP_PORT_CLIP.length, false,
+                                     {{DROP_PORT_CLIP.shake, std::string(Dropport_CTRL::EVENT_SHAKE)},
+                                      {DROP_PORT_CLIP.end, std::string(Dropport_CTRL::EVENT_DROPPORT_END)}}});
+    drop_port.set_default_clip("drop_port");
+    fm.Drop_Port_anim->add<Dropport_CTRL>();
     fm.TIME_LABEL = &label(w, "TIME_LABEL", &root);
     fm.WorldMap_Camera = camera;
 }

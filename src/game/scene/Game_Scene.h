@@ -93,6 +93,11 @@ public:
     static engine::Vec3 unit_position(int id);
     // A message line stays fully shown this long, then fades out over the fade time (real seconds).
     static constexpr float MESSAGE_SHOW_TIME = 1.5f, MESSAGE_FADE_TIME = 0.5f;
+    // The drop-port clip: when its burst clears the field and when it hands over to the restart.
+    struct Drop_Port_Clip {
+        float shake, end, length;
+    };
+    static constexpr Drop_Port_Clip DROP_PORT_CLIP{1.0f, 2.0f, 2.5f};
     // Pooled enemies wait here, out of sight, until handed out.
     static constexpr engine::Vec3 POOL_PARK{0.0f, -50.0f, 0};
     // The account shop's rows: cell size in screen units and cells per line.

@@ -46,6 +46,19 @@ std::vector<Enemy*> enemies(engine::World& w, const std::string& name, engine::G
     return out;
 }
 
+// The frame halves, one hidden picture per part slot and the hidden life bar of a rare portal.
+Portal& portal(engine::World& w, Enemy& e) {
+    engine::GameObject& o = e.game_object();
+    Portal& p = o.add<Portal>();
+    p.enemy = &e;
+    p.Main_Sprite_A = &make(w, "Main_Sprite_A", &o).add<engine::SpriteRenderer>();
+    p.Main_Sprite_B = &make(w, "Main_Sprite_B", &o).add<engine::SpriteRenderer>();
+    for (int i = 0; i < Portal::PART_SLOTS; ++i)
+        p.Portal_Parts.push_back(&make(w, "Portal_Parts_" + std::to_string(i), &o, false).add<engine::SpriteRenderer>());
+    p.Timer = &make(w, "Timer", &o, false).add<ui::Slider>();
+    return p;
+}
+
 std::vector<Fight_Item*> pickups(engine::World& w, const std::string& name, engine::GameObject* parent, int n) {
     std::vector<Fight_Item*> out;
     for (int i = 0; i < n; ++i) {
@@ -128,7 +141,7 @@ void Game_Scene::make_pool_enemies(engine::World& w, engine::GameObject& root) {
     for (Enemy* e : p.Dungeon_Boss_E) e->GOLREM_HELLSTONE = e->Golrem = true;
     // Every slot of the portal monster's group carries its rare portal.
     if (Fight_Master::PORTAL_MONSTER_ID < n.monster_ids)
-        for (Enemy* e : p.enemy_group[Fight_Master::PORTAL_MONSTER_ID].enemy) e->portal_data = &e->game_object().add<Portal>();
+        for (Enemy* e : p.enemy_group[Fight_Master::PORTAL_MONSTER_ID].enemy) e->portal_data = &portal(w, *e);
 
     make_pool_missiles(w, root);
 }

@@ -84,6 +84,8 @@ const std::string& SoundManager::at(const std::vector<std::string>& clips, int i
 }
 
 void SoundManager::Landing() { play_on_effects(Landing_sound); }
+void SoundManager::DropPort_Shake() { play_on_effects(DropPort_Shake_sound); }
+void SoundManager::DropPort_End() { play_on_effects(DropPort_End_sound); }
 void SoundManager::Hit() { play_on_effects(hit_sound); }
 void SoundManager::Attack_CH(int ID) { play_on_effects(at(Attack_CH_sound, ID)); }
 void SoundManager::Player_Shot() { play_on_effects(Player_Shot_sound); }

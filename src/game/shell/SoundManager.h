@@ -42,6 +42,7 @@ public:
     std::vector<std::string> Skill_Use_Sound;
     std::string nEW_MISSILE_sound = "new_missile", FIREShot_sound = "fire_shot";
     std::string Landing_sound = "landing";
+    std::string DropPort_Shake_sound = "dropport_shake", DropPort_End_sound = "dropport_end";
 
     // Registers and takes the volumes an earlier run saved.
     void awake() override;
@@ -87,6 +88,9 @@ public:
     void FIREShot();
     // An allied unit touching down after its entry drop.
     void Landing();
+    // The drop-port animation's burst and its end.
+    void DropPort_Shake();
+    void DropPort_End();
 
 private:
     // Puts the clip on the source at the pool's cursor and plays it; an empty clip plays nothing.

@@ -157,14 +157,17 @@ TEST_F(EnemyTest, APlainEnemyInAFormerPortalSlotRunsNoPortalSetUp) {
     slot.portal_data = &rare;
     pool->enemy_group[20].enemy = {&slot};
 
+    // A pending rare portal shows whether a birth ran the portal's set-up: the set-up takes it.
+    director->Rare_Portal_Possible = true;
     OBJ_Pool::Make_Portal(20, {2, 0, 0}, true, 1);
-    EXPECT_EQ(rare.Setting_count, 1);
+    EXPECT_FALSE(director->Rare_Portal_Possible);
     EXPECT_TRUE(slot.Invincible);
     slot.Remove();
     slot.Invincible = true;  // as the drop-in ally or a boss fight may leave it
 
+    director->Rare_Portal_Possible = true;
     OBJ_Pool::Make_Enemy(20, {2, 0, 0}, false, 1);
-    EXPECT_EQ(rare.Setting_count, 1);
+    EXPECT_TRUE(director->Rare_Portal_Possible);
     EXPECT_FALSE(slot.Portal);
     EXPECT_FALSE(slot.Invincible) << "a plain enemy carries no invincibility from its slot's last life";
 

@@ -93,6 +93,9 @@ public:
     int max_catch_up_steps = 8;
     // The frame rate a window front end aims for (-1: the platform's own); headless runs ignore it.
     int target_frame_rate = -1;
+    // The game asks to end the application; the front end stops after the frame.
+    void quit() { m_quit_requested = true; }
+    bool quit_requested() const { return m_quit_requested; }
 
     // Input, handled in step 2 of the next frame.
     void queue_tap(Vec3 world_point);
@@ -180,6 +183,7 @@ private:
 
     double m_time = 0, m_unscaled_time = 0, m_delta = 0, m_unscaled_delta = 0, m_accumulator = 0;
     float m_time_scale = 1;
+    bool m_quit_requested = false;
     std::uint64_t m_frame = 0, m_fixed_steps = 0, m_next_routine_id = 1;
     bool m_in_frame = false, m_in_after_frame = false, m_in_fixed_step = false, m_objects_dirty = false;
 };

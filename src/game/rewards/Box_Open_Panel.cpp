@@ -5,8 +5,5 @@
 
 void Box_Open_Panel::Setting_DIABLO_REWARD(int DIABLO_LV) {
     Diablo_LV = DIABLO_LV;
-    if (UI_Master::me)
-        UI_Master::me->Popup(&game_object());
-    else
-        game_object().set_active(true);
+    UI_Master::Popup_Self(game_object());
 }

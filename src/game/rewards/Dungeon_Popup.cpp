@@ -9,6 +9,8 @@
 #include "game/shell/UI_Master.h"
 #include "ui/Localization.h"
 
+void Dungeon_Popup::Setting() { UI_Master::Popup_Self(game_object()); }
+
 void Dungeon_Popup::PLAY_TO_DUNGEON() {
     if (UI_Master::me) UI_Master::me->Close_Popup();
     if (Fight_Master::me) Fight_Master::me->PLAY_TO_Dungeon_Setting();

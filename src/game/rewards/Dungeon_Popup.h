@@ -20,6 +20,8 @@ public:
     engine::GameObject* GO_BTN = nullptr;
     engine::GameObject* DropPort_ASK_Popup = nullptr;
 
+    // Opens the dungeon map on the popup stack.
+    void Setting();
     // Bound to the intro popup's play button: closes the intro and starts the chosen dungeon.
     void PLAY_TO_DUNGEON();
     // Bound to the drop-port confirm button: plays the drop port and restarts the battle.

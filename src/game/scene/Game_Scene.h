@@ -151,6 +151,8 @@ private:
     void make_tutorial(engine::World& w);
     void make_hub(engine::World& w);
     void make_hub_panels(engine::World& w, engine::GameObject& root);
+    void make_tabs(engine::World& w);
+    void make_area_panels(engine::World& w, engine::GameObject& root);
     void make_unit_screen(engine::World& w);
     void make_screen_layout(engine::World& w);
     void make_store(engine::World& w);

@@ -120,9 +120,7 @@ void Game_Scene::make_hub(engine::World& w) {
     h.Go_Shop_panel_Hellstone = &make(w, "Go_Shop_panel_Hellstone", &root, false);
     h.popups.assign(static_cast<std::size_t>(m_sizes.popup_slots), nullptr);
 
-    for (int i = 0; i < m_sizes.main_taps; ++i)
-        h.Main_taps.push_back(&make(w, "Main_tap_" + std::to_string(i), h.MainIcon_Set).add<ui::Sprite>());
-    h.SelectedTap_Icon = &make(w, "SelectedTap_Icon", h.MainIcon_Set, false);
+    make_tabs(w);
 
     const std::pair<engine::GameObject**, const char*> badges[] = {
         {&h.Bazuka_Alram, "Bazuka_Alram"},   {&h.Misile_Alram, "Misile_Alram"},
@@ -147,6 +145,7 @@ void Game_Scene::make_hub(engine::World& w) {
     h.Box_Count_Label = &label(w, "Box_Count_Label", h.Box_BTN);
 
     make_hub_panels(w, root);
+    make_area_panels(w, root);
 }
 
 void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {

@@ -60,7 +60,7 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
     int minute = 0;
     bool comic_read = false;
     while (m_world.unscaled_time() - start < m_options.seconds) {
-        if (stop.load()) {
+        if (stop.load() || m_world.quit_requested()) {
             r.stopped = true;
             break;
         }

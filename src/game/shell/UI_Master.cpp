@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -11,6 +12,7 @@
 #include "game/data/Sprite_DB.h"
 #include "game/data/Security.h"
 #include "game/shell/SoundManager.h"
+#include "quenza/PlayerDataModel.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -124,6 +126,13 @@ void UI_Master::Popup(engine::GameObject* target) {
     // A full stack is no error: the popup shows and closes through its own buttons.
 }
 
+void UI_Master::Popup_Self(engine::GameObject& panel) {
+    if (me)
+        me->Popup(&panel);
+    else
+        panel.set_active(true);
+}
+
 void UI_Master::Close_Popup() {
     if (sound()) sound()->Cancel();
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
@@ -133,6 +142,7 @@ void UI_Master::Close_Popup() {
             top->set_active(false);
             break;
         }
+    if (popups.empty() || !popups[0]) No_Area_Open();
 }
 
 void UI_Master::Popup_Close_All() {
@@ -142,7 +152,39 @@ void UI_Master::Popup_Close_All() {
             slot = nullptr;
             o->set_active(false);
         }
+    No_Area_Open();
+}
+
+void UI_Master::Close_Left() {
+    Close_Popup();
+    quenza::PlayerDataModel::GetInstance().SaveData();
+}
+
+void UI_Master::No_Area_Open() {
     engine::set_shown(SelectedTap_Icon, false);
+    tabs_to_normal();
+}
+
+void UI_Master::tabs_to_normal() {
+    for (auto* tab : Main_taps)
+        if (tab) tab->color = TAB_NORMAL_COLOR;
+}
+
+void UI_Master::TAP(int Selected_Tap) {
+    if (Selected_Tap == STORE_TAB) store_tab_selected();
+    if (Selected_Tap < 0 || static_cast<std::size_t>(Selected_Tap) >= Main_taps.size()) {
+        engine::Log::warning("UI_Master: no tab " + std::to_string(Selected_Tap));
+        return;
+    }
+    for (auto* tab : Main_taps)
+        if (tab) tab->color = TAB_DIMMED_COLOR;
+    ui::Sprite* selected = Main_taps[static_cast<std::size_t>(Selected_Tap)];
+    if (selected) selected->color = TAB_NORMAL_COLOR;
+    if (!SelectedTap_Icon || !selected) return;
+    const engine::GameObject* holder = selected->game_object().parent();
+    const engine::Vec3 at = holder ? holder->transform().position() : selected->transform().position();
+    SelectedTap_Icon->transform().set_position(at);
+    SelectedTap_Icon->set_active(true);
 }
 
 engine::Routine UI_Master::MAKE_Back_Dealy() {
@@ -150,6 +192,8 @@ engine::Routine UI_Master::MAKE_Back_Dealy() {
     co_await engine::wait_unscaled_seconds(BACK_DELAY);
     if (Fight_Master::me) Fight_Master::me->Back_Delay = false;
 }
+
+void UI_Master::REAL_QUIT() { world().quit(); }
 
 void UI_Master::PAUSE() {
     auto* fm = Fight_Master::me;
@@ -166,8 +210,7 @@ void UI_Master::PAUSE() {
 }
 
 void UI_Master::PICK_PLAY() {
-    for (auto* tab : Main_taps)
-        if (tab) tab->color = TAB_NORMAL_COLOR;
+    tabs_to_normal();
     if (auto* fm = Fight_Master::me) {
         fm->GS = GS_RUNNING;
         fm->Game_Speed = PLAYING_GAME_SPEED;
@@ -235,14 +278,3 @@ void UI_Master::Box_Checking() {
     if (total > 0 && Box_Count_Label) Box_Count_Label->text = ui::count_text(total);
     engine::set_shown(Box_BTN, total > 0);
 }
-
-void UI_Master::Open_Uranium_Popup() {
-    if (Go_Shop_panel_Uranium)
-        Popup(Go_Shop_panel_Uranium);
-    else
-        Warning(ui::Localization::get("Warning_Not_Enough_Uranium"));
-}
-
-void UI_Master::Open_Hellstone_Popup() { Popup(Go_Shop_panel_Hellstone); }
-
-void UI_Master::Open_BOX_category() { Warning(ui::Localization::get("Warning_No_Booster_Item")); }

@@ -3,6 +3,7 @@
 // bar of the main screen, runs the start-up from the start screen into the battle, keeps the popup
 // stack and shows the two one-line messages (warnings and good news).
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Vec.h"
+#include "game/shell/Tutorial_Manager.h"
 
 namespace ui {
 class Label;
@@ -53,8 +55,23 @@ public:
     // Game_Speed while paused and while playing.
     static constexpr float PAUSED_GAME_SPEED = 0.0f;
     static constexpr float PLAYING_GAME_SPEED = 1.0f;
-    // Tabs while no area is open.
+    // Tabs while no area is open, and the selected one; the others are dimmed while an area is open.
     static constexpr engine::Color TAB_NORMAL_COLOR{1, 1, 1, 1};
+    static constexpr engine::Color TAB_DIMMED_COLOR{0.5f, 0.5f, 0.5f, 1};
+    // The bottom tabs, left to right; the shop's is the store tab.
+    static constexpr int MISSILE_TAB = 0, PARTS_TAB = 1, UNIT_TAB = 2, DUNGEON_TAB = 3, ARTIFACT_TAB = 4,
+                         SHOP_TAB = 5, STORE_TAB = SHOP_TAB;
+    // The best level that opens the dungeon map and the time attack, as the tutorial's locks have it.
+    static constexpr int PORTAL_OPEN_LEVEL = Tutorial_Manager::DUNGEON_OPEN_LEVEL;
+    static constexpr int TIME_ATK_OPEN_LEVEL = Tutorial_Manager::TIME_ATK_OPEN_LEVEL;
+    // The hidden uranium gifts of the pause menu's entries.
+    static constexpr int PAUSE_GIFT = 0, MUSEUM_GIFT = 1, ARCH_GIFT = 2, INFO_GIFT = 3, LANGUAGE_GIFT = 4,
+                         SOUND_GIFT = 5, BGM_GIFT = 6;
+    // The pause menu's volume pictures.
+    static constexpr const char* SOUND_ON_SPRITE = "sound_on";
+    static constexpr const char* SOUND_OFF_SPRITE = "sound_off";
+    static constexpr const char* BGM_ON_SPRITE = "bgm_on";
+    static constexpr const char* BGM_OFF_SPRITE = "bgm_off";
     // The bought speed settings: the first tier toggles between two, the second cycles three.
     struct IAP_Setting {
         float speed;
@@ -189,9 +206,46 @@ public:
 
     // Shows the popup and, while the battle runs, pushes it on the stack.
     void Popup(engine::GameObject* target);
+    // A panel opening itself: through the hub's stack, or only shown when there is no hub.
+    static void Popup_Self(engine::GameObject& panel);
+    // Closes the topmost popup (bound to close buttons).
     void Close_Popup();
     void Popup_Close_All();
+    // Closes the topmost popup and hands the player's data to the account.
+    void Close_Left();
+    // Run once the stack is empty: no area is open, so no tab is marked.
+    void No_Area_Open();
+    // Marks the tab of the area that opened.
+    void TAP(int Selected_Tap);
+    // Keeps the back key from acting again for a while.
     engine::Routine MAKE_Back_Dealy();
+    void REAL_QUIT();
+    void OPEN_REVIEW_PAGE() {}
+
+    // The area openers of the main screen: each toggles its panel, unless its area is locked.
+    void Open_Misile_Popup();
+    void Open_Misile_Parts();
+    void Open_Marins_Popup();
+    void Open_Portal_Panel();
+    void Open_Artifact_Panel();
+    void Open_Shop_Panel();
+    void OPEN_TIME_ATK();
+    void CHEAT_OPEN();
+    // The shop's category openers.
+    void Open_BOX_res();
+    void Open_Uranium_category();
+    void Open_PACK_category();
+    // The pause menu and its entries, each with the hidden gift of its spot.
+    void OPEN_Pause_Popup();
+    void OPEN_Museum_Popup();
+    void OPEN_Arch_Popup();
+    void OPEN_Infomation();
+    void OPEN_Language();
+    void OPEN_Rank();
+    void SOUND_Volume_Change();
+    void BGM_Volume_Change();
+    // The pause menu's volume pictures follow the sound manager's volumes.
+    void Sound_sprite_Check();
 
     void PAUSE();
     void PICK_PLAY();
@@ -207,10 +261,40 @@ public:
     void Open_Uranium_Popup();
     // The P-stone shop hint, opened when a P-stone payment cannot be made.
     void Open_Hellstone_Popup();
-    // The booster offer, opened when no booster item is owned.
+    // The booster offer, opened when no booster item is owned: the shop on its box page.
     void Open_BOX_category();
 
 private:
+    static constexpr int NO_TAB = -1;
+    // How an area's opener treats its panel.
+    struct Area {
+        const char* name = "";  // logged when the scene made no such panel
+        engine::GameObject* panel = nullptr;
+        bool locked = false;
+        std::string lock_text{};  // the refusal, localised; read only when locked
+        bool close_sound = false;  // the close branch plays the close sound
+        bool hub_pushes = false;   // else the panel's set-up opens itself
+        int tab = NO_TAB;
+        bool toggles = true;  // pressed while showing, it closes every popup
+        bool clicked = false;  // the opener has played the button sound already
+    };
+    // The opener's common shape around the panel's own set-up, which runs only when the panel exists.
+    void open_area(const Area& area, const std::function<void()>& setting);
+    // False, logged, when the scene made no such panel.
+    static bool made(const engine::GameObject* panel, const char* name);
+    static bool showing(const engine::GameObject* panel) { return panel && panel->active_self(); }
+    // The shop brought up on one of its pages: for a box page a popup over the shop only goes, for an
+    // offer page the shop comes up afresh, also over a dungeon result.
+    void shop_on(void (Shop_Panel::*page)(), bool close_all);
+    void open_box_page(void (Shop_Panel::*page)());
+    void open_offer_page(void (Shop_Panel::*page)());
+    void open_pause_entry(const engine::GameObject* panel, const char* name, int gift,
+                          const std::function<void()>& setting);
+    void offer_gift(int gift);
+    void tabs_to_normal();
+    // The store facade's part: what the store tab asks of it, and whether the shop is offered.
+    static void store_tab_selected();
+    static bool shop_shown();
     void slide_bars_in();
     // The engine runs at the chosen plus the bought speed while the battle plays.
     void apply_game_speed();

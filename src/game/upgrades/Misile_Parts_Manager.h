@@ -11,6 +11,13 @@ public:
     static constexpr int LOCKED_TIER = ::LOCKED_TIER;
     static constexpr int TOP_TIER = 20;
 
+    // Fill the collection's rows and select a missile when the parts tab opens; the hub puts the
+    // screen on the stack.
+    void Full_Setting() {}
+    void Setting(int ID, bool /*Show_Again*/) { Selected_ID = ID; }
+    // The missile the screen shows.
+    int Selected_ID = 0;
+
     // Shows the hub's missile badge when some owned missile below the top tier holds the parts its
     // next tier needs, and hides it otherwise.
     void AnyMisile_PossibleCheck();

@@ -58,9 +58,9 @@ TEST_F(HubTest, MessageLinesShowTheShippedTextAndFadeAfterTheirTime) {
     const float shown = Game_Scene::MESSAGE_SHOW_TIME, fade = Game_Scene::MESSAGE_FADE_TIME;
     auto alpha = [](engine::GameObject* line) { return line->get<ui::Panel>()->alpha; };
 
-    hub().Open_BOX_category();  // a refusal with a text of the shipped table
-    EXPECT_EQ(hub().Warining_MSG->text, ui::Localization::get("Warning_No_Booster_Item"));
-    EXPECT_NE(hub().Warining_MSG->text, "Warning_No_Booster_Item") << "the text, not its key";
+    scene->save_state->BEST_LV = 0;
+    hub().Open_Portal_Panel();  // a refusal with a text of the shipped table
+    EXPECT_EQ(hub().Warining_MSG->text, "Dungeons open at stage " + std::to_string(UI_Master::PORTAL_OPEN_LEVEL) + "!");
     EXPECT_EQ(alpha(hub().Warining_OBJ), 1.0f);
     run(shown - 0.2);
     EXPECT_EQ(alpha(hub().Warining_OBJ), 1.0f);

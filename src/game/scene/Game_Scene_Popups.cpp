@@ -1,0 +1,88 @@
+// The game scene's bottom tabs and the panels the hub's openers bring up, with their buttons.
+#include <array>
+#include <string>
+
+#include "engine/World.h"
+#include "game/rewards/Museum_Popup.h"
+#include "game/rewards/Shop_Panel.h"
+#include "game/rewards/Time_attack_Panel.h"
+#include "game/rewards/Uranium_Gift_Popup.h"
+#include "game/scene/Game_Scene.h"
+#include "game/scene/Scene_Parts.h"
+#include "game/shell/Language_Popup.h"
+#include "game/shell/UI_Master.h"
+#include "game/upgrades/Arch_Popup.h"
+#include "game/upgrades/Artifact_Panel.h"
+#include "game/upgrades/Misile_Popup.h"
+#include "ui/Sprite.h"
+
+using scene_parts::button;
+using scene_parts::make;
+
+namespace {
+using Opener = void (UI_Master::*)();
+
+// Tab i opens area i; the marker sits on the tab's button.
+constexpr std::array<Opener, 6> TAB_OPENERS{&UI_Master::Open_Misile_Popup, &UI_Master::Open_Misile_Parts,
+                                            nullptr,
+                                            &UI_Master::Open_Portal_Panel, &UI_Master::Open_Artifact_Panel,
+                                            &UI_Master::Open_Shop_Panel};
+constexpr float TAB_SPACING = 1.0f;
+
+template <class P>
+P& panel(engine::World& w, const char* name, engine::GameObject& root) {
+    return make(w, name, &root, false).add<P>();
+}
+}  // namespace
+
+void Game_Scene::make_tabs(engine::World& w) {
+    UI_Master& h = *hub;
+    for (int i = 0; i < m_sizes.main_taps; ++i) {
+        const std::string n = std::to_string(i);
+        const auto at = static_cast<std::size_t>(i);
+        Opener open = at < TAB_OPENERS.size() ? TAB_OPENERS[at] : nullptr;
+        engine::GameObject& tab = button(w, "Tab_BTN_" + n, h.MainIcon_Set, [&h, open] {
+            if (open) (h.*open)();
+        });
+        tab.transform().set_local_position({TAB_SPACING * static_cast<float>(i), 0, 0});
+        h.Main_taps.push_back(&make(w, "Main_tap_" + n, &tab).add<ui::Sprite>());
+    }
+    h.SelectedTap_Icon = &make(w, "SelectedTap_Icon", h.MainIcon_Set, false);
+}
+
+void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
+    UI_Master& h = *hub;
+    h.Misile_Upgrade_Popup = &panel<Misile_Popup>(w, "Misile_Upgrade_Popup", root);
+    h.artifact_Panel = &panel<Artifact_Panel>(w, "Artifact_Panel", root);
+    h.shop_Panel = &panel<Shop_Panel>(w, "Shop_Panel", root);
+    h.time_attack_Panel = &panel<Time_attack_Panel>(w, "Time_attack_Panel", root);
+    h.museum_Popup = &panel<Museum_Popup>(w, "Museum_Popup", root);
+    h.arch_Popup = &panel<Arch_Popup>(w, "Arch_Popup", root);
+    h.language_Popup = &panel<Language_Popup>(w, "Language_Popup", root);
+    h.uranium_Gift_Popup = &panel<Uranium_Gift_Popup>(w, "Uranium_Gift_Popup", root);
+
+    // Every panel on the stack closes from the top through its close button.
+    for (engine::GameObject* p : {&h.Misile_Upgrade_Popup->game_object(), &h.artifact_Panel->game_object(),
+                                  &h.shop_Panel->game_object(), &h.time_attack_Panel->game_object(),
+                                  &h.museum_Popup->game_object(), &h.arch_Popup->game_object(),
+                                  &h.language_Popup->game_object(), &h.uranium_Gift_Popup->game_object(),
+                                  h.Cheat_popup, h.Go_Shop_panel_Uranium, h.Go_Shop_panel_Hellstone})
+        button(w, p->name + "_Close_BTN", p, [&h] { h.Close_Popup(); });
+    // The shop hints lead to their pages.
+    button(w, "Go_Uranium_BTN", h.Go_Shop_panel_Uranium, [&h] { h.Open_Uranium_category(); });
+    button(w, "Go_Hellstone_BTN", h.Go_Shop_panel_Hellstone, [&h] { h.Open_BOX_res(); });
+
+    button(w, "TIME_ATK_BTN", h.MainIcon_Set, [&h] { h.OPEN_TIME_ATK(); });
+    button(w, "CHEAT_BTN", h.Top_Menu_Set, [&h] { h.CHEAT_OPEN(); });
+    button(w, "Pause_Menu_BTN", h.Top_Menu_Set, [&h] { h.OPEN_Pause_Popup(); });
+    const std::pair<const char*, Opener> entries[] = {
+        {"Museum_BTN", &UI_Master::OPEN_Museum_Popup}, {"Arch_BTN", &UI_Master::OPEN_Arch_Popup},
+        {"Language_BTN", &UI_Master::OPEN_Language},   {"Rank_BTN", &UI_Master::OPEN_Rank},
+        {"SOUND_BTN", &UI_Master::SOUND_Volume_Change}, {"BGM_BTN", &UI_Master::BGM_Volume_Change}};
+    for (const auto& [name, open] : entries) button(w, name, h.PAUSE_POPUP, [&h, open] { (h.*open)(); });
+
+    button(w, "QUIT_YES_BTN", h.QUIT_Panel, [&h] { h.REAL_QUIT(); });
+    button(w, "QUIT_NO_BTN", h.QUIT_Panel, [&h] { h.Close_Popup(); });
+    button(w, "REVIEW_BTN", h.REVIEW_ASK_Popup, [&h] { h.OPEN_REVIEW_PAGE(); });
+    button(w, "REVIEW_LATER_BTN", h.REVIEW_ASK_Popup, [&h] { h.Close_Left(); });
+}

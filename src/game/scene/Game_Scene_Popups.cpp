@@ -79,7 +79,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
         {"Museum_BTN", &UI_Master::OPEN_Museum_Popup}, {"Arch_BTN", &UI_Master::OPEN_Arch_Popup},
         {"Language_BTN", &UI_Master::OPEN_Language},   {"Rank_BTN", &UI_Master::OPEN_Rank},
         {"SOUND_BTN", &UI_Master::SOUND_Volume_Change}, {"BGM_BTN", &UI_Master::BGM_Volume_Change}};
-    for (const auto& [name, open] : entries) button(w, name, h.PAUSE_POPUP, [&h, open] { (h.*open)(); });
+    for (const auto& [name, open] : entries) button(w, name, h.PAUSE_POPUP, [&h, open = open] { (h.*open)(); });
 
     button(w, "QUIT_YES_BTN", h.QUIT_Panel, [&h] { h.REAL_QUIT(); });
     button(w, "QUIT_NO_BTN", h.QUIT_Panel, [&h] { h.Close_Popup(); });

@@ -2,9 +2,12 @@
 // A fresh world holding the game scene, small unless a test asks for the full one; loaded on
 // construction, over an in-memory framework store. Helpers step the world in frames.
 #include <memory>
+#include <string>
 
 #include "engine/World.h"
 #include "game/scene/Game_Scene.h"
+#include "game/store/AppFaceMgr.h"
+#include "quenza/HttpDataManager.h"
 #include "support/GameFixture.h"
 #include "support/InstalledFrameworkStore.h"
 
@@ -14,12 +17,15 @@ class SceneFixture : public GameFixture {
 protected:
     explicit SceneFixture(Game_Scene::Sizes sizes = Game_Scene::Sizes::small())
         : scene(std::make_unique<Game_Scene>(w(), sizes)) {
+        // As after the framework's start-up: the device is the one the facade names.
+        quenza::HttpDataManager::CustomDevice = std::string(AppFaceMgr::Instance().device());
         scene->load();
     }
     // The scene goes while the store is still installed: hiding its objects may still save.
     ~SceneFixture() override {
         scene->destroy();
         scene.reset();
+        quenza::HttpDataManager::CustomDevice.clear();
     }
 
     // The small scene with the shipped balance tables loaded, for stories that fight.

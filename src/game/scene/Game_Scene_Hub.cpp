@@ -103,7 +103,7 @@ void Game_Scene::make_hub(engine::World& w) {
     h.PAUSE_POPUP = &make(w, "PAUSE_POPUP", &root, false);
     button(w, "PICK_PLAY_BTN", h.PAUSE_POPUP, [&h] { h.PICK_PLAY(); });
     h.info_popup = &info_popup(w, root, h);
-    button(w, "Infomation_BTN", h.PAUSE_POPUP, [&h] { h.info_popup->Setting(); });
+    button(w, "Infomation_BTN", h.PAUSE_POPUP, [&h] { h.OPEN_Infomation(); });
     h.BGM_Sprite = &make(w, "BGM_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.SOUND_Sprite = &make(w, "SOUND_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.Cheat_popup = &make(w, "Cheat_popup", &root, false);

@@ -12,6 +12,7 @@
 #include "game/data/Sprite_DB.h"
 #include "game/data/Security.h"
 #include "game/shell/SoundManager.h"
+#include "game/store/AppFaceMgr.h"
 #include "quenza/PlayerDataModel.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -171,7 +172,8 @@ void UI_Master::tabs_to_normal() {
 }
 
 void UI_Master::TAP(int Selected_Tap) {
-    if (Selected_Tap == STORE_TAB) store_tab_selected();
+    // The store tab fetches what reached the player's account meanwhile.
+    if (Selected_Tap == STORE_TAB) AppFaceMgr::Instance().GetShopInfo();
     if (Selected_Tap < 0 || static_cast<std::size_t>(Selected_Tap) >= Main_taps.size()) {
         engine::Log::warning("UI_Master: no tab " + std::to_string(Selected_Tap));
         return;

@@ -292,9 +292,6 @@ private:
                           const std::function<void()>& setting);
     void offer_gift(int gift);
     void tabs_to_normal();
-    // The store facade's part: what the store tab asks of it, and whether the shop is offered.
-    static void store_tab_selected();
-    static bool shop_shown();
     void slide_bars_in();
     // The engine runs at the chosen plus the bought speed while the battle plays.
     void apply_game_speed();

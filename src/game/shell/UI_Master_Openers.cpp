@@ -11,12 +11,14 @@
 #include "game/rewards/Shop_Panel.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
+#include "game/store/AppFaceMgr.h"
 #include "game/shell/Language_Popup.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Arch_Popup.h"
 #include "game/upgrades/Artifact_Panel.h"
+#include "game/upgrades/Info_Popup.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/Misile_Popup.h"
 #include "ui/Localization.h"
@@ -128,16 +130,12 @@ void UI_Master::CHEAT_OPEN() {
 void UI_Master::Open_Hellstone_Popup() { Popup(Go_Shop_panel_Hellstone); }
 
 void UI_Master::Open_Uranium_Popup() {
-    if (shop_shown())
+    // The account's shop exists on one kind of device only.
+    if (AppFaceMgr::Instance().IsShowShop())
         Popup(Go_Shop_panel_Uranium);
     else
         Warning(ui::Localization::get("Warning_Not_Enough_Uranium"));
 }
-
-// The account's shop exists on one kind of device only; until the store facade is part of the game
-// the shop is always offered and the store tab has nothing to fetch.
-bool UI_Master::shop_shown() { return true; }
-void UI_Master::store_tab_selected() {}
 
 // ---- the shop's pages ----------------------------------------------------------------------------
 
@@ -212,6 +210,10 @@ void UI_Master::OPEN_Museum_Popup() {
 
 void UI_Master::OPEN_Arch_Popup() {
     open_pause_entry(object_of(arch_Popup), "arch_Popup", ARCH_GIFT, [this] { arch_Popup->Setting(); });
+}
+
+void UI_Master::OPEN_Infomation() {
+    open_pause_entry(object_of(info_popup), "info_popup", INFO_GIFT, [this] { info_popup->Setting(); });
 }
 
 void UI_Master::OPEN_Language() {

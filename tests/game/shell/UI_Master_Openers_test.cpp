@@ -19,8 +19,10 @@
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Arch_Popup.h"
 #include "game/upgrades/Artifact_Panel.h"
+#include "game/upgrades/Info_Popup.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/Misile_Popup.h"
+#include "quenza/HttpDataManager.h"
 #include "quenza/PlayerDataModel.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
@@ -270,6 +272,30 @@ TEST_F(PopupStackTest, TheShopOpensOnThePageItsOpenerChose) {
     EXPECT_FALSE(result.BG->active_self());
     EXPECT_FALSE(result.Clear_info->active_self());
     EXPECT_EQ(shop.Selected_tap, Shop_Panel::TAB_A);
+
+    // Off the shop's device the uranium hint is a message instead.
+    h.Popup_Close_All();
+    quenza::HttpDataManager::CustomDevice = "Other";
+    h.Open_Uranium_Popup();
+    EXPECT_FALSE(h.Go_Shop_panel_Uranium->active_self());
+    EXPECT_EQ(h.Warining_MSG->text, ui::Localization::get("Warning_Not_Enough_Uranium"));
+}
+
+TEST_F(PopupStackTest, TheStoreTabFetchesWhatReachedTheAccountAndStillMarksTheTab) {
+    w().device().platform = engine::Platform::Android;
+    quenza::PlayerDataModel& account = quenza::PlayerDataModel::GetInstance();
+    account.topUpCoinAndGemAction = nullptr;
+    account.Arrive(30, 12);  // waits on the account until someone asks
+    const Now_Data& data = *scene->save_state;
+    auto uranium = [&data] { return data.MEDAL - data.PASWORD_KI_C; };
+    const engine::BigInteger before = uranium();
+    hub().TAP(UI_Master::STORE_TAB);
+    EXPECT_EQ(uranium() - before, engine::BigInteger(42));
+    EXPECT_EQ(selected_tab(), UI_Master::STORE_TAB);
+    EXPECT_TRUE(hub().SelectedTap_Icon->active_self());
+    hub().TAP(UI_Master::MISSILE_TAB);
+    EXPECT_EQ(uranium() - before, engine::BigInteger(42)) << "only the store tab asks";
+    EXPECT_EQ(selected_tab(), UI_Master::MISSILE_TAB);
 }
 
 TEST_F(PopupStackTest, PauseMenuEntriesOfferTheirGiftsAndAMissingPanelIsLoggedNotOpened) {
@@ -283,11 +309,13 @@ TEST_F(PopupStackTest, PauseMenuEntriesOfferTheirGiftsAndAMissingPanelIsLoggedNo
         {&UI_Master::OPEN_Museum_Popup, &h.museum_Popup->game_object(), UI_Master::MUSEUM_GIFT},
         {&UI_Master::OPEN_Arch_Popup, &h.arch_Popup->game_object(), UI_Master::ARCH_GIFT},
         {&UI_Master::OPEN_Language, &h.language_Popup->game_object(), UI_Master::LANGUAGE_GIFT},
+        {&UI_Master::OPEN_Infomation, &h.info_popup->game_object(), UI_Master::INFO_GIFT},
         {&UI_Master::SOUND_Volume_Change, nullptr, UI_Master::SOUND_GIFT},
         {&UI_Master::BGM_Volume_Change, nullptr, UI_Master::BGM_GIFT},
         {&UI_Master::OPEN_Rank, nullptr, Uranium_Gift_Popup::NO_ID},
     };
     for (const auto& [open, panel, gift] : cases) {
+        h.Popup_Close_All();
         h.uranium_Gift_Popup->URANIUM_ID = Uranium_Gift_Popup::NO_ID;
         (h.*open)();
         EXPECT_EQ(h.uranium_Gift_Popup->URANIUM_ID, gift);

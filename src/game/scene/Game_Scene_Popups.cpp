@@ -24,9 +24,8 @@ using Opener = void (UI_Master::*)();
 
 // Tab i opens area i; the marker sits on the tab's button.
 constexpr std::array<Opener, 6> TAB_OPENERS{&UI_Master::Open_Misile_Popup, &UI_Master::Open_Misile_Parts,
-                                            nullptr,
-                                            &UI_Master::Open_Portal_Panel, &UI_Master::Open_Artifact_Panel,
-                                            &UI_Master::Open_Shop_Panel};
+                                            &UI_Master::Open_Marins_Popup, &UI_Master::Open_Portal_Panel,
+                                            &UI_Master::Open_Artifact_Panel, &UI_Master::Open_Shop_Panel};
 constexpr float TAB_SPACING = 1.0f;
 
 template <class P>

@@ -21,6 +21,7 @@
 #include "game/upgrades/Info_Popup.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/Misile_Popup.h"
+#include "game/upgrades/Unit_Explain_panel.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
 
@@ -89,6 +90,16 @@ void UI_Master::Open_Misile_Parts() {
                   const int first = data && !data->EQUIP_MISILEs.empty() ? data->EQUIP_MISILEs[0] : 0;
                   misile_Parts_Manager->Setting(first, false);
               });
+}
+
+void UI_Master::Open_Marins_Popup() {
+    // The button sounds before the lock is tested, so a refusal sounds it as well.
+    click();
+    const bool locked = lock_shows(&Tutorial_Manager::Marine_LOCK);
+    open_area({.name = "unit_Explain_panel", .panel = object_of(unit_Explain_panel), .locked = locked,
+               .lock_text = locked ? lock_text("Lock_Units") : std::string(), .hub_pushes = false, .tab = UNIT_TAB,
+               .clicked = true},
+              [this] { unit_Explain_panel->Setting(); });
 }
 
 void UI_Master::Open_Portal_Panel() {

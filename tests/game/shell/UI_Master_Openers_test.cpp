@@ -22,6 +22,7 @@
 #include "game/upgrades/Info_Popup.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/Misile_Popup.h"
+#include "game/upgrades/Unit_Explain_panel.h"
 #include "quenza/HttpDataManager.h"
 #include "quenza/PlayerDataModel.h"
 #include "support/SceneFixture.h"
@@ -135,6 +136,7 @@ TEST_F(PopupStackTest, EachTabOpenerTogglesItsPanelOnTheStackAndMarksItsTab) {
     const Case cases[] = {
         {&UI_Master::Open_Misile_Popup, &h.Misile_Upgrade_Popup->game_object(), UI_Master::MISSILE_TAB},
         {&UI_Master::Open_Misile_Parts, &h.misile_Parts_Manager->game_object(), UI_Master::PARTS_TAB},
+        {&UI_Master::Open_Marins_Popup, &h.unit_Explain_panel->game_object(), UI_Master::UNIT_TAB},
         {&UI_Master::Open_Portal_Panel, &h.dungeon_Popup->game_object(), UI_Master::DUNGEON_TAB},
         {&UI_Master::Open_Artifact_Panel, &h.artifact_Panel->game_object(), UI_Master::ARTIFACT_TAB},
         {&UI_Master::Open_Shop_Panel, &h.shop_Panel->game_object(), UI_Master::SHOP_TAB},
@@ -195,6 +197,8 @@ TEST_F(PopupStackTest, ALockedAreaRefusesWithItsTextAndOpensOnceUnlocked) {
          [&t](bool on) { t.Missile_LOCK->set_active(on); }, "Missile parts are still locked!"},
         {&UI_Master::Open_Artifact_Panel, &h.artifact_Panel->game_object(),
          [&t](bool on) { t.Artifact_LOCK->set_active(on); }, "Artifacts are still locked!"},
+        {&UI_Master::Open_Marins_Popup, &h.unit_Explain_panel->game_object(),
+         [&t](bool on) { t.Marine_LOCK->set_active(on); }, "Units are still locked!"},
         {&UI_Master::Open_Portal_Panel, &h.dungeon_Popup->game_object(),
          [&data](bool on) { data.BEST_LV = UI_Master::PORTAL_OPEN_LEVEL - (on ? 1 : 0); },
          "Dungeons open at stage " + dungeon_level + "!"},

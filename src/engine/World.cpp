@@ -84,8 +84,18 @@ void World::behaviour_unlive(Behaviour& b) {
     if (b.m_has_update) m_frame_hooks.remove(&b, b.m_seq);
 }
 
+namespace {
+// Marks the world as destroying for one scope; scopes nest.
+struct DestroyScope {
+    explicit DestroyScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DestroyScope() { --m_depth; }
+    int& m_depth;
+};
+}  // namespace
+
 void World::destroy(GameObject& obj) {
     if (obj.m_destroyed) return;
+    DestroyScope scope(m_destroying);
     if (m_in_frame) {
         obj.set_active(false);
         m_pending_destroy.push_back(&obj);
@@ -97,6 +107,7 @@ void World::destroy(GameObject& obj) {
 
 void World::destroy_now(GameObject& obj) {
     if (obj.m_destroyed) return;
+    DestroyScope scope(m_destroying);
     while (!obj.m_children.empty()) destroy_now(*obj.m_children.back());
     obj.set_active(false);
     obj.m_destroyed = true;
@@ -123,6 +134,7 @@ void World::sweep_destroyed() {
 }
 
 void World::destroy_scene(const Scene& scene) {
+    DestroyScope scope(m_destroying);
     auto own_root = [&](const GameObject& o) { return !o.m_destroyed && !o.m_parent && o.m_scene == &scene; };
     for (std::size_t i = 0; i < m_objects.size(); ++i)
         if (own_root(*m_objects[i])) m_objects[i]->set_active(false);
@@ -133,6 +145,7 @@ void World::destroy_scene(const Scene& scene) {
 }
 
 void World::destroy_all() {
+    DestroyScope scope(m_destroying);
     // Hide the roots first so every disable hook still sees a whole scene, then destroy.
     for (std::size_t i = 0; i < m_objects.size(); ++i)
         if (!m_objects[i]->m_parent) m_objects[i]->set_active(false);

@@ -58,6 +58,9 @@ public:
     void destroy(GameObject& obj);
     // Destroys every object (disable and destroy hooks run), clears every `me` and scene cursor.
     void destroy_all();
+    // True while objects are being destroyed: a disable hook can tell being closed from the
+    // scene going away under it (a popup that acts on closing must not act then).
+    bool destroying() const { return m_destroying > 0; }
     // Destroys the objects a scene's build made (with their children), leaving the other scenes.
     void destroy_scene(const Scene& scene);
     // Objects made from here until the next call belong to this scene (nullptr: to none).
@@ -185,6 +188,7 @@ private:
     float m_time_scale = 1;
     bool m_quit_requested = false;
     std::uint64_t m_frame = 0, m_fixed_steps = 0, m_next_routine_id = 1;
+    int m_destroying = 0;
     bool m_in_frame = false, m_in_after_frame = false, m_in_fixed_step = false, m_objects_dirty = false;
 };
 

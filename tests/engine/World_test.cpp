@@ -284,6 +284,31 @@ TEST(World, DestroyAllClearsRegistrationsAndRunsDestroyHooks) {
     }
 }
 
+// Records, at each disable, whether the world was destroying at that moment.
+struct DisableWitness : Behaviour {
+    std::vector<bool>* seen;
+    explicit DisableWitness(std::vector<bool>* s) : seen(s) {}
+    void on_disable() override { seen->push_back(world().destroying()); }
+};
+
+TEST(World, DisableHooksCanTellAHideFromADestroy) {
+    std::vector<bool> seen;
+    World w;
+    auto& parent = w.create("parent");
+    auto& child = w.create("child");
+    child.set_parent(&parent, false);
+    child.add<DisableWitness>(&seen);
+    auto& other = w.create("other");
+    other.add<DisableWitness>(&seen);
+    w.wake_all();
+    child.set_active(false);
+    child.set_active(true);
+    w.destroy(parent);     // the child goes with its parent
+    w.destroy_all();       // and the rest with the world
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, true}));
+    EXPECT_FALSE(w.destroying());
+}
+
 TEST(World, TapsGoToTheTopmostLiveTarget) {
     World w;
     auto& back = w.create("back").add<TapTarget>();

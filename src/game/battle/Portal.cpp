@@ -13,7 +13,6 @@
 #include "ui/Slider.h"
 
 static_assert(Portal::COLOR_BOUND == static_cast<int>(Now_Data::PORTAL_COLOURS) + 1, "one colour per part record");
-static_assert(Portal::PART_SLOTS == static_cast<int>(Now_Data::HIDDEN_LENGTH), "one slot per counted part");
 
 namespace {
 void show(engine::Behaviour* b, bool on) {

@@ -34,8 +34,9 @@ public:
     static constexpr std::size_t PORTAL_COLOURS = 4;
     static constexpr std::size_t ACHIEVEMENTS = 17;
     static constexpr std::size_t LAUNCHER_SKINS = 5;
-    // Fixed when the object is made: the hidden rewards, and the parts of a portal colour made by code.
-    static constexpr std::size_t HIDDEN_LENGTH = 5;
+    // Fixed when the object is made: one flag per hidden uranium gift, and as many parts in a portal
+    // colour made by code (the scene gives its colours their own part rows).
+    static constexpr std::size_t HIDDEN_LENGTH = 10;
     // One discount per tier step.
     static constexpr std::size_t TIER_STEPS = 20;
     static constexpr std::size_t LAPTIME_STEPS = 4;

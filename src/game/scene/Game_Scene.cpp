@@ -175,6 +175,9 @@ void Game_Scene::make_tables(engine::World& w) {
 void Game_Scene::make_save_state(engine::World& w) {
     auto& o = make(w, "Now_Data", nullptr);
     save_state = &o.add<Now_Data>();
+    // One counted part per slot a rare portal can drop.
+    for (auto& colour : save_state->portal_Parts)
+        colour.PORTAL_Parts_count.assign(static_cast<std::size_t>(Portal::PART_SLOTS), 0);
     m_save_state = {&o};
 }
 

@@ -201,4 +201,5 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
         q.Change_BTN = &make(w, "Change_BTN", &o);
         h.sub_quest_ui.push_back(&q);
     }
+    make_reward_panels(w, root);
 }

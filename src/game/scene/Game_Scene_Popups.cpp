@@ -54,12 +54,11 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     h.Misile_Upgrade_Popup = &panel<Misile_Popup>(w, "Misile_Upgrade_Popup", root);
     h.artifact_Panel = &panel<Artifact_Panel>(w, "Artifact_Panel", root);
     h.shop_Panel = &panel<Shop_Panel>(w, "Shop_Panel", root);
-    h.time_attack_Panel = &panel<Time_attack_Panel>(w, "Time_attack_Panel", root);
     h.museum_Popup = &panel<Museum_Popup>(w, "Museum_Popup", root);
     h.arch_Popup = &panel<Arch_Popup>(w, "Arch_Popup", root);
     h.language_Popup = &panel<Language_Popup>(w, "Language_Popup", root);
-    h.uranium_Gift_Popup = &panel<Uranium_Gift_Popup>(w, "Uranium_Gift_Popup", root);
 
+    // The gift popup and the time-attack panel come with the reward panels, made before these.
     // Every panel on the stack closes from the top through its close button.
     for (engine::GameObject* p : {&h.Misile_Upgrade_Popup->game_object(), &h.artifact_Panel->game_object(),
                                   &h.shop_Panel->game_object(), &h.time_attack_Panel->game_object(),

@@ -70,7 +70,7 @@ std::vector<Field> fields() {
         FIELD(ALL_TAP, big0), FIELD(ALL_MINERAL, big0), FIELD(ALL_GAS, big0), FIELD(ALL_P_STONE, big0),
         FIELD(ALL_PLAYTIME, big0), FIELD(ALL_KILL, big0), FIELD(ALL_BOSSKILL, big0),
         FIELD(ALL_DUNGEON_CLEAR, big0), FIELD(ALL_SKILL_USE, big0), FIELD(ALL_FAIRY, big0),
-        FIELD(ALL_DROPPORT, big0), FIELD(ALL_PROMOTE, none), FIELD(ALL_HIDDEN, none), FIELD(HIDDEN, "5 x 0"),
+        FIELD(ALL_DROPPORT, big0), FIELD(ALL_PROMOTE, none), FIELD(ALL_HIDDEN, none), FIELD(HIDDEN, "10 x 0"),
         FIELD(NOW_TAP, big0), FIELD(NOW_KILL, big0), FIELD(NOW_BOSSKILL, big0), FIELD(NOW_PLAYTIME, big0),
         FIELD(NOW_SKILL_USE, big0), FIELD(NOW_FARIY, big0), FIELD(NOW_DROPPORT, big0),
         FIELD(Autoshot_EXP, none), FIELD(Autoshot_LV, none), FIELD(MINERALBOOM_EXP, none),
@@ -144,7 +144,7 @@ TEST_F(NowDataTest, PortalRecordsMadeByCodeHaveTheHiddenLength) {
     for (const auto& p : fresh.portal_Parts) {
         EXPECT_EQ(p.BEST_LEVEL, 0);
         EXPECT_EQ(p.PORTAL_Parts_count.size(), fresh.HIDDEN.size());
-        EXPECT_EQ(text(p.PORTAL_Parts_count), "5 x 0");
+        EXPECT_EQ(text(p.PORTAL_Parts_count), "10 x 0");
     }
     EXPECT_EQ(Now_Data::PORTAL_Parts{}.PORTAL_Parts_count.size(), Now_Data::HIDDEN_LENGTH);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/Portal.h"
+
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Main_Player.h"
@@ -112,7 +114,7 @@ TEST_F(FullScene, HoldsWhatTheBattleIndexesByTableRowsAndStageKinds) {
 TEST_F(FullScene, StartsWithThePortalSetsOfTheSavedParts) {
     // Every part of every colour twice, but one part of the second colour once.
     for (std::size_t c = 0; c < Now_Data::PORTAL_COLOURS; ++c)
-        for (std::size_t p = 0; p < Now_Data::HIDDEN_LENGTH; ++p)
+        for (int p = 0; p < Portal::PART_SLOTS; ++p)
             Security::SetInt(SaveKeys::indexed(SaveKeys::PORTAL_Parts_count, c, p), c == 1 && p == 3 ? 1 : 2);
     Game_Scene scene(w());
     scene.load();
@@ -120,5 +122,7 @@ TEST_F(FullScene, StartsWithThePortalSetsOfTheSavedParts) {
     EXPECT_EQ(d.portal_Parts[0].BEST_LEVEL, 2);
     EXPECT_EQ(d.portal_Parts[1].BEST_LEVEL, 1);
     EXPECT_EQ(d.Total_PotalSet_LV, 1);
+    for (const auto& colour : d.portal_Parts)
+        EXPECT_EQ(colour.PORTAL_Parts_count.size(), std::size_t(Portal::PART_SLOTS));
     scene.destroy();
 }

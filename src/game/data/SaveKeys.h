@@ -42,6 +42,8 @@ inline constexpr std::string_view Mineral_CART_Buff_Time = "Mineral_CART_Buff_Ti
 // A skill's remaining cool-down: indexed by the skill.
 inline constexpr std::string_view Skill_Cooltime_now = "Skill_Cooltime_now";
 inline constexpr std::string_view DIABLO_LAPTIME = "DIABLO_LAPTIME";
+// The lap record of a time-attack goal: indexed by the goal (the Diablo level of the run).
+inline constexpr std::string_view DIABLO_LAPTIME_RECORD = "DIABLO_LAPTIME_RECORD";
 // Progress of the endless stage, and the lifetime kill counters.
 inline constexpr std::string_view LV = "LV";
 inline constexpr std::string_view BEST_LV = "BEST_LV";
@@ -125,7 +127,7 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    PASWORD_Event_Candy, PASWORD_KI_A, PASWORD_KI_B, PASWORD_KI_C,
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
-                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, Possible_Speed,
+                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, DIABLO_LAPTIME_RECORD, Possible_Speed,
                                    SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY, Booster_LOCKON,
                                    ALL_TAP, Missile_Buff_Time, Mineral_Buff_Time, Cooltime_Buff_Time,
                                    Mineral_CART_Buff_Time, Skill_Cooltime_now,

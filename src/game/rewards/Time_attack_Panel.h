@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "game/data/Constants.h"
 
 namespace ui {
 class Label;
@@ -19,7 +20,8 @@ class Time_attack_Panel : public engine::Behaviour {
 public:
     static constexpr int TIERS = 5;
     // The goal number: (LV + GOAL_BASE) / GOAL_STEP + GOAL_OFFSET, kept inside the reward table.
-    static constexpr int GOAL_BASE = 0, GOAL_STEP = 100, GOAL_OFFSET = 1;
+    // It is the Diablo level the boss's reward is given for: one per ten stage levels.
+    static constexpr int GOAL_BASE = 0, GOAL_STEP = LV_BASE, GOAL_OFFSET = 0;
     // The record of a goal never run; any finished run beats it and wins the last tier.
     static constexpr float RECORD_DEFAULT = 999.0f;
     // The lap time that fills the bar.

@@ -56,7 +56,7 @@ TEST_F(TimeAttackTest, ShowsTheGoalTheRecordAndTheTiersFromTheSavedLapTimes) {
     // Tier goal times are 60, 90, 120 and 180 seconds; the last tier takes any finished run.
     ASSERT_EQ(data().DIABLO_LAPTIME_LV, (std::vector<float>{60, 90, 120, 180}));
     const int last_goal = static_cast<int>(Dungeon_DB::me->dungeon_DB_for_REWARD.size()) - 1;
-    store_record(1, 100);
+    store_record(0, 100);
     store_record(3, 50);
     store_record(last_goal, 130);
     struct Case {
@@ -66,11 +66,11 @@ TEST_F(TimeAttackTest, ShowsTheGoalTheRecordAndTheTiersFromTheSavedLapTimes) {
         float record;
         const char* marks;
     } cases[] = {
-        {5, 0, 1, 100, "..CCC"},                // no lap since the drop port: nothing out of reach
-        {99, 100, 1, 100, "LLCCC"},             // same goal step: same record
-        {100, 70, 2, T::RECORD_DEFAULT, "L...."},  // the next step: a goal never run
-        {250, 200, 3, 50, "CCCCC"},             // won tiers show as won even when out of this lap's reach
-        {1000000, 59, last_goal, 130, "...CC"},  // past the table: its last goal
+        {5, 0, 0, 100, "..CCC"},                   // no lap since the drop port: nothing out of reach
+        {9, 100, 0, 100, "LLCCC"},                 // same goal step: same record
+        {10, 70, 1, T::RECORD_DEFAULT, "L...."},   // the next step: a goal never run
+        {35, 200, 3, 50, "CCCCC"},                 // won tiers show as won even when out of this lap's reach
+        {1000000, 59, last_goal, 130, "...CC"},    // past the table: its last goal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("LV " + std::to_string(c.LV));

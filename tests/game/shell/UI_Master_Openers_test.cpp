@@ -38,6 +38,8 @@ protected:
     PopupStackTest() {
         ui::Localization::set_language("English");
         scene->director->GS = GS_RUNNING;
+        // Every hidden gift found already, so no gift popup joins the stack.
+        scene->save_state->HIDDEN.assign(scene->save_state->HIDDEN.size(), Uranium_Gift_Popup::FOUND);
         // Every area open: no tutorial lock showing and a best level past both thresholds.
         Tutorial_Manager& t = *scene->tutorial;
         for (auto* lock : {t.Missile_LOCK, t.Marine_LOCK, t.Dungeon_LOCK, t.Artifact_LOCK, t.TIME_ATK_LOCK})

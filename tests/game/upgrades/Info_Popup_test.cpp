@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/Now_Data.h"
+#include "game/rewards/Uranium_Gift_Popup.h"
+
 #include <vector>
 
 #include "game/battle/Fight_Master.h"
@@ -18,7 +21,11 @@
 namespace {
 class InfoPopupTest : public test_support::SceneFixture {
 protected:
-    InfoPopupTest() { ui::Localization::set_language("English"); }
+    InfoPopupTest() {
+        ui::Localization::set_language("English");
+        // Its gift found already, so the gift popup does not cover the screen.
+        scene->save_state->HIDDEN.assign(scene->save_state->HIDDEN.size(), Uranium_Gift_Popup::FOUND);
+    }
     ~InfoPopupTest() override { ui::Localization::clear(); }
     Info_Popup& popup() { return *scene->hub->info_popup; }
     const ui::Label& word(std::size_t row) { return *popup().status_UIs.at(row)->Word_label; }

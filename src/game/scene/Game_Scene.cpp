@@ -111,6 +111,7 @@ void Game_Scene::build(engine::World& w) {
     make_tutorial(w);
     make_hub(w);
     make_unit_screen(w);
+    make_missile_screens(w);
     make_screen_layout(w);
     make_store(w);
     make_director(w);
@@ -145,6 +146,10 @@ void Game_Scene::make_tables(engine::World& w) {
     for (int a = 0; a < CANNON_BODY_PARTS; ++a) s.Player_Suite_A.push_back("player_suite_a_" + std::to_string(a));
     for (int f = 0; f < CANNON_RUN_FRAMES; ++f) s.Player_Suite_A_RUN.push_back("player_suite_a_run_" + std::to_string(f));
     for (std::size_t kind = 0; kind < Now_Data::BOX_KINDS; ++kind) s.BOX_Icon.push_back("box_" + std::to_string(kind));
+    for (std::size_t id = 0; id < Now_Data::MISSILES; ++id) s.Misile_Sprite.push_back("missile_" + std::to_string(id));
+    for (std::size_t id = 0; id < Now_Data::ARTIFACTS; ++id) s.Artifact_Sprite.push_back("artifact_" + std::to_string(id));
+    for (std::size_t id = 0; id < Now_Data::DIABLO_ARTIFACTS; ++id)
+        s.Diablo_Artifact_Sprite.push_back("diablo_artifact_" + std::to_string(id));
     // Each portal set: its part pictures, then the two halves of its frame.
     for (auto [set, name] : {std::pair{&s.Portal_Parts_Empty, "empty"}, {&s.Portal_Parts_Red, "red"},
                              {&s.Portal_Parts_Green, "green"}, {&s.Portal_Parts_Blue, "blue"},

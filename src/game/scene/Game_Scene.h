@@ -154,6 +154,7 @@ private:
     void make_tabs(engine::World& w);
     void make_area_panels(engine::World& w, engine::GameObject& root);
     void make_unit_screen(engine::World& w);
+    void make_missile_screens(engine::World& w);
     void make_reward_panels(engine::World& w, engine::GameObject& root);
     void make_screen_layout(engine::World& w);
     void make_store(engine::World& w);

@@ -5,6 +5,10 @@
 #include "engine/Behaviour.h"
 #include "game/data/Constants.h"
 
+namespace ui {
+class Label;
+}
+
 class Misile_Parts_Manager : public engine::Behaviour {
 public:
     // A missile at this tier is not owned; one at TOP_TIER has no tier left to reach.
@@ -17,6 +21,8 @@ public:
     void Setting(int ID, bool /*Show_Again*/) { Selected_ID = ID; }
     // The missile the screen shows.
     int Selected_ID = 0;
+    // The selected missile's P-stone price for its next tier, as the detail card shows it.
+    ui::Label* Need_P_Stone_Label = nullptr;
 
     // Shows the hub's missile badge when some owned missile below the top tier holds the parts its
     // next tier needs, and hides it otherwise.

@@ -107,10 +107,12 @@ void Game_Scene::make_hub(engine::World& w) {
     h.BGM_Sprite = &make(w, "BGM_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.SOUND_Sprite = &make(w, "SOUND_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.Cheat_popup = &make(w, "Cheat_popup", &root, false);
+    // The speed offer: the one-time trial, and the two bought speeds on the shop's package page.
     h.Speed_Popup = &make(w, "Speed_Popup", &root, false);
-    h.Sample_BTN = &make(w, "Sample_BTN", h.Speed_Popup);
-    h.DOUBLE_BTN = &make(w, "DOUBLE_BTN", h.Speed_Popup);
-    h.Triple_BTN = &make(w, "Triple_BTN", h.Speed_Popup);
+    h.Sample_BTN = &button(w, "Sample_BTN", h.Speed_Popup, [&h] { h.Speed_Double_Sample_REAL(); });
+    h.DOUBLE_BTN = &button(w, "DOUBLE_BTN", h.Speed_Popup, [&h] { h.Open_PACK_category(); });
+    h.Triple_BTN = &button(w, "Triple_BTN", h.Speed_Popup, [&h] { h.Open_PACK_category(); });
+    button(w, "Speed_Popup_Close_BTN", h.Speed_Popup, [&h] { h.Close_Popup(); });
     h.Rest_Mineral_Popup = &make(w, "Rest_Mineral_Popup", &root, false);
     h.REST_Mineral_Value_Label = &label(w, "REST_Mineral_Value_Label", h.Rest_Mineral_Popup);
     h.Quest_Change_Popup = &make(w, "Quest_Change_Popup", &root, false);
@@ -130,7 +132,8 @@ void Game_Scene::make_hub(engine::World& w) {
         {&h.Event_Candy_Alram, "Event_Candy_Alram"}};
     for (const auto& [slot, name] : badges) *slot = &make(w, name, h.MainIcon_Set, false);
 
-    auto& speed = make(w, "Speed_BTN", h.Top_Menu_Set);
+    auto& speed = button(w, "Speed_BTN", h.Top_Menu_Set, [&h] { h.Speed_Change(); });
+    button(w, "Time_Scale_BTN", h.Top_Menu_Set, [&h] { h.Time_Scale_CHANGE(); });
     h.Speed_BTN = &speed;
     h.Speed_Sprite = &speed.add<ui::Sprite>();
     h.Speed_Label = &label(w, "Speed_Label", &speed);

@@ -222,42 +222,6 @@ void UI_Master::PICK_PLAY() {
     start_routine(MAKE_Back_Dealy());
 }
 
-void UI_Master::apply_game_speed() {
-    if (auto* data = Now_Data::me) world().set_time_scale(data->Changed_GameSpeed + data->IAP_GameSpeed);
-}
-
-std::span<const UI_Master::IAP_Setting> UI_Master::owned_speed_tier() {
-    const int owned = Security::GetInt(SaveKeys::Possible_Speed, 0);
-    return owned == 1 ? std::span<const IAP_Setting>(IAP_TIER_ONE) : std::span<const IAP_Setting>(IAP_TIER_TWO);
-}
-
-void UI_Master::Time_Scale_CHANGE_BY_IAPP() {
-    auto* data = Now_Data::me;
-    if (!data) return;
-    const auto tier = owned_speed_tier();
-    // The setting after the one in force; a speed that is none of the tier's starts the cycle.
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < tier.size(); ++i)
-        if (data->IAP_GameSpeed == tier[i].speed) next = (i + 1) % tier.size();
-    apply_speed_setting(tier[next]);
-}
-
-void UI_Master::Time_Scale_APPLY_IAPP() {
-    auto* data = Now_Data::me;
-    if (!data) return;
-    for (const IAP_Setting& s : owned_speed_tier())
-        if (data->IAP_GameSpeed == s.speed) return apply_speed_setting(s);
-    if (Fight_Master::me) Fight_Master::me->All_setting();
-}
-
-void UI_Master::apply_speed_setting(const IAP_Setting& s) {
-    Now_Data::me->IAP_GameSpeed = s.speed;
-    if (Fight_Master::me) Fight_Master::me->All_setting();
-    Good_MSG(ui::Localization::get(s.message_key));
-    if (Speed_Sprite) Speed_Sprite->sprite_name = s.sprite;
-    if (Speed_Label) Speed_Label->text = s.caption;
-}
-
 void UI_Master::Skill_Use_EF_Setting(int skill_id) {
     if (!skill_EF_sprite) return;
     // The banner pictures are numbered from 1, the skill names from 0.

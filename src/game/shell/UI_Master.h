@@ -84,6 +84,28 @@ public:
     static constexpr std::array<IAP_Setting, 3> IAP_TIER_TWO{{{0.0f, "Speed_Normal", "speed_x1", "x1"},
                                                              {1.0f, "Speed_Double", "speed_x2", "x2"},
                                                              {2.0f, "Speed_Triple", "speed_x3", "x3"}}};
+    // The free speed: four rules on the engine's time scale, each picking the step it goes to.
+    struct Free_Speed_Step {
+        bool below;  // the rule is "t below `at`", else "t equals `at`"
+        float at;
+        float speed;
+        const char* caption;
+    };
+    static constexpr std::array<Free_Speed_Step, 4> FREE_SPEED_STEPS{{{true, 1.0f, 1.0f, "x1"},
+                                                                      {false, 1.0f, 1.2f, "x1.2"},
+                                                                      {false, 1.2f, 1.5f, "x1.5"},
+                                                                      {false, 1.5f, 1.0f, "x1"}}};
+    // The speed button opens at this best level.
+    static constexpr int SPEED_OPEN_LEVEL = 20;
+    // The one-time trial: the bought speed it lends, for how long (scaled seconds), and what it
+    // leaves behind.
+    static constexpr float NO_PAID_SPEED = 0.0f;
+    static constexpr IAP_Setting SPEED_TRIAL{1.0f, "Speed_Trial_Start", "speed_x2_trial", "x2"};
+    static constexpr IAP_Setting SPEED_TRIAL_END{NO_PAID_SPEED, "Speed_Trial_End", "speed_x1", "x1"};
+    static constexpr float SPEED_TRIAL_TIME = 600.0f;
+    static constexpr int SPEED_NOT_OWNED = 0, SPEED_TIER_ONE = 1;
+    static constexpr int TRIAL_UNUSED = 0, TRIAL_USED = 1;
+
     // The first-play test: a level below this, and no drop port used yet.
     static constexpr int FIRST_PLAY_LEVEL = 12;
     static constexpr int FIRST_PLAY_DROPPORTS = 0;
@@ -249,10 +271,23 @@ public:
 
     void PAUSE();
     void PICK_PLAY();
+    // Restarts the pause button's show effect.
+    void PAUSE_BTN_RESET();
+    // Steps the free speed; a time scale that none of the rules knows is left alone.
+    void Time_Scale_CHANGE();
+    // The speed button: refused below its level; with no speed bought it offers one, else it
+    // steps the bought speed.
+    void Speed_Change();
     // Steps the bought speed through the settings of the owned tier and re-applies the speeds.
+    // Without a tier bought nothing is stepped: no key or button hands out a speed not paid for.
     void Time_Scale_CHANGE_BY_IAPP();
-    // Applies the bought speed in force without stepping it (the load, which restores it).
+    // Applies the bought speed in force without stepping it (the load, which restores it). A speed
+    // the owned tier does not hold (a trial cut short by a quit, a lost purchase) goes back to none.
     void Time_Scale_APPLY_IAPP();
+    // The trial button: lends the trial speed once, for its time.
+    void Speed_Double_Sample_REAL();
+    void Speed_Double_Sample() {}
+    engine::Routine Speed_Double_Sample_CO();
     // Replays the skill-use banner for that skill.
     void Skill_Use_EF_Setting(int skill_id);
     // Shows the box button with the count of every box held and the picture of the last kind.
@@ -295,6 +330,7 @@ private:
     void slide_bars_in();
     // The engine runs at the chosen plus the bought speed while the battle plays.
     void apply_game_speed();
+    // The settings of the tier bought; empty when none is.
     static std::span<const IAP_Setting> owned_speed_tier();
     void apply_speed_setting(const IAP_Setting& s);
 };

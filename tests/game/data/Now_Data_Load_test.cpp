@@ -197,7 +197,12 @@ std::vector<Saved> saved_fields() {
                    }});
     all.push_back({"IAIP_Items", [] { Security::SetInt(SaveKeys::IAIP_Items, 3); },
                    [](const Now_Data& d) { return d.IAIP_Items == std::vector<int>(3, Now_Data::IAIP_ITEM_VALUE); }});
-    all.push_back({"IAP_GameSpeed", [] { Security::SetInt(SaveKeys::IAP_GameSpeed, 2); },
+    // Bought with the tier that holds it: a speed no tier holds goes back to none.
+    all.push_back({"IAP_GameSpeed",
+                   [] {
+                       Security::SetInt(SaveKeys::Possible_Speed, 2);
+                       Security::SetInt(SaveKeys::IAP_GameSpeed, 2);
+                   },
                    [](const Now_Data& d) { return d.IAP_GameSpeed == 2.0f; }});
     return all;
 }

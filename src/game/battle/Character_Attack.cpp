@@ -11,13 +11,9 @@
 #include "game/shell/SoundManager.h"
 
 namespace {
-// Dead, pooled and hidden enemies are no targets, even while a list still holds them.
-bool alive(const Enemy* e) {
-    return e && !Is_Free_State(e->PS) && e->game_object().active_in_hierarchy();
-}
+bool alive(const Enemy* e) { return e && e->Targetable(); }
 engine::Transform& place_of(Enemy& e) { return e.ThisTransform ? *e.ThisTransform : e.transform(); }
-// Where shots at an enemy go: its hit point, or the enemy itself when the scene gave it none.
-engine::Transform* aim_of(Enemy& e) { return e.Hit_Point ? e.Hit_Point : &place_of(e); }
+engine::Transform* aim_of(Enemy& e) { return &e.hit_point(); }
 }  // namespace
 
 void Character::Attack_Motion(bool stop) {

@@ -167,6 +167,10 @@ public:
     void Birth_Dungeon_A_Boss(int LV);
     void Birth_Dungeon_C_MONSTER(int LV);
     void Z_Update();
+    // Dead, pooled and hidden enemies are no targets, even while a list still holds them.
+    bool Targetable() const { return !Is_Free_State(PS) && game_object().active_in_hierarchy(); }
+    // Where shots at the enemy go: its hit point, or the enemy itself when the scene gave it none.
+    engine::Transform& hit_point() { return Hit_Point ? *Hit_Point : ThisTransform ? *ThisTransform : transform(); }
 
     void Hurt(int MAIN_Ele, const engine::BigInteger& DMG, float K_Value, engine::Vec3 From, Character* FromCH,
               bool critical);
@@ -230,5 +234,4 @@ private:
     void mineral_skill_gold();
     bool executes(const Misile& m);
     engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
-    engine::Transform& hit_point() { return Hit_Point ? *Hit_Point : own(); }
 };

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Vec.h"
 #include "game/data/Constants.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Quest_Goal_Type.h"
@@ -22,6 +23,8 @@ class Label;
 class Slider;
 }  // namespace ui
 class Character;
+class Enemy;
+class Misile;
 class Skill_Use_BTN;
 
 class Main_Player : public engine::Behaviour {
@@ -39,6 +42,19 @@ public:
     // Shots during the double-shot skill per extra mini volley.
     static constexpr int ADD_SHOT_PERIOD = 5;
     static constexpr int FIRE_BURST_SIZE = 5;
+
+    // ---- bursts: waits in game seconds before the first missile and after each ----
+    static constexpr float SMALL_BURST_OPENING = 0.1f, SMALL_BURST_STEP = 0.1f;
+    static constexpr float FIRE_BURST_OPENING = 0.1f, FIRE_BURST_STEP = 0.08f;
+    static constexpr float FAIRY_BURST_OPENING = 0.1f, FAIRY_BURST_STEP = 0.12f;
+    static constexpr float MINI_BURST_OPENING = 0.1f, MINI_BURST_STEP = 0.15f;
+    // A burst missile hits with the cannon's attack times this.
+    static constexpr int BURST_DMG_FACTOR = 1;
+    // Missiles still in flight passed over before the fire and fairy shots take one anyway.
+    static constexpr int FIRE_TRIES = 5, FAIRY_TRIES = 5;
+    static constexpr const char* FAIRY_BURST_LOG = "FAIRY: ";
+    // The mini volley's missile: an arc, halved and shared like the body's small shots.
+    static constexpr bool MINI_SHOT_DIRECT = false, MINI_SHOT_SMALL = true;
     static constexpr Quest_Goal_Type TAP_GOAL = Quest_Goal_Type::ALL_TAP;
     static constexpr Quest_Goal_Type TAP_SUB_QUEST_GOAL = Quest_Goal_Type::NOW_TAP;
 
@@ -269,12 +285,35 @@ public:
     void Set_AutoShot(bool by_AD);
     void Set_Mineral_Bonus(bool by_AD);
 
-    // The bursts the cannon's counters fire.
-    void Fire_Work(int count);
-    void MINI_Shot(int count);
-    void SmallShot_BOOM(int count);
+    // ---- bursts (Main_Player_Bursts.cpp) ----
+    // Missiles one after another, each at an enemy alive at its own moment. The starters start
+    // the routines on the cannon; several bursts may run at once and share the pool's cursors.
+    void SmallShot_BOOM(int Count);
+    void Fire_Work(int Count);
+    // The fairy box's closing burst, from where the fairy flies.
+    void SmallShot_FROM_FARIY(int Count);
+    engine::Routine SmallShot(int count);
+    engine::Routine Fire_Work_Co(int count);
+    engine::Routine SmallShot_FROM_FARIY_Corountin(int count);
+    // The body's mini volley of the double shot, from its second barrel.
+    engine::Routine MINI_Shot(int count);
+    // One missile of each family.
+    void Skill_Booms();
+    void Fire_Work_oneshot();
+    void Skill_Booms_FROM_FARIY();
+    void MINI_SHOT();
+    // Calls the cloud-shot skill unit in, as the skill does; a screen control may be bound to it.
+    void Skill_BB();
 
 private:
+    struct Burst_Timing {
+        float opening, step;
+    };
+    engine::Routine burst(int count, Burst_Timing timing, void (Main_Player::*one_shot)());
+    // Aims missile m at enemy aim and launches it from `from`.
+    void launch_burst_missile(Misile& m, engine::Vec3 from, Enemy& aim) const;
+    // One missile of the fire pool from `from`, as the fire and the fairy shots fire it.
+    void fire_from(const engine::Transform* from, int tries);
     void setup();
     void resume_buffs();
     void dress_launcher();

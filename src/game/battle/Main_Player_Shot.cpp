@@ -129,7 +129,7 @@ void Main_Player::tap_bonuses() {
         Now_Tap_Count_for_Doubleshot_ADD_SHOT += TAP_STEP;
         if (Now_Tap_Count_for_Doubleshot_ADD_SHOT >= ADD_SHOT_PERIOD) {
             Now_Tap_Count_for_Doubleshot_ADD_SHOT = 0;
-            MINI_Shot(d->ADD_Doubleshot_missile);
+            start_routine(MINI_Shot(d->ADD_Doubleshot_missile));
         }
     }
     if (bonus_due(Now_Tap_Count_for_Bigshot, d->COUNT_BigShot)) Skill_A();

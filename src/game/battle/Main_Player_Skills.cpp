@@ -179,8 +179,3 @@ void Main_Player::Skill_A() {
     cursor = static_cast<std::size_t>(cursor) + 1 >= big.size() ? 0 : cursor + 1;
     if (Now_Data::me && Now_Data::me->ADD_small_Missile > 0) SmallShot_BOOM(Now_Data::me->ADD_small_Missile);
 }
-
-// The bursts fire with their own work; until then a counter that asks for one fires nothing.
-void Main_Player::Fire_Work(int) {}
-void Main_Player::MINI_Shot(int) {}
-void Main_Player::SmallShot_BOOM(int) {}

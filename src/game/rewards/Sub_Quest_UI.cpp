@@ -4,9 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Random.h"
+#include "game/data/Arch_DB.h"
+#include "game/data/Hellstone_Bonus.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/rewards/Box_Open_Panel.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/UI_Master.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Slider.h"
@@ -35,7 +41,26 @@ std::optional<Counter> counter_of(Quest_Goal_Type goal) {
         default: return std::nullopt;
     }
 }
+
+// The quest's row, when the id is one of the table's.
+const Arch_Data* row_of(int id) {
+    const Arch_DB* db = Arch_DB::me;
+    if (!db || id < 0 || static_cast<std::size_t>(id) >= db->SUB_arch_DB.size()) return nullptr;
+    return &db->SUB_arch_DB[static_cast<std::size_t>(id)];
+}
+Quest_Goal_Type goal_of(int id) {
+    const Arch_Data* row = row_of(id);
+    return row ? row->GOAL_TYPE : Quest_Goal_Type::NONE;
+}
 }  // namespace
+
+int& Sub_Quest_UI::stored_id() const {
+    return Slot == 0 ? Now_Data::me->NOW_Subquest_A_ID : Now_Data::me->NOW_Subquest_B_ID;
+}
+
+int Sub_Quest_UI::other_slot_id() const {
+    return Slot == 0 ? Now_Data::me->NOW_Subquest_B_ID : Now_Data::me->NOW_Subquest_A_ID;
+}
 
 void Sub_Quest_UI::Setting(bool NEW_Q) {
     if (Now_Data* d = Now_Data::me) {
@@ -43,10 +68,14 @@ void Sub_Quest_UI::Setting(bool NEW_Q) {
         Sub_Quest_ID = first ? d->NOW_Subquest_A_ID : d->NOW_Subquest_B_ID;
         Security::SetInt(first ? SaveKeys::NOW_Subquest_A_ID : SaveKeys::NOW_Subquest_B_ID, Sub_Quest_ID);
     }
-    if (Sub_Quest_ID == NO_QUEST) {
+    // A quest the table does not hold (none yet, or a damaged save) leaves the slot empty.
+    const Arch_Data* row = row_of(Sub_Quest_ID);
+    if (Sub_Quest_ID == NO_QUEST || !row) {
         game_object().set_active(false);
         return;
     }
+    goal_value = engine::BigInteger::parse_or(row->TARGET_VALUE, 0);
+    Sub_Quest_Goal_Type = row->GOAL_TYPE;
     // A new quest starts its counter from zero, whatever the counter held before.
     if (auto c = counter_of(Sub_Quest_Goal_Type)) {
         if (NEW_Q) {
@@ -74,5 +103,80 @@ void Sub_Quest_UI::Txt_Update(Quest_Goal_Type target_goal) {
 }
 
 void Sub_Quest_UI::LANG_CHANGE() {
-    if (Goal_Name_label) Goal_Name_label->text = ui::Localization::get("Sub_Quest_Name_" + std::to_string(Sub_Quest_ID));
+    if (Goal_Name_label) Goal_Name_label->text = ui::Localization::get(NAME_KEY + std::to_string(Sub_Quest_ID));
+}
+
+void Sub_Quest_UI::Quest_ID_CHOICE() {
+    Now_Data* d = Now_Data::me;
+    if (!d) return;
+    int& id = stored_id();
+    if (d->CLEAR_QUEST < FIXED_BOUND) {
+        if (d->CLEAR_QUEST >= FIXED_START) {
+            const auto step = static_cast<std::size_t>(d->CLEAR_QUEST - FIXED_START);
+            id = Slot == 0 ? FIXED_A[step] : FIXED_B[step];
+        }
+    } else if (const Arch_DB* db = Arch_DB::me; db && static_cast<int>(db->SUB_arch_DB.size()) > RANDOM_FROM) {
+        // Never the goal the slot just had, nor the other slot's.
+        const Quest_Goal_Type last = goal_of(id);
+        const Quest_Goal_Type other = goal_of(other_slot_id());
+        const int rows = static_cast<int>(db->SUB_arch_DB.size());
+        int drawn = engine::Random::range(RANDOM_FROM, rows);
+        for (int tries = 1; tries < DRAW_ATTEMPTS && (goal_of(drawn) == last || goal_of(drawn) == other); ++tries)
+            drawn = engine::Random::range(RANDOM_FROM, rows);
+        id = drawn;
+    }
+    Setting(true);
+}
+
+void Sub_Quest_UI::SET_FIRST_QUEST() {
+    if (Slot != 0 || !Now_Data::me) return;
+    Now_Data::me->NOW_Subquest_A_ID = FIRST_QUEST;
+    Setting(true);
+}
+
+void Sub_Quest_UI::Change_Popup_Open() {
+    UI_Master* hub = UI_Master::me;
+    if (!hub) return;
+    hub->Change_taret_Subquest_Slot = Slot;
+    hub->Popup(hub->Quest_Change_Popup);
+}
+
+void Sub_Quest_UI::Get_Reward() {
+    Now_Data* d = Now_Data::me;
+    const Arch_Data* row = row_of(Sub_Quest_ID);
+    if (!d || !row) return;
+    // Paid once: the claim stands only while the quest's own counter has reached its target, and
+    // the next quest starts its counter from zero.
+    const auto c = counter_of(Sub_Quest_Goal_Type);
+    if (!c || *c->value < goal_value) return;
+    if (SoundManager::me) SoundManager::me->Congretu();
+    const std::string& type = row->REWARD_TYPE;
+    const auto value = engine::BigInteger::parse_or(row->REWARD_VALUE, 0);
+    const auto message = [&](const char* word, const engine::BigInteger& amount) {
+        if (UI_Master::me)
+            UI_Master::me->Good_MSG(ui::Localization::format(
+                REWARD_FORMAT, {ui::Localization::get(word), amount.to_string(), ui::Localization::get(REWARD_SUFFIX)}));
+    };
+    if (type == Arch_DB::REWARD_BOX) {
+        const int kind = value.to_int32();
+        if (kind >= 0 && static_cast<std::size_t>(kind) < d->BOX_Count.size()) {
+            d->BOX_Count[static_cast<std::size_t>(kind)] += Box_Open_Panel::BOX_STEP;
+            Security::SetInt(SaveKeys::indexed(SaveKeys::BOX_Count, static_cast<std::size_t>(kind)),
+                             d->BOX_Count[static_cast<std::size_t>(kind)]);
+            if (UI_Master::me && UI_Master::me->box_Open_Panel) UI_Master::me->box_Open_Panel->Setting(kind, true);
+        }
+    } else if (type == Arch_DB::REWARD_P_STONE) {
+        d->P_STONE_Change(Hellstone_Bonus::apply(value));
+        message(P_STONE_WORD, value);
+    } else if (type == Arch_DB::REWARD_MEDAL) {
+        d->MEDAL_Change(value);
+        message(MEDAL_WORD, value);
+    } else if (type == Arch_DB::REWARD_STAR) {
+        d->Arch_Star += value;
+        Security::SetString(SaveKeys::Arch_Star, d->Arch_Star.to_string());
+        message(STAR_WORD, value);
+    }
+    ++d->CLEAR_QUEST;
+    Security::SetInt(SaveKeys::CLEAR_QUEST, d->CLEAR_QUEST);
+    Quest_ID_CHOICE();
 }

@@ -24,11 +24,20 @@ int Time_attack_Panel::Goal_For_LV(int LV) {
     return std::max(goal, 0);
 }
 
-bool Time_attack_Panel::reaches(float lap, int tier) {
+bool Time_attack_Panel::Reaches(float lap, int tier) {
     if (tier == TIERS - 1) return lap < RECORD_DEFAULT;
     const Now_Data* nd = Now_Data::me;
     const auto k = static_cast<std::size_t>(tier);
     return nd && k < nd->DIABLO_LAPTIME_LV.size() && lap < nd->DIABLO_LAPTIME_LV[k];
+}
+
+float Time_attack_Panel::Stored_Record(int goal) {
+    return Security::GetFloat(SaveKeys::indexed(SaveKeys::DIABLO_LAPTIME_RECORD, static_cast<std::size_t>(goal)),
+                              RECORD_DEFAULT);
+}
+
+void Time_attack_Panel::Store_Record(int goal, float lap) {
+    Security::SetFloat(SaveKeys::indexed(SaveKeys::DIABLO_LAPTIME_RECORD, static_cast<std::size_t>(goal)), lap);
 }
 
 void Time_attack_Panel::mark(int tier, const char* key_prefix) {
@@ -41,8 +50,7 @@ void Time_attack_Panel::Setting() {
     const Now_Data* nd = Now_Data::me;
     if (!nd) return;
     NOW_GOAL_DIABLO = Goal_For_LV(nd->LV);
-    NOW_DIABLOR_RECORD = Security::GetFloat(
-        SaveKeys::indexed(SaveKeys::DIABLO_LAPTIME_RECORD, static_cast<std::size_t>(NOW_GOAL_DIABLO)), RECORD_DEFAULT);
+    NOW_DIABLOR_RECORD = Stored_Record(NOW_GOAL_DIABLO);
     if (Goal_Label)
         Goal_Label->text = Localization::format(GOAL_FORMAT, {Localization::get(GOAL_WORD_HEAD),
                                                               std::to_string(NOW_GOAL_DIABLO * GOAL_STEP),
@@ -61,12 +69,12 @@ void Time_attack_Panel::Setting() {
     // Leading band: the fastest tiers the last lap did not reach. A lap of 0 is no run yet and
     // reaches every tier, so nothing is covered before the first run.
     int out_of_reach = 0;
-    while (out_of_reach < TIERS - 1 && !reaches(nd->DIABLO_LAPTIME, out_of_reach)) ++out_of_reach;
+    while (out_of_reach < TIERS - 1 && !Reaches(nd->DIABLO_LAPTIME, out_of_reach)) ++out_of_reach;
     for (int k = 0; k < out_of_reach; ++k) mark(k, LOCK_KEY_PREFIX);
     // Trailing band: the tiers this goal's record has won already (E first, then D, ...). It is
     // applied last, so a tier both out of reach and won shows as won.
     int won = 0;
-    while (won < TIERS && reaches(NOW_DIABLOR_RECORD, TIERS - 1 - won)) ++won;
+    while (won < TIERS && Reaches(NOW_DIABLOR_RECORD, TIERS - 1 - won)) ++won;
     for (int k = TIERS - won; k < TIERS; ++k) mark(k, CLEAR_KEY_PREFIX);
 }
 

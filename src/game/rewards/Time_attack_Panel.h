@@ -58,10 +58,13 @@ public:
 
     // The goal number (and reward-table row) of a player level; the Diablo reward uses the same.
     static int Goal_For_LV(int LV);
+    // Whether a lap time beats tier k's goal time (the last tier: any finished run).
+    static bool Reaches(float lap, int tier);
+    // The lap record of a goal (RECORD_DEFAULT when never run), as the Diablo reward stores it.
+    static float Stored_Record(int goal);
+    static void Store_Record(int goal, float lap);
 
 private:
     void fill_rewards();
-    // Whether a lap time beats tier k's goal time (the last tier: any finished run).
-    static bool reaches(float lap, int tier);
     void mark(int tier, const char* key_prefix);
 };

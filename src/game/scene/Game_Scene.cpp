@@ -26,6 +26,7 @@
 #include "game/data/UTime.h"
 #include "game/data/Unit_DB.h"
 #include "game/rewards/BoxFairy.h"
+#include "game/rewards/Box_Open_Panel.h"
 #include "game/scene/Scene_Parts.h"
 #include "game/shell/ClickManager.h"
 #include "game/shell/ScreenChange_by_ratio.h"
@@ -150,6 +151,8 @@ void Game_Scene::make_tables(engine::World& w) {
     for (std::size_t id = 0; id < Now_Data::ARTIFACTS; ++id) s.Artifact_Sprite.push_back("artifact_" + std::to_string(id));
     for (std::size_t id = 0; id < Now_Data::DIABLO_ARTIFACTS; ++id)
         s.Diablo_Artifact_Sprite.push_back("diablo_artifact_" + std::to_string(id));
+    // One portrait per monster row, the Diablo boss's last.
+    for (int m = 0; m <= Box_Open_Panel::DIABLO_PORTRAIT; ++m) s.Monster_Icon.push_back("monster_icon_" + std::to_string(m));
     // Each portal set: its part pictures, then the two halves of its frame.
     for (auto [set, name] : {std::pair{&s.Portal_Parts_Empty, "empty"}, {&s.Portal_Parts_Red, "red"},
                              {&s.Portal_Parts_Green, "green"}, {&s.Portal_Parts_Blue, "blue"},

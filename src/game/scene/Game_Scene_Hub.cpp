@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/World.h"
-#include "game/rewards/Box_Open_Panel.h"
 #include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/rewards/Dungeon_Popup.h"
+#include "game/data/Now_Data.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/upgrades/Info_Popup.h"
@@ -74,7 +74,13 @@ void Game_Scene::make_hub(engine::World& w) {
             h.Cartoons.push_back(&make(w, "Cartoon_" + std::to_string(page), &comic, false));
     }
     // The comic's last page carries the button that goes on to the battle.
-    if (!h.Cartoons.empty()) button(w, "GO_GAME_BTN", h.Cartoons.back(), [&h] { h.GO_GAME(); });
+    // A first play gets its first quest with it.
+    if (!h.Cartoons.empty())
+        button(w, "GO_GAME_BTN", h.Cartoons.back(), [&h] {
+            h.GO_GAME();
+            if (Now_Data::me && Now_Data::me->NOW_Subquest_A_ID == Sub_Quest_UI::NO_QUEST && !h.sub_quest_ui.empty())
+                h.sub_quest_ui[0]->SET_FIRST_QUEST();
+        });
     h.MainIcon_Set = &make(w, "MainIcon_Set", &root);
     h.Skill_Icon_Set = &make(w, "Skill_Icon_Set", &root);
     h.Top_Menu_Set = &make(w, "Top_Menu_Set", &root);
@@ -180,7 +186,6 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     f.QUIT_BTN = &button(w, "QUIT_BTN", &fairy, [&h] { h.Close_Popup(); });
     h.fairybox_POPUP = &f;
 
-    h.box_Open_Panel = &make(w, "Box_Open_Panel", &root, false).add<Box_Open_Panel>();
     auto& dungeons = make(w, "Dungeon_Popup", &root, false);
     Dungeon_Popup& dp = dungeons.add<Dungeon_Popup>();
     auto& intro = make(w, "DUNGEON_Intro_Popup", &dungeons, false);
@@ -200,9 +205,12 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
         q.Goal_Name_label = &label(w, "Goal_Name_label", &o);
         q.Goal_label = &label(w, "Goal_label", &o);
         q.Slider = &make(w, "Slider", &o).add<ui::Slider>();
-        q.Clear_BTN = &make(w, "Clear_BTN", &o, false);
-        q.Change_BTN = &make(w, "Change_BTN", &o);
+        q.Clear_BTN = &button(w, "Clear_BTN_" + std::to_string(slot), &o, [&q] { q.Get_Reward(); }, false);
+        q.Change_BTN = &button(w, "Change_BTN_" + std::to_string(slot), &o, [&q] { q.Change_Popup_Open(); });
         h.sub_quest_ui.push_back(&q);
     }
+    button(w, "Change_Ads_BTN", h.Quest_Change_Popup, [&h] { h.Change_Try_by_Ads(); });
+    button(w, "Change_Uranium_BTN", h.Quest_Change_Popup, [&h] { h.Change_Try_by_Uranum(); });
+    button(w, "Quest_Change_Close_BTN", h.Quest_Change_Popup, [&h] { h.Close_Popup(); });
     make_reward_panels(w, root);
 }

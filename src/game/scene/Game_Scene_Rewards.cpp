@@ -1,7 +1,9 @@
-// The reward screens' part of the game scene: the hidden-gift popup and the time-attack panel.
+// The reward screens' part of the game scene: the hidden-gift popup, the time-attack panel and
+// the box-opening panel with the main screen's box button.
 #include <string>
 
 #include "engine/World.h"
+#include "game/rewards/Box_Open_Panel.h"
 #include "game/rewards/Reward_Icon.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
@@ -15,6 +17,31 @@
 using scene_parts::button;
 using scene_parts::label;
 using scene_parts::make;
+
+namespace {
+Reward_Icon& reward_cell(engine::World& w, const std::string& name, engine::GameObject* parent) {
+    auto& cell = make(w, name, parent);
+    Reward_Icon& icon = cell.add<Reward_Icon>();
+    icon.Target_sprite = &make(w, "Target_sprite", &cell).add<ui::Sprite>();
+    icon.Count_Label = &label(w, "Count_Label", &cell);
+    return icon;
+}
+
+// The panel moves itself in and shakes; its cells are revealed one by one after the shake.
+Box_Open_Panel& box_open_panel(engine::World& w, engine::GameObject& root, UI_Master& h) {
+    auto& o = make(w, "Box_Open_Panel", &root, false);
+    Box_Open_Panel& b = o.add<Box_Open_Panel>();
+    b.ThisTransform = &o.transform();
+    b.box_Sprite = &make(w, "box_Sprite", &o).add<ui::Sprite>();
+    b.First_Boxshot = &make(w, "First_Boxshot", &o);
+    b.Reward_Panel = &make(w, "Reward_Panel", &o, false);
+    for (int i = 0; i < Box_Open_Panel::CELLS; ++i)
+        b.reward_Icon[static_cast<std::size_t>(i)] = &reward_cell(w, "reward_Icon_" + std::to_string(i), b.Reward_Panel);
+    b.Quit_BTN = &button(w, "Box_Quit_BTN", &o, [&b] { b.Close(); });
+    scene_parts::bind(*h.Box_BTN, [&h] { h.OPEN_BOX(); });
+    return b;
+}
+}  // namespace
 
 void Game_Scene::make_reward_panels(engine::World& w, engine::GameObject& root) {
     UI_Master& h = *hub;
@@ -32,16 +59,14 @@ void Game_Scene::make_reward_panels(engine::World& w, engine::GameObject& root) 
     t.Time_Slider = &make(w, "Time_Slider", &time).add<ui::Slider>();
     for (int k = 0; k < Time_attack_Panel::TIERS; ++k) {
         const std::string tier = std::to_string(k);
-        auto& cell = make(w, "reward_Icon_" + tier, &time);
-        Reward_Icon& icon = cell.add<Reward_Icon>();
-        icon.Target_sprite = &make(w, "Target_sprite", &cell).add<ui::Sprite>();
-        icon.Count_Label = &label(w, "Count_Label", &cell);
         const auto i = static_cast<std::size_t>(k);
-        t.reward_Icons[i] = &icon;
+        t.reward_Icons[i] = &reward_cell(w, "reward_Icon_" + tier, &time);
         t.Lock_img[i] = &make(w, "Lock_img_" + tier, &time, false);
         t.goaltime_labels[i] = &label(w, "goaltime_label_" + tier, &time);
     }
     button(w, "Retry_BTN", &time, [&t] { t.Retry(); });
     button(w, "Time_attack_Close_BTN", &time, [&h] { h.Close_Popup(); });
     h.time_attack_Panel = &t;
+
+    h.box_Open_Panel = &box_open_panel(w, root, h);
 }

@@ -106,6 +106,12 @@ public:
     static constexpr int SPEED_NOT_OWNED = 0, SPEED_TIER_ONE = 1;
     static constexpr int TRIAL_UNUSED = 0, TRIAL_USED = 1;
 
+    // The comic page the box button hides: the hint pointing at it.
+    static constexpr int BOX_CARTOON = 1;
+    // The paid quest change's uranium price; while the quests still follow their fixed order, a
+    // paid change counts as a finished quest.
+    static constexpr int QUEST_CHANGE_PRICE = 20;
+    static constexpr const char* QUEST_CHANGE_REFUSED = "Warning_Not_Enough_Uranium";
     // The first-play test: a level below this, and no drop port used yet.
     static constexpr int FIRST_PLAY_LEVEL = 12;
     static constexpr int FIRST_PLAY_DROPPORTS = 0;
@@ -292,6 +298,11 @@ public:
     void Skill_Use_EF_Setting(int skill_id);
     // Shows the box button with the count of every box held and the picture of the last kind.
     void Box_Checking();
+    // Bound to the box button: opens a box of the last kind held.
+    void OPEN_BOX();
+    // The quest-change popup's buttons: the chosen slot draws another quest, free or for uranium.
+    void Change_Try_by_Ads();
+    void Change_Try_by_Uranum();
     // The medal offer, opened when a medal payment cannot be made.
     void Open_Uranium_Popup();
     // The P-stone shop hint, opened when a P-stone payment cannot be made.

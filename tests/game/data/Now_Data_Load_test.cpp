@@ -241,8 +241,8 @@ TEST_F(LoadTest, EverySavedFieldComesBackFromItsKey) {
     EXPECT_NE(d.PASWORD_KI_A, 4321) << "the loaded gold carries a fresh mask";
     EXPECT_EQ(Security::GetString(SaveKeys::ALL_MINERAL, ""), mined) << "loaded gold is no gain";
     EXPECT_TRUE(cannon->Mineral_CART_ING);
-    // Both slots are set up with their saved quests, keeping the loaded run counters.
-    EXPECT_TRUE(ui->sub_quest_ui[0]->game_object().active_self());
+    // Both slots are set up with their saved quests (which this table-less world cannot show).
+    EXPECT_EQ(ui->sub_quest_ui[0]->Sub_Quest_ID, d.NOW_Subquest_A_ID);
     EXPECT_EQ(ui->sub_quest_ui[1]->Sub_Quest_ID, d.NOW_Subquest_B_ID);
     // The bought speed comes back as it was bought, not stepped on to the next setting.
     EXPECT_EQ(ui->Speed_Label->text, "x3");

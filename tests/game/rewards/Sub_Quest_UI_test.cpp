@@ -2,63 +2,201 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <string>
+
+#include "game/battle/Fight_Master.h"
+#include "game/data/Arch_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/rewards/Box_Open_Panel.h"
 #include "game/shell/UI_Master.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
+#include "ui/Localization.h"
 #include "ui/Slider.h"
 
 namespace {
+using Q = Sub_Quest_UI;
+
 class QuestTest : public test_support::SceneFixture {
-protected:
-    QuestTest() {
-        slot().Sub_Quest_Goal_Type = Quest_Goal_Type::NOW_KILL;
-        slot().goal_value = 50;
-    }
-    Sub_Quest_UI& slot(int i = 0) { return *scene->hub->sub_quest_ui[i]; }
+public:
+    QuestTest() : SceneFixture(small_with_tables()) {}
+    Sub_Quest_UI& slot(int i = 0) { return *scene->hub->sub_quest_ui[static_cast<std::size_t>(i)]; }
     Now_Data& data() { return *scene->save_state; }
+    UI_Master& hub() { return *scene->hub; }
+    const Arch_Data& row(int id) { return Arch_DB::me->SUB_arch_DB[static_cast<std::size_t>(id)]; }
+    engine::BigInteger medals() { return data().MEDAL - data().PASWORD_KI_C; }
+    engine::BigInteger stones() { return data().P_STONE - data().PASWORD_KI_D; }
+    // The first quest of the table whose reward is of that kind.
+    int quest_paying(std::string_view reward) {
+        for (std::size_t i = 0; i < Arch_DB::me->SUB_arch_DB.size(); ++i)
+            if (Arch_DB::me->SUB_arch_DB[i].REWARD_TYPE == reward) return static_cast<int>(i);
+        return Q::NO_QUEST;
+    }
+    engine::BigInteger& counter(Quest_Goal_Type goal) {
+        using G = Quest_Goal_Type;
+        Now_Data& d = data();
+        switch (goal) {
+            case G::NOW_TAP: return d.NOW_TAP;
+            case G::NOW_KILL: return d.NOW_KILL;
+            case G::NOW_BOSSKILL: return d.NOW_BOSSKILL;
+            case G::NOW_PLAYTIME: return d.NOW_PLAYTIME;
+            case G::NOW_SKILL_USE: return d.NOW_SKILL_USE;
+            case G::NOW_FARIY: return d.NOW_FARIY;
+            default: return d.NOW_DROPPORT;
+        }
+    }
+    void give(int id) {
+        data().NOW_Subquest_A_ID = id;
+        slot().Setting(true);
+    }
 };
 }  // namespace
 
-TEST_F(QuestTest, ANewQuestStartsItsCounterFromZeroAndSavesIt) {
-    data().NOW_Subquest_A_ID = 4;
+TEST_F(QuestTest, ASlotTakesItsGoalAndTargetFromItsRowAndStartsANewQuestFromZero) {
+    const int id = 4;  // defeat 300 monsters
+    ASSERT_EQ(row(id).GOAL_TYPE, Quest_Goal_Type::NOW_KILL);
     data().NOW_KILL = 80;
-    slot().Setting(true);
-    EXPECT_EQ(slot().Sub_Quest_ID, 4);
+    give(id);
+    EXPECT_EQ(slot().Sub_Quest_Goal_Type, Quest_Goal_Type::NOW_KILL);
+    EXPECT_EQ(slot().goal_value, engine::BigInteger::parse_or(row(id).TARGET_VALUE, -1));
     EXPECT_EQ(data().NOW_KILL, 0);
     EXPECT_EQ(Security::GetString(SaveKeys::NOW_KILL, "none"), "0");
-    EXPECT_EQ(Security::GetInt(SaveKeys::NOW_Subquest_A_ID, -9), 4);
+    EXPECT_EQ(Security::GetInt(SaveKeys::NOW_Subquest_A_ID, -9), id);
     EXPECT_TRUE(slot().game_object().active_self());
-    EXPECT_EQ(slot().Goal_label->text, "0 / 50");
+    EXPECT_EQ(slot().Goal_label->text, "0 / " + row(id).TARGET_VALUE);
+    EXPECT_EQ(slot().Goal_Name_label->text, ui::Localization::get(Q::NAME_KEY + std::to_string(id)));
     EXPECT_FALSE(slot().Clear_BTN->active_self());
 
-    // A quest set up again at start-up carries on from its counter.
-    data().NOW_KILL = 20;
+    // Set up again at start-up, it carries on from its counter; another goal's counter changes nothing.
+    data().NOW_KILL = 150;
     slot().Setting(false);
-    EXPECT_EQ(slot().now_value, 20);
-    EXPECT_FLOAT_EQ(slot().Slider->value(), 0.4f);
-}
-
-TEST_F(QuestTest, ProgressFollowsOnlyItsOwnGoalAndStopsAtTheTarget) {
-    slot().Setting(false);
-    data().NOW_KILL = 70;
-    data().NOW_TAP = 999;
+    EXPECT_FLOAT_EQ(slot().Slider->value(), 0.5f);
+    data().NOW_KILL = 999;
     slot().Txt_Update(Quest_Goal_Type::NOW_TAP);
-    EXPECT_FALSE(slot().Clear_BTN->active_self()) << "another goal's counter changes nothing";
-
+    EXPECT_FALSE(slot().Clear_BTN->active_self());
     slot().Txt_Update(Quest_Goal_Type::NOW_KILL);
     EXPECT_TRUE(slot().Clear_BTN->active_self());
     EXPECT_FALSE(slot().Change_BTN->active_self());
-    EXPECT_EQ(slot().now_value, 50) << "shown as the target";
-    EXPECT_EQ(slot().Goal_label->text, "50 / 50");
-    EXPECT_FLOAT_EQ(slot().Slider->value(), 1.0f);
+    EXPECT_EQ(slot().now_value, slot().goal_value) << "shown as the target";
 }
 
-TEST_F(QuestTest, ASlotWithoutAQuestHides) {
-    data().NOW_Subquest_B_ID = Sub_Quest_UI::NO_QUEST;
-    slot(1).game_object().set_active(true);
-    slot(1).Setting(true);
-    EXPECT_FALSE(slot(1).game_object().active_self());
+TEST_F(QuestTest, ASlotWithoutAQuestOfTheTableHides) {
+    for (int id : {Q::NO_QUEST, static_cast<int>(Arch_DB::me->SUB_arch_DB.size())}) {
+        slot(1).game_object().set_active(true);
+        data().NOW_Subquest_B_ID = id;
+        slot(1).Setting(true);
+        EXPECT_FALSE(slot(1).game_object().active_self()) << id;
+    }
+}
+
+TEST_F(QuestTest, TheFirstQuestsFollowTheFixedOrderThenDrawsAvoidBothSlotsGoals) {
+    slot().SET_FIRST_QUEST();
+    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIRST_QUEST);
+    for (int done = Q::FIXED_START; done < Q::FIXED_BOUND; ++done) {
+        data().CLEAR_QUEST = done;
+        slot(0).Quest_ID_CHOICE();
+        slot(1).Quest_ID_CHOICE();
+        EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[done]);
+        EXPECT_EQ(data().NOW_Subquest_B_ID, Q::FIXED_B[done]);
+    }
+    data().CLEAR_QUEST = Q::FIXED_BOUND;
+    std::set<Quest_Goal_Type> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        const int s = draw % 2;
+        const Quest_Goal_Type before = row(s == 0 ? data().NOW_Subquest_A_ID : data().NOW_Subquest_B_ID).GOAL_TYPE;
+        slot(s).Quest_ID_CHOICE();
+        const Quest_Goal_Type mine = row(s == 0 ? data().NOW_Subquest_A_ID : data().NOW_Subquest_B_ID).GOAL_TYPE;
+        const Quest_Goal_Type other = row(s == 0 ? data().NOW_Subquest_B_ID : data().NOW_Subquest_A_ID).GOAL_TYPE;
+        ASSERT_NE(mine, before) << draw;
+        ASSERT_NE(mine, other) << draw;
+        seen.insert(mine);
+    }
+    EXPECT_EQ(seen.size(), 7u) << "every goal comes up";
+}
+
+TEST_F(QuestTest, AReachedQuestPaysItsRewardOnceAndTheNextQuestStartsFromZero) {
+    data().Hellsteon_Bonus = 50;  // P-stones one and a half times
+    struct Case {
+        std::string_view reward;
+        std::function<engine::BigInteger(QuestTest&)> balance;
+        int factor_percent;
+    } cases[] = {
+        {Arch_DB::REWARD_P_STONE, [](QuestTest& t) { return t.stones(); }, 150},
+        {Arch_DB::REWARD_MEDAL, [](QuestTest& t) { return t.medals(); }, 100},
+        {Arch_DB::REWARD_STAR, [](QuestTest& t) { return t.data().Arch_Star; }, 100},
+    };
+    data().CLEAR_QUEST = Q::FIXED_BOUND;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reward));
+        const int id = quest_paying(c.reward);
+        give(id);
+        const engine::BigInteger before = c.balance(*this);
+        slot().Get_Reward();
+        EXPECT_EQ(c.balance(*this), before) << "not reached: nothing";
+
+        const int done = data().CLEAR_QUEST;
+        const Quest_Goal_Type goal = slot().Sub_Quest_Goal_Type;
+        counter(goal) = slot().goal_value;
+        slot().Txt_Update(goal);
+        ASSERT_TRUE(slot().Clear_BTN->active_self());
+        slot().Get_Reward();
+        const auto paid = engine::BigInteger::parse_or(row(id).REWARD_VALUE, 0) * c.factor_percent / 100;
+        EXPECT_EQ(c.balance(*this), before + paid);
+        EXPECT_EQ(data().CLEAR_QUEST, done + 1);
+        EXPECT_EQ(Security::GetInt(SaveKeys::CLEAR_QUEST, -1), done + 1);
+        EXPECT_NE(row(data().NOW_Subquest_A_ID).GOAL_TYPE, goal) << "the next quest has another goal";
+        EXPECT_EQ(slot().now_value, 0);
+
+        slot().Get_Reward();
+        EXPECT_EQ(c.balance(*this), before + paid) << "a second press pays nothing";
+        EXPECT_EQ(data().CLEAR_QUEST, done + 1);
+    }
+}
+
+TEST_F(QuestTest, ABoxRewardOpensTheBoxWhoseKindIsTheRewardValue) {
+    const int id = quest_paying(Arch_DB::REWARD_BOX);
+    give(id);
+    const int kind = engine::BigInteger::parse_or(row(id).REWARD_VALUE, 0).to_int32();
+    data().NOW_TAP = slot().goal_value;  // the first box quest is a tap quest
+    ASSERT_EQ(slot().Sub_Quest_Goal_Type, Quest_Goal_Type::NOW_TAP);
+    const int held = data().BOX_Count[static_cast<std::size_t>(kind)];
+    slot().Get_Reward();
+    EXPECT_TRUE(hub().box_Open_Panel->game_object().active_self());
+    EXPECT_EQ(hub().box_Open_Panel->Target_Box_ID, kind);
+    EXPECT_EQ(data().BOX_Count[static_cast<std::size_t>(kind)], held) << "added and opened at once";
+}
+
+TEST_F(QuestTest, TheChangePopupChangesItsSlotsQuestFreeOrForUranium) {
+    scene->director->GS = GS_RUNNING;  // the stack takes popups while the battle runs
+    data().CLEAR_QUEST = 1;
+    give(Q::FIRST_QUEST);
+    slot().Change_Popup_Open();
+    EXPECT_EQ(hub().Change_taret_Subquest_Slot, 0);
+    EXPECT_TRUE(hub().Quest_Change_Popup->active_self());
+
+    // Without the price: a warning and the same quest.
+    hub().Change_Try_by_Uranum();
+    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIRST_QUEST);
+    EXPECT_EQ(hub().Warining_MSG->text, ui::Localization::get(UI_Master::QUEST_CHANGE_REFUSED));
+    EXPECT_EQ(data().CLEAR_QUEST, 1);
+
+    // Paid: while the quests follow their order, the change counts and is stored.
+    data().MEDAL_Change(UI_Master::QUEST_CHANGE_PRICE + 5);
+    hub().Change_Try_by_Uranum();
+    EXPECT_EQ(medals(), 5);
+    EXPECT_EQ(data().CLEAR_QUEST, 2);
+    EXPECT_EQ(Security::GetInt(SaveKeys::CLEAR_QUEST, -1), 2);
+    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[2]);
+    EXPECT_FALSE(hub().Quest_Change_Popup->active_self());
+
+    // Free: the next quest of the order stays the same, nothing is counted.
+    slot().Change_Popup_Open();
+    hub().Change_Try_by_Ads();
+    EXPECT_EQ(data().CLEAR_QUEST, 2);
+    EXPECT_EQ(medals(), 5);
+    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[2]);
 }

@@ -20,6 +20,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
+#include "game/upgrades/NEW_Misile.h"
 #include "ui/Sprite.h"
 
 namespace {
@@ -46,7 +47,7 @@ void Box_Open_Panel::Setting(int ID, bool Direct) {
     Now_Data* data = Now_Data::me;
     UI_Master* hub = UI_Master::me;
     Get_IDs.clear();
-    New_IDs.clear();
+    if (std::vector<int>* cards = card_queue()) cards->clear();
     FIN = false;
     if (!data) return;
     if (Direct) {
@@ -150,11 +151,12 @@ void Box_Open_Panel::REWARD_GETTING(int /*ID*/, bool /*Direct*/) {
 
     // Missiles the box gave a first part become owned; a missile rolled twice is owned by its first
     // visit and queues one card.
-    New_IDs.clear();
+    std::vector<int>* cards = card_queue();
+    if (cards) cards->clear();
     for (int id : Get_IDs) {
         const auto i = static_cast<std::size_t>(id);
         if (!in(data.Misile_TIER, id) || data.Misile_TIER[i] >= Now_Data::FIRST_OWNED_TIER) continue;
-        New_IDs.push_back(id);
+        if (cards) cards->push_back(id);
         data.Misile_TIER[i] = Now_Data::FIRST_OWNED_TIER;
         store_int(SaveKeys::Misile_TIER, i, data.Misile_TIER[i]);
         data.Check_Possible(Quest_Goal_Type::ALL_MISSILE_COUNT);
@@ -239,7 +241,6 @@ void Box_Open_Panel::Setting_DIABLO_REWARD(int Diablo_LV) {
     Time_attack_Panel::Store_Record(Diablo_LV, std::min(BEFORE_DIABLOR_RECORD, NOW_DIABLOR_RECORD));
 
     Get_IDs.clear();
-    New_IDs.clear();
     SKIP = true;
     Possible_REWARD.fill(false);
     for (int k = 0; k < TIERS; ++k) {
@@ -290,6 +291,17 @@ void Box_Open_Panel::Close() {
     if (on_stack() && UI_Master::me) UI_Master::me->Close_Popup();
     // Opened while the battle was not running, the panel never got on the stack.
     if (game_object().active_self()) game_object().set_active(false);
+}
+
+std::vector<int>* Box_Open_Panel::card_queue() {
+    UI_Master* hub = UI_Master::me;
+    return hub && hub->new_misile ? &hub->new_misile->GET_Misile_IDs : nullptr;
+}
+
+void Box_Open_Panel::update() {
+    NEW_Misile* card = UI_Master::me ? UI_Master::me->new_misile : nullptr;
+    if (!FIN || !card || card->game_object().active_self()) return;
+    if (card->GET_Misile_IDs.size() > CARDS_WAITING) card->Setting(CARD_NEW);
 }
 
 void Box_Open_Panel::on_disable() {

@@ -51,6 +51,9 @@ public:
     static constexpr int DIABLO_PORTRAIT = 26;
     static constexpr const char* DIABLO_REWARD_MSG = "Time attack boxes!";
     static constexpr int TIERS = 5;
+    // The card is handed the next missile while more than this many wait, marked as new.
+    static constexpr std::size_t CARDS_WAITING = 0;
+    static constexpr bool CARD_NEW = true;
 
     ui::Sprite* box_Sprite = nullptr;
     engine::Transform* ThisTransform = nullptr;
@@ -64,8 +67,6 @@ public:
     bool FIN = false;
     int Get_ID = 0, Get_Value = 0;
     std::vector<int> Get_IDs;
-    // The missiles this opening made owned, in grant order, for their new-missile cards.
-    std::vector<int> New_IDs;
     float BEFORE_DIABLOR_RECORD = 0;
     float NOW_DIABLOR_RECORD = 0;
     std::array<bool, TIERS> Possible_REWARD{};
@@ -86,10 +87,15 @@ public:
     // Bound to the close button: off the popup stack, or hidden when it never got on it.
     void Close();
 
+    // After the reveal, the new-missile card shows each missile this box made owned, one card
+    // after the other.
+    void update() override;
     void on_disable() override;
 
 private:
     void open_dark_box();
+    // The new-missile card's queue, when the scene has the card.
+    static std::vector<int>* card_queue();
     void move_in();
     bool on_stack() const;
 };

@@ -19,6 +19,7 @@
 #include "game/rewards/Reward_Icon.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/NEW_Misile.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -56,6 +57,7 @@ TEST_F(BoxTest, EveryKindPaysWhatItsRowSays) {
         const std::vector<int> tiers_before = data().Misile_TIER;
         const engine::BigInteger stones_before = stones();
         panel().Setting(kind, true);
+        const std::vector<int> cards = scene->hub->new_misile->GET_Misile_IDs;
         EXPECT_EQ(data().BOX_Count[static_cast<std::size_t>(kind)], 1);
         EXPECT_EQ(Security::GetInt(SaveKeys::indexed(SaveKeys::BOX_Count, static_cast<std::size_t>(kind)), -1), 1);
 
@@ -83,14 +85,42 @@ TEST_F(BoxTest, EveryKindPaysWhatItsRowSays) {
             })) << id;
             EXPECT_GE(data().Misile_TIER[id], Now_Data::FIRST_OWNED_TIER);
             const bool was_new = tiers_before[id] < Now_Data::FIRST_OWNED_TIER;
-            EXPECT_EQ(std::count(panel().New_IDs.begin(), panel().New_IDs.end(), static_cast<int>(id)), was_new ? 1 : 0);
+            EXPECT_EQ(std::count(cards.begin(), cards.end(), static_cast<int>(id)), was_new ? 1 : 0);
         }
         EXPECT_EQ(gained, granted);
         EXPECT_EQ(panel().Get_IDs.size(), static_cast<std::size_t>(std::count_if(
                                               lines.begin(), lines.end(), [](const auto& l) { return l[2] > 0; })));
         play_out();
+        while (scene->hub->new_misile->game_object().active_self()) {
+            scene->hub->new_misile->game_object().set_active(false);
+            run(0.05);
+        }
         panel().Close();
     }
+}
+
+TEST_F(BoxTest, TheNewMissilesCardsFollowOneAnotherAfterTheReveal) {
+    std::fill(data().Misile_TIER.begin(), data().Misile_TIER.end(), LOCKED_TIER);
+    hold(1, 1);  // lines A and B: two missiles, never the same one
+    panel().Setting(1, true);
+    NEW_Misile& card = *scene->hub->new_misile;
+    const std::vector<int> queued = card.GET_Misile_IDs;
+    ASSERT_EQ(queued.size(), 2u);
+    run(B::MOVE_TIME + B::SHAKE_TIME + 0.1);
+    EXPECT_FALSE(card.game_object().active_self()) << "not during the reveal";
+    play_out();
+    ASSERT_TRUE(card.game_object().active_self());
+    EXPECT_EQ(card.Misile_ID, queued[0]);
+    run(0.5);
+    EXPECT_EQ(card.Misile_ID, queued[0]) << "the next waits for this one to close";
+    scene->hub->Close_Popup();
+    run(0.05);
+    ASSERT_TRUE(card.game_object().active_self());
+    EXPECT_EQ(card.Misile_ID, queued[1]);
+    scene->hub->Close_Popup();
+    run(0.05);
+    EXPECT_FALSE(card.game_object().active_self());
+    EXPECT_TRUE(panel().game_object().active_self()) << "the box panel is left to close";
 }
 
 TEST_F(BoxTest, TheBoxButtonOpensTheLastKindHeldAndTheRevealEndsWithTheCloseButton) {

@@ -1,45 +1,68 @@
 // The game program, headless. "play" goes through the loading screen into the game scene on the
 // player's save (or the one in --save-dir), plays it at the chosen game speed for the chosen
 // simulated time with an automatic tapper, prints a line per simulated minute and a summary, and
-// saves as it goes; Ctrl-C stops it cleanly. A later run continues from the save. "curve" prints
-// the monster hit-point curve of the shipped tables as CSV, for tuning; it reads no save.
+// saves as it goes; Ctrl-C (or a stop or hang-up signal) stops it cleanly. A later run continues
+// from the save. "curve" prints the monster hit-point curve of the shipped tables as CSV, for
+// tuning; it reads no save.
+// Exit codes: 0 played and saved, 1 could not start, 2 a refused command line, 3 played but the
+// save could not be written.
 #include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
-#include "game/data/TableError.h"
 #include "game/scene/Headless_Play.h"
 #include "game/scene/Save_Store.h"
 #include "game/shell/Graph_Test.h"
 #include "game/store/AppFaceMgr.h"
 
 namespace {
+constexpr int EXIT_CANNOT_START = 1, EXIT_USAGE = 2, EXIT_NOT_SAVED = 3;
+
 std::atomic<bool> g_stop{false};
 
-extern "C" void on_interrupt(int) { g_stop.store(true); }
+extern "C" void on_stop_signal(int) { g_stop.store(true); }
 
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [play] [--save-dir DIR] [--seconds N | --minutes N] [--speed X] [--taps N]\n"
                  "       %s curve\n"
                  "  --seconds, --minutes  simulated time to play (default 10 minutes)\n"
-                 "  --speed               game speed: game time per simulated second (default 1)\n"
-                 "  --taps                automatic taps per simulated second (default 8; 0 for none)\n",
-                 program, program);
-    return 2;
+                 "  --speed               game speed: game time per simulated second (default 1, at most %g)\n"
+                 "  --taps                automatic taps per simulated second (default 8; 0 for none; at most %g)\n",
+                 program, program, Headless_Play::MAX_GAME_SPEED, Headless_Play::MAX_TAPS_PER_SECOND);
+    return EXIT_USAGE;
 }
 
-// A number argument that is all number and not negative.
-bool number(const char* text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end != text && *end == '\0' && out >= 0;
+int refuse(const char* program, const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", program, why.c_str());
+    return usage(program);
+}
+
+// A plain decimal number, wholly: no blanks, sign, hex digits, infinity or not-a-number.
+std::optional<double> number(std::string_view text) {
+    double out = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(out) || out < 0)
+        return std::nullopt;
+    return out;
+}
+
+void on_signals(int signal_number, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
 }
 }  // namespace
 
@@ -53,50 +76,65 @@ int main(int argc, char** argv) {
             std::fputs(Graph_Test::Shipped_CSV(world).c_str(), stdout);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "cannot read the tables: %s\n", e.what());
-            return 1;
+            return EXIT_CANNOT_START;
         }
         return 0;
     }
     if (i < argc && std::string_view(argv[i]) == "play") ++i;
     for (; i < argc; ++i) {
         const std::string_view a = argv[i];
-        double value = 0;
-        if (a == "--save-dir" && i + 1 < argc) {
-            save_dir = argv[++i];
-        } else if ((a == "--seconds" || a == "--minutes") && i + 1 < argc && number(argv[i + 1], value)) {
-            options.seconds = a == "--minutes" ? value * 60 : value;
-            ++i;
-        } else if (a == "--speed" && i + 1 < argc && number(argv[i + 1], value) && value > 0) {
-            options.game_speed = static_cast<float>(value);
-            ++i;
-        } else if (a == "--taps" && i + 1 < argc && number(argv[i + 1], value)) {
-            options.taps_per_second = value;
-            ++i;
+        const bool takes_value = a == "--save-dir" || a == "--seconds" || a == "--minutes" || a == "--speed" || a == "--taps";
+        if (!takes_value) return usage(argv[0]);
+        if (i + 1 >= argc) return refuse(argv[0], std::string(a) + " needs a value");
+        const std::string_view text = argv[++i];
+        if (a == "--save-dir") {
+            // An empty folder would quietly fall back to the player's own save.
+            if (text.empty()) return refuse(argv[0], "--save-dir needs a folder");
+            save_dir = text;
+            continue;
+        }
+        const std::optional<double> value = number(text);
+        if (!value) return refuse(argv[0], std::string(a) + " needs a plain number not below 0, not \"" + std::string(text) + "\"");
+        if (a == "--seconds" || a == "--minutes") {
+            options.seconds = a == "--minutes" ? *value * 60 : *value;
+        } else if (a == "--speed") {
+            if (*value <= 0 || *value > Headless_Play::MAX_GAME_SPEED)
+                return refuse(argv[0], "--speed must be above 0 and at most " + std::to_string(static_cast<int>(Headless_Play::MAX_GAME_SPEED)));
+            options.game_speed = static_cast<float>(*value);
         } else {
-            return usage(argv[0]);
+            if (*value > Headless_Play::MAX_TAPS_PER_SECOND)
+                return refuse(argv[0], "--taps must be at most " + std::to_string(static_cast<int>(Headless_Play::MAX_TAPS_PER_SECOND)));
+            options.taps_per_second = *value;
         }
     }
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
+    engine::Log::set_echo_from(engine::LogLevel::Warning);
+    on_signals(SIGINT, on_stop_signal);
+    on_signals(SIGTERM, on_stop_signal);
+    on_signals(SIGHUP, on_stop_signal);
+    // A reader that goes away (a closed pipe) must not kill the game before it saves: writing
+    // fails instead, and the run stops as if asked to.
+    on_signals(SIGPIPE, SIG_IGN);
     try {
         engine::World world;
         Save_Store save(world, Save_Store::resolve_dir(save_dir));
-        std::printf("playing on %s\n", save.path().string().c_str());
+        const auto say = [](const std::string& line) {
+            if (std::printf("%s\n", line.c_str()) < 0 || std::fflush(stdout) != 0) g_stop.store(true);
+        };
+        say("playing on " + save.path().string());
         AppFaceMgr::Initialize();
         Headless_Play play(world, options);
-        play.run(g_stop, [](const std::string& line) {
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-        });
+        play.run(g_stop, say);
+        if (!world.save_now()) {
+            std::fprintf(stderr, "the game could not be saved, the last %zu changes are lost: %s\n",
+                         save.store().pending(), world.save_error().c_str());
+            return EXIT_NOT_SAVED;
+        }
     } catch (const engine::PreferenceStoreError& e) {
         std::fprintf(stderr, "cannot open the save: %s\n", e.what());
-        return 1;
-    } catch (const game::TableError& e) {
-        std::fprintf(stderr, "cannot start: %s\n", e.what());
-        return 1;
+        return EXIT_CANNOT_START;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cannot start: %s\n", e.what());
-        return 1;
+        return EXIT_CANNOT_START;
     }
     return 0;
 }

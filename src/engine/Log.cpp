@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 struct LogState {
     std::vector<std::string> lines;
-    bool echo = false;
+    // Errors are never only in memory: nobody reads it in a run of the program.
+    LogLevel echo_from = LogLevel::Error;
 };
 LogState& state() {
     static LogState s;
@@ -20,7 +21,7 @@ void Log::write(LogLevel level, std::string_view line) {
     auto& s = state();
     const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     std::string text = std::string(prefix) + std::string(line);
-    if (s.echo) std::fprintf(stderr, "%s\n", text.c_str());
+    if (level >= s.echo_from) std::fprintf(stderr, "%s\n", text.c_str());
     if (s.lines.size() >= kMaxKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
     s.lines.push_back(std::move(text));
 }
@@ -34,6 +35,6 @@ bool Log::contains(std::string_view text) {
 }
 
 void Log::clear() { state().lines.clear(); }
-void Log::set_echo(bool on) { state().echo = on; }
+void Log::set_echo_from(LogLevel level) { state().echo_from = level; }
 
 }  // namespace engine

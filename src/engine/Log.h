@@ -1,6 +1,7 @@
 #pragma once
-// The diagnostic log: every line is kept in memory (tests read it back) and, when echo is on,
-// written to standard error. One log per process; game code never prints directly.
+// The diagnostic log: every line is kept in memory (tests read it back), and those of the echo
+// level and above (errors unless asked otherwise) are written to standard error as well. One log
+// per process; game code never prints directly.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     // True when some kept line contains the text.
     static bool contains(std::string_view text);
     static void clear();
-    static void set_echo(bool on);
+    static void set_echo_from(LogLevel level);
 };
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #include "engine/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -27,9 +32,32 @@ struct DbCloser {
         if (armed) sqlite3_close(db);
     }
 };
+
+struct FdCloser {
+    int fd;
+    bool armed = true;
+    ~FdCloser() {
+        if (armed && fd >= 0) ::close(fd);
+    }
+};
+
+// SQLite's own exclusive lock is only taken at the first read, so two programs starting together
+// can both get past the open and then both be refused. One lock on the whole file, taken before
+// SQLite sees it, lets exactly one of them in.
+int lock_file(const std::filesystem::path& path, const std::string& where) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw PreferenceStoreError("cannot open " + where + ": " + std::strerror(errno));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) throw PreferenceStoreError(where + " is in use by another program");
+        throw PreferenceStoreError("cannot lock " + where + ": " + std::strerror(err));
+    }
+    return fd;
+}
 }  // namespace
 
-PreferenceStore::PreferenceStore(sqlite3* db) : m_db(db) {}
+PreferenceStore::PreferenceStore(sqlite3* db, int lock_fd) : m_db(db), m_lock_fd(lock_fd) {}
 
 PreferenceStore::~PreferenceStore() {
     // Quitting commits what the last frame wrote; a failing disk at this point can only be logged
@@ -41,20 +69,26 @@ PreferenceStore::~PreferenceStore() {
     sqlite3_finalize(m_upsert);
     sqlite3_finalize(m_delete);
     sqlite3_close(m_db);
+    // Only after SQLite let go: closing any descriptor of the file drops the process's locks on it.
+    if (m_lock_fd >= 0) ::close(m_lock_fd);
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::string where = "preference store " + path.string();
+    FdCloser lock{lock_file(path, where)};
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbCloser guard{db};
-    const std::string where = "preference store " + path.string();
     if (rc != SQLITE_OK) fail(db, "cannot open " + where);
     sqlite3_busy_timeout(db, 200);
     // One game owns its save: a second process gets a clear "locked" error instead of interleaving.
     exec(db, "PRAGMA locking_mode=EXCLUSIVE", "cannot open " + where);
     exec(db, "PRAGMA journal_mode=WAL", "cannot open " + where + " (damaged, not a store, or in use)");
+    // Under WAL a commit is then durable against a crash of the program at once and against a power
+    // loss at the next checkpoint; the file stays consistent either way, and a commit costs no sync.
+    exec(db, "PRAGMA synchronous=NORMAL", "cannot open " + where);
     exec(db, "CREATE TABLE IF NOT EXISTS prefs (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
          "cannot open " + where);
     sqlite3_stmt* check = nullptr;
@@ -65,7 +99,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::filesyste
     sqlite3_finalize(check);
     if (!ok) throw PreferenceStoreError(where + " is damaged");
     guard.armed = false;
-    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db));
+    lock.armed = false;
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, lock.fd));
     store->prepare();
     store->load_all();
     return store;
@@ -78,7 +113,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_memory() {
         throw PreferenceStoreError("cannot open an in-memory preference store");
     }
     exec(db, "CREATE TABLE prefs (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", "in-memory store");
-    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db));
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, -1));
     store->prepare();
     return store;
 }
@@ -117,6 +152,8 @@ void PreferenceStore::load_all() {
 
 void PreferenceStore::set(std::string_view name, std::string_view value) {
     std::string key(name);
+    // The held value already is what is committed or pending for the name.
+    if (auto it = m_values.find(key); it != m_values.end() && it->second == value) return;
     m_values[key] = std::string(value);
     m_pending[std::move(key)] = std::string(value);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Persistent preferences: text values under text names, kept in one SQLite table.
-// A write is visible to the next read at once; the world commits all writes of a frame in one
-// transaction at the frame's end (and on quit), so a crash loses at most the last frame, never half.
+// A write is visible to the next read at once; the world commits the writes of whole frames in one
+// transaction at a frame's end, a few times a second and whenever the game must not lose them
+// (pause, scene change, quit), so a crash loses at most the last commit period, never half a frame.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,8 +24,8 @@ public:
 class PreferenceStore {
 public:
     // Opens or creates the file (WAL mode, held exclusively by this process). A damaged file, a file
-    // that is not a store, or one held by another process throws PreferenceStoreError; the file is
-    // never replaced.
+    // that is not a store, or one held by another store or process throws PreferenceStoreError; the
+    // file is never replaced. Of several opening one file at the same time exactly one gets it.
     static std::unique_ptr<PreferenceStore> open_file(const std::filesystem::path& path);
     // A store that lives only in memory, for tests and throwaway runs.
     static std::unique_ptr<PreferenceStore> open_memory();
@@ -35,6 +36,7 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    // A value equal to the one held is no change: nothing is written for it.
     void set(std::string_view name, std::string_view value);
     std::optional<std::string> get(std::string_view name) const;
     bool has(std::string_view name) const { return get(name).has_value(); }
@@ -50,11 +52,13 @@ public:
     std::size_t size() const { return m_values.size(); }
 
 private:
-    explicit PreferenceStore(sqlite3* db);
+    PreferenceStore(sqlite3* db, int lock_fd);
     void load_all();
     void prepare();
 
     sqlite3* m_db = nullptr;
+    // Holds the file against other stores and programs; -1 for a store in memory.
+    int m_lock_fd = -1;
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;
     // Every committed-or-pending value, so reads never touch the disk.

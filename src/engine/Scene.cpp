@@ -40,6 +40,8 @@ void Scene::load() {
     m_world.set_building_scene(nullptr);
     m_world.wake_all();
     m_loaded = true;
+    // What the old scene left and the new one's start wrote is saved before play goes on.
+    m_world.save_now();
 }
 
 void Scene::destroy() {
@@ -50,6 +52,7 @@ void Scene::destroy() {
     else
         m_world.destroy_all();
     m_loaded = false;
+    m_world.save_now();
 }
 
 void Scene::load_as(LoadMode mode) {

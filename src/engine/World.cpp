@@ -201,14 +201,9 @@ void World::frame(double dt) {
     sweep_destroyed();
     m_keys_down = 0;
     m_in_frame = false;
-    // 7. the frame's preference writes land together
-    if (m_prefs) {
-        try {
-            m_prefs->commit();
-        } catch (const PreferenceStoreError& e) {
-            Log::error(e.what());
-        }
-    }
+    // 7. the writes of the frames since the last commit land together, when due
+    if (m_prefs && (m_commit_forced || m_unscaled_time - m_last_commit + 1e-9 >= kCommitPeriod))
+        commit_preferences();
     // 8. work that had to wait until nothing of this frame runs any more; what waits for the next
     // frame's end moves up behind it
     m_in_after_frame = true;
@@ -220,6 +215,49 @@ void World::frame(double dt) {
     m_in_after_frame = false;
     m_after_frame = std::move(m_after_next_frame);
     m_after_next_frame.clear();
+}
+
+bool World::save_now() {
+    if (m_in_frame) {
+        m_commit_forced = true;
+        return !m_save_failing;
+    }
+    return commit_preferences();
+}
+
+bool World::commit_preferences() {
+    m_commit_forced = false;
+    if (!m_prefs || m_prefs->pending() == 0) return !m_save_failing || !m_prefs;
+    m_last_commit = m_unscaled_time;
+    try {
+        m_prefs->commit();
+    } catch (const PreferenceStoreError& e) {
+        if (!m_save_failing) {
+            m_save_failing = true;
+            m_save_error = e.what();
+            Log::error("saving failed, the changes are kept and tried again: " + m_save_error);
+            if (m_save_listener) m_save_listener(m_save_error);
+        }
+        return false;
+    }
+    if (m_save_failing) {
+        m_save_failing = false;
+        m_save_error.clear();
+        Log::warning("saving works again, nothing was lost");
+        if (m_save_listener) m_save_listener(m_save_error);
+    }
+    return true;
+}
+
+void World::set_save_listener(const void* owner, std::function<void(const std::string&)> listener) {
+    m_save_listener_owner = owner;
+    m_save_listener = std::move(listener);
+}
+
+void World::clear_save_listener(const void* owner) {
+    if (m_save_listener_owner != owner) return;
+    m_save_listener_owner = nullptr;
+    m_save_listener = nullptr;
 }
 
 void World::run_for(double seconds, double frame_dt) {

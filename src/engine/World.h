@@ -77,7 +77,7 @@ public:
     //   4. routines due this frame;
     //   5. tweens, then their completions;
     //   6. end-of-frame routines;
-    //   7. the preference store commits the frame's writes.
+    //   7. the preference store commits the writes so far, when its commit is due.
     void frame(double dt);
     // Frames of frame_dt until `seconds` of real time have passed.
     void run_for(double seconds, double frame_dt = 1.0 / 60.0);
@@ -96,8 +96,11 @@ public:
     int max_catch_up_steps = 8;
     // The frame rate a window front end aims for (-1: the platform's own); headless runs ignore it.
     int target_frame_rate = -1;
-    // The game asks to end the application; the front end stops after the frame.
-    void quit() { m_quit_requested = true; }
+    // The game asks to end the application; the front end stops after the frame, which saves.
+    void quit() {
+        m_quit_requested = true;
+        m_commit_forced = true;
+    }
     bool quit_requested() const { return m_quit_requested; }
 
     // Input, handled in step 2 of the next frame.
@@ -123,9 +126,22 @@ public:
     TweenManager& tweens() { return *m_tweens; }
     Physics2D& physics() { return *m_physics; }
 
-    // The preference store the frame loop commits; the world does not own it.
+    // The preference store the frame loop commits; the world does not own it. Writes land at a
+    // frame's end, whole frames at a time, once kCommitPeriod of unscaled time has passed since
+    // the last commit, so a crash loses at most that much play.
+    static constexpr double kCommitPeriod = 0.25;
     void set_preferences(PreferenceStore* store) { m_prefs = store; }
     PreferenceStore* preferences() const { return m_prefs; }
+    // For what must not wait for the period (pause, scene change, quit, a stop signal): commits at
+    // the end of the current frame, or at once outside a frame. False when a commit made here failed.
+    bool save_now();
+    // A failed commit keeps its writes pending and is tried again at the next due commit. The
+    // failure is logged as an error once, and its end once; the listener (one, the screens')
+    // hears the error when saving starts failing and the empty text when it works again.
+    bool saving_failed() const { return m_save_failing; }
+    const std::string& save_error() const { return m_save_error; }
+    void set_save_listener(const void* owner, std::function<void(const std::string&)> listener);
+    void clear_save_listener(const void* owner);
 
     // What the headless audio was asked to play, most recent last. Only the latest plays are kept
     // (at most kPlayedSoundsKept), so a long session does not grow without end.
@@ -162,6 +178,7 @@ private:
     void sweep_routines();
     void sweep_destroyed();
     void destroy_now(GameObject& obj);
+    bool commit_preferences();
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     // The live behaviours with a step or a frame hook, in creation order.
@@ -179,6 +196,11 @@ private:
     std::unique_ptr<Physics2D> m_physics;
     std::vector<PlayedSound> m_played;
     PreferenceStore* m_prefs = nullptr;
+    double m_last_commit = 0;
+    bool m_commit_forced = false, m_save_failing = false;
+    std::string m_save_error;
+    const void* m_save_listener_owner = nullptr;
+    std::function<void(const std::string&)> m_save_listener;
     Device m_device;
     Pointer m_pointer;
     const Scene* m_building = nullptr;

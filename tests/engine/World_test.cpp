@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Registry.h"
+#include "engine/Scene.h"
 #include "engine/Tween.h"
 
 using namespace engine;
@@ -249,7 +250,7 @@ TEST(Routine, ARoutineThatHidesItsOwnObjectEndsSafely) {
     EXPECT_EQ(after, 1);
 }
 
-TEST(World, AFramesWritesCommitTogetherAtItsEnd) {
+TEST(World, WritesCommitTogetherAtAFramesEndOnceTheCommitPeriodHasPassed) {
     World w;
     auto store = PreferenceStore::open_memory();
     w.set_preferences(store.get());
@@ -264,10 +265,52 @@ TEST(World, AFramesWritesCommitTogetherAtItsEnd) {
         *v = s->get("a");  // visible at once ...
         *p = s->pending();  // ... but not yet on disk
     }(store.get(), &pending_mid, &seen));
-    w.frame(0.02);
+    const double frame = 0.02;
+    w.frame(frame);
     EXPECT_EQ(seen, "1");
     EXPECT_EQ(pending_mid, 2u);
-    EXPECT_EQ(store->pending(), 0u);  // the frame's end committed both
+    // The clock that counts is the player's: a fast game does not commit sooner.
+    w.set_time_scale(10);
+    double t = frame;
+    for (; t + frame < World::kCommitPeriod - 1e-9; t += frame) {
+        w.frame(frame);
+        ASSERT_EQ(store->pending(), 2u) << "committed after " << t + frame << " s";
+    }
+    w.frame(frame);
+    EXPECT_EQ(store->pending(), 0u) << "both land at the first frame's end past the period";
+    store->set("a", "1");
+    EXPECT_EQ(store->pending(), 0u) << "an unchanged value writes nothing";
+}
+
+TEST(World, PauseSceneChangeAndQuitCommitWithoutWaitingForThePeriod) {
+    World w;
+    auto store = PreferenceStore::open_memory();
+    w.set_preferences(store.get());
+    auto& h = w.create("o").add<Host>();
+    w.wake_all();
+    // Asked for inside a frame, the commit still waits for the frame's end.
+    h.start_routine([](PreferenceStore* s, World* world) -> Routine {
+        co_await next_frame();
+        s->set("paused", "1");
+        world->save_now();
+        s->set("later in the frame", "1");
+        EXPECT_EQ(s->pending(), 2u);
+    }(store.get(), &w));
+    w.frame(0.02);
+    EXPECT_EQ(store->pending(), 0u);
+
+    store->set("quit", "1");
+    w.quit();
+    w.frame(0.02);
+    EXPECT_EQ(store->pending(), 0u);
+
+    Scene scene(w, "next", [](World& world) { world.create("thing"); });
+    store->set("left by the old scene", "1");
+    scene.load();
+    EXPECT_EQ(store->pending(), 0u);
+    store->set("left by the scene", "1");
+    scene.destroy();
+    EXPECT_EQ(store->pending(), 0u);
 }
 
 TEST(World, DestroyAllClearsRegistrationsAndRunsDestroyHooks) {

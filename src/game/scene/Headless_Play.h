@@ -17,6 +17,10 @@ class World;
 
 class Headless_Play {
 public:
+    // Bounds of what a run may ask: a faster game runs more frames per simulated second and each
+    // tap is queued, so past these a run would never advance or would fill memory with taps.
+    static constexpr double MAX_GAME_SPEED = 100;
+    static constexpr double MAX_TAPS_PER_SECOND = 1000;
     struct Options {
         double seconds = 600;          // simulated time to play
         float game_speed = 1.0f;       // the chosen speed the battle runs at

@@ -1,6 +1,6 @@
 #pragma once
 // The player's save on disk for one run of the program: the preference file in the save folder,
-// reached by the framework store and committed by the world at every frame's end and on close.
+// reached by the framework store and committed by the world a few times a second and on close.
 // The folder is, first found: the one asked for, the CANNON_IDLE_SAVE_DIR setting, or the user's
 // data folder for the game.
 #include <filesystem>

@@ -28,9 +28,16 @@ SoundManager* sound() { return SoundManager::me; }
 void UI_Master::awake() {
     engine::register_me(me, this);
     world().target_frame_rate = TARGET_FRAME_RATE;
+    // A save that cannot be written must not go unseen while the player plays on.
+    world().set_save_listener(this, [this](const std::string& error) {
+        if (!error.empty()) Warning(ui::Localization::get("Warning_Save_Failed"));
+    });
 }
 
-void UI_Master::on_destroy() { engine::unregister_me(me, this); }
+void UI_Master::on_destroy() {
+    world().clear_save_listener(this);
+    engine::unregister_me(me, this);
+}
 
 void UI_Master::start() {
     engine::set_shown(Start_Screen, true);
@@ -203,6 +210,8 @@ void UI_Master::PAUSE() {
     if (fm->GS == GS_RUNNING) {
         fm->GS = GS_PAUSED;
         fm->Game_Speed = PAUSED_GAME_SPEED;
+        // A paused game may be left for good: what it played is saved now.
+        world().save_now();
     } else if (fm->GS == GS_PAUSED) {
         // Only a paused battle resumes: a stopped one (a result on screen, a restart) stays stopped.
         fm->GS = GS_RUNNING;

@@ -298,7 +298,7 @@ private:
 
 TEST_F(CurrencyTest, AChangeKilledBetweenItsWritesLeavesTheOldAmountAndAFinishedOneTheNew) {
     data->GoldChange(500);
-    w().frame(1.0 / 60);
+    w().frame(engine::World::kCommitPeriod);  // a frame whose end commits
     ASSERT_EQ(stored_real(kGold), 500);
 
     // A gold gain writes the lifetime gold, the mask and the held value: die before each of them

@@ -219,7 +219,8 @@ TEST(PreferenceStore, AKillBetweenCommitsLosesOnlyTheFramesSinceTheLastCommitAnd
         auto s = PreferenceStore::open_file(path);
         const int stored = std::stoi(s->get("frame").value_or("0"));
         for (int k = 0; k < KEYS_PER_FRAME; ++k)
-            ASSERT_EQ(s->get("key_" + std::to_string(k)), std::to_string(stored)) << "half a frame, round " << round;
+            ASSERT_EQ(s->get("key_" + std::to_string(k)).value_or("0"), std::to_string(stored))
+                << "half a frame, round " << round;
         EXPECT_GE(stored, last_committed) << "a committed frame was lost, round " << round;
         EXPECT_GE(stored, last_frame - frames_per_commit) << "more lost than the frames since the last commit";
     }

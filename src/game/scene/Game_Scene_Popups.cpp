@@ -11,9 +11,12 @@
 #include "game/scene/Scene_Parts.h"
 #include "game/shell/Language_Popup.h"
 #include "game/shell/UI_Master.h"
+#include "game/data/Arch_DB.h"
+#include "game/upgrades/Arch_BTN.h"
 #include "game/upgrades/Arch_Popup.h"
 #include "game/upgrades/Artifact_Panel.h"
 #include "game/upgrades/Misile_Popup.h"
+#include "ui/Slider.h"
 #include "ui/Sprite.h"
 
 using scene_parts::button;
@@ -31,6 +34,30 @@ constexpr float TAB_SPACING = 1.0f;
 template <class P>
 P& panel(engine::World& w, const char* name, engine::GameObject& root) {
     return make(w, name, &root, false).add<P>();
+}
+
+// One button per achievement but the first, each with a star per claimable level; the star count
+// and the upgrade button beside them.
+Arch_Popup& arch_popup(engine::World& w, engine::GameObject& root) {
+    Arch_Popup& p = panel<Arch_Popup>(w, "Arch_Popup", root);
+    engine::GameObject& o = p.game_object();
+    p.Star_count = &scene_parts::label(w, "Star_count", &o);
+    button(w, "Arch_Upgrade_BTN", &o, [&p] { p.Upgrade(); });
+    for (std::size_t i = Arch_Popup::FIRST_BUTTON_ACHIEVEMENT; i < Arch_DB::ACHIEVEMENT_COUNT; ++i) {
+        auto& row = make(w, "Arch_BTN_" + std::to_string(i), &o);
+        Arch_BTN& b = row.add<Arch_BTN>();
+        b.Arch_Name = &scene_parts::label(w, "Arch_Name", &row);
+        for (std::size_t s = 0; s < Arch_DB::LEVEL_LIMIT; ++s)
+            b.Star_sprites.push_back(&make(w, "Star_" + std::to_string(s), &row).add<ui::Sprite>());
+        b.Value_label = &scene_parts::label(w, "Value_label", &row);
+        b.Value_slider = &make(w, "Value_slider", &row).add<ui::Slider>();
+        b.Reward_value_lable = &scene_parts::label(w, "Reward_value_lable", &row);
+        b.Get_Reward_BTN = &button(w, "Get_Reward_BTN_" + std::to_string(i), &row, [&b] { b.Get_Reward(); });
+        b.Get_Reward_sprite = &b.Get_Reward_BTN->add<ui::Sprite>();
+        b.MAX_LV_BTN = &make(w, "MAX_LV_BTN", &row, false);
+        p.arch_BTNs.push_back(&b);
+    }
+    return p;
 }
 }  // namespace
 
@@ -55,7 +82,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     h.artifact_Panel = &panel<Artifact_Panel>(w, "Artifact_Panel", root);
     h.shop_Panel = &panel<Shop_Panel>(w, "Shop_Panel", root);
     h.museum_Popup = &panel<Museum_Popup>(w, "Museum_Popup", root);
-    h.arch_Popup = &panel<Arch_Popup>(w, "Arch_Popup", root);
+    h.arch_Popup = &arch_popup(w, root);
     h.language_Popup = &panel<Language_Popup>(w, "Language_Popup", root);
 
     // The gift popup and the time-attack panel come with the reward panels, made before these.

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "game/battle/Main_Player.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Now_Data_Fields.h"
@@ -59,11 +60,22 @@ void load_fields(Now_Data& d) {
     d.NOW_Subquest_B_ID = Security::GetInt(SaveKeys::NOW_Subquest_B_ID, Sub_Quest_UI::NO_QUEST);
 }
 
+// A loaded value out of its range is put back to the nearest sound one, logged and saved, so the
+// next start neither logs nor repairs it again.
+void repaired(std::string_view key, int& value, int sound) {
+    engine::Log::warning("the saved " + std::string(key) + " " + std::to_string(value) + " is out of range: " +
+                         std::to_string(sound));
+    value = sound;
+    Security::SetInt(key, sound);
+}
+
 void load_progress(Now_Data& d) {
     d.LV = Security::GetInt(SaveKeys::LV, Stage_Levels::START_LV);
     d.BEST_LV = Security::GetInt(SaveKeys::BEST_LV, Stage_Levels::START_LV);
-    // A level below the first one would index the stage rows from before their start.
-    if (d.LV < Stage_Levels::START_LV) d.LV = Stage_Levels::START_LV;
+    // A level below the first one would index the stage rows from before their start; above the
+    // table the stage goes on without end, so a high level is sound. The best level is one played.
+    if (d.LV < Stage_Levels::START_LV) repaired(SaveKeys::LV, d.LV, Stage_Levels::START_LV);
+    if (d.BEST_LV < d.LV) repaired(SaveKeys::BEST_LV, d.BEST_LV, d.LV);
     d.NOW_STAGE = Stage_Levels::Stage_Index(d.LV);
     d.NOW_Theme = Stage_Levels::Theme_of_Stage(d.NOW_STAGE);
 }
@@ -91,11 +103,28 @@ struct Currency {
     void (Now_Data::*change)(const BigInteger&);
 };
 
+// A held value and its mask mean something only together. A new game has neither and starts from
+// the default; a pair with one side missing or unreadable, or a held value below its mask (copied
+// from another entry, say), would book a made-up amount, so the currency is read as zero and the
+// damage logged. Gives the held value to book, with `mask` set to its saved mask; nothing for a
+// new game.
+std::optional<BigInteger> saved_held(std::string_view key, std::string_view mask_key, int& mask) {
+    const auto held = BigInteger::parse(Security::GetString(key, ""));
+    const auto saved_mask = stored_int(mask_key);
+    if (!held && !saved_mask) return std::nullopt;
+    if (held && saved_mask && *held >= *saved_mask) {
+        mask = *saved_mask;
+        return held;
+    }
+    engine::Log::warning("the saved " + std::string(key) + " and its mask do not belong together: read as 0");
+    return BigInteger(0);
+}
+
 // Each saved held value is booked through its change operation: it takes the saved mask out and
-// puts a fresh one in, so the real amount is the one saved. A held value that cannot be read is
-// booked as the default without its mask, so a damaged entry never leaves a negative amount.
-// A loaded amount is no gain: the mineral cart does not double it and the lifetime counters the
-// bookings raise are put back as they were saved. The starter grant is a gain and counts.
+// puts a fresh one in, so the real amount is the one saved (a damaged pair books nothing, leaving
+// the field's real amount: zero in a fresh save state). A loaded amount is no gain: the mineral
+// cart does not double it and the lifetime counters the bookings raise are put back as they were
+// saved. The starter grant is a gain and counts.
 void book_currencies(Now_Data& d) {
     const std::array<Currency, 4> currencies{{
         {SaveKeys::GOLD, SaveKeys::PASWORD_KI_A, &Now_Data::PASWORD_KI_A, &Now_Data::GoldChange},
@@ -118,8 +147,7 @@ void book_currencies(Now_Data& d) {
     for (const Currency& c : currencies) {
         const std::string_view fallback =
             c.key == SaveKeys::MEDAL && d.VIP_Version ? Now_Data::VIP_MEDAL_DEFAULT : Now_Data::CURRENCY_DEFAULT;
-        const auto held = BigInteger::parse(Security::GetString(c.key, ""));
-        if (held) d.*c.mask = Security::GetInt(c.mask_key, d.*c.mask);
+        const auto held = saved_held(c.key, c.mask_key, d.*c.mask);
         (d.*c.change)(held ? *held : BigInteger::parse_or(fallback, BigInteger(0)));
     }
     for (std::size_t i = 0; i < gains.size(); ++i) {
@@ -136,16 +164,24 @@ void book_currencies(Now_Data& d) {
     }
     if (cannon) cannon->Mineral_CART_ING = cart;
 
-    const auto candy = stored_int(SaveKeys::Event_Candy);
-    if (candy) d.PASWORD_Event_Candy = Security::GetInt(SaveKeys::PASWORD_Event_Candy, d.PASWORD_Event_Candy);
-    d.EVENT_Candy_Change(candy.value_or(0));
+    const auto candy = saved_held(SaveKeys::Event_Candy, SaveKeys::PASWORD_Event_Candy, d.PASWORD_Event_Candy);
+    d.EVENT_Candy_Change(candy ? candy->to_int32() : 0);
+}
+
+// Counters only count up from zero: a negative one is damage, read as zero.
+void load_counter(std::string_view key, BigInteger& counter) {
+    counter = load_big(key, counter);
+    if (counter >= 0) return;
+    engine::Log::warning("the saved " + std::string(key) + " " + counter.to_string() + " is out of range: 0");
+    counter = 0;
+    Security::SetString(key, counter.to_string());
 }
 
 void load_counters(Now_Data& d) {
     using namespace Now_Data_Fields;
-    for (const auto& [key, member] : CURRENT_COUNTERS) d.*member = load_big(key, d.*member);
-    d.Arch_Star = load_big(SaveKeys::Arch_Star, d.Arch_Star);
-    for (const auto& [key, member] : LIFETIME_COUNTERS) d.*member = load_big(key, d.*member);
+    for (const auto& [key, member] : CURRENT_COUNTERS) load_counter(key, d.*member);
+    load_counter(SaveKeys::Arch_Star, d.Arch_Star);
+    for (const auto& [key, member] : LIFETIME_COUNTERS) load_counter(key, d.*member);
 }
 
 // The slots show the loaded run counters, so they are set up after them.

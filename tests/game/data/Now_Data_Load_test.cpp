@@ -325,6 +325,100 @@ TEST_F(LoadTest, RepairsRaiseTheFirstMissileAndDiabloLevelsAndDamagedValuesReadA
     EXPECT_EQ(d.LV, Stage_Levels::START_LV);
 }
 
+// A held value and its mask are one reading: with either side missing or unreadable, or the held
+// value below its mask, the amount reads as zero under a fresh mask instead of a made-up one.
+TEST_F(LoadTest, ACurrencyWhoseHeldValueAndMaskDoNotBelongTogetherReadsAsZero) {
+    struct Pair {
+        std::string_view key, mask_key;
+        BigInteger Now_Data::*held;
+        int Now_Data::*mask;
+    };
+    const Pair pairs[] = {
+        {SaveKeys::GOLD, SaveKeys::PASWORD_KI_A, &Now_Data::GOLD, &Now_Data::PASWORD_KI_A},
+        {SaveKeys::CRYSTAL, SaveKeys::PASWORD_KI_B, &Now_Data::CRYSTAL, &Now_Data::PASWORD_KI_B},
+        {SaveKeys::MEDAL, SaveKeys::PASWORD_KI_C, &Now_Data::MEDAL, &Now_Data::PASWORD_KI_C},
+        {SaveKeys::P_STONE, SaveKeys::PASWORD_KI_D, &Now_Data::P_STONE, &Now_Data::PASWORD_KI_D},
+    };
+    struct Damage {
+        const char* what;
+        std::optional<std::string> held, mask;
+    };
+    // The two seen: a damaged mask beside a real held value, and a held value copied from an entry
+    // with a smaller mask.
+    const Damage damages[] = {
+        {"mask missing", "103734", std::nullopt},
+        {"mask unreadable", "103734", "99x"},
+        {"held missing", std::nullopt, "99172"},
+        {"held unreadable", "1e5", "99172"},
+        {"held below its mask", "37350", "99172"},
+    };
+    Security::SetInt(SaveKeys::Starter_Grant, Now_Data::STARTER_GRANT_GIVEN);
+    for (const Damage& damage : damages) {
+        for (const Pair& p : pairs) {
+            damage.held ? Security::SetString(p.key, *damage.held) : Security::DeleteKey(p.key);
+            damage.mask ? Security::SetString(p.mask_key, *damage.mask) : Security::DeleteKey(p.mask_key);
+        }
+        damage.held ? Security::SetString(SaveKeys::Event_Candy, *damage.held) : Security::DeleteKey(SaveKeys::Event_Candy);
+        damage.mask ? Security::SetString(SaveKeys::PASWORD_Event_Candy, *damage.mask)
+                    : Security::DeleteKey(SaveKeys::PASWORD_Event_Candy);
+        engine::Log::clear();
+        const Now_Data& d = start();
+        for (const Pair& p : pairs) {
+            EXPECT_EQ(real(d.*p.held, d.*p.mask), 0) << damage.what << " " << p.key;
+            EXPECT_TRUE(fresh_mask(d.*p.mask)) << damage.what << " " << p.key;
+            EXPECT_EQ(Security::GetString(p.key, ""), (d.*p.held).to_string()) << "the repaired pair is saved";
+        }
+        EXPECT_EQ(d.Event_Candy - d.PASWORD_Event_Candy, 0) << damage.what;
+        EXPECT_TRUE(engine::Log::contains("the saved GOLD and its mask do not belong together")) << damage.what;
+    }
+    // A sound pair keeps its amount, down to zero.
+    for (const auto& [held, amount] : {std::pair{"99172", 0}, std::pair{"103734", 103734 - 99172}}) {
+        Security::SetString(SaveKeys::GOLD, held);
+        Security::SetString(SaveKeys::PASWORD_KI_A, "99172");
+        const Now_Data& d = start();
+        EXPECT_EQ(real(d.GOLD, d.PASWORD_KI_A), amount) << held;
+    }
+}
+
+TEST_F(LoadTest, LoadedLevelsAndCountersOutOfRangeAreRepairedLoggedAndSaved) {
+    struct Case {
+        const char* what;
+        int lv, best_lv;
+        int loaded_lv, loaded_best;
+    };
+    const int start_lv = Stage_Levels::START_LV;
+    for (const Case c : {Case{"a level below the first", -5, 40, start_lv, 40},
+                         Case{"a negative best level", 25, -1, 25, 25},
+                         Case{"a best level below the level", 60, 30, 60, 60},
+                         Case{"past the stage table the stage goes on", 100000, 100000, 100000, 100000},
+                         Case{"sound", 33, 47, 33, 47}}) {
+        Security::SetInt(SaveKeys::LV, c.lv);
+        Security::SetInt(SaveKeys::BEST_LV, c.best_lv);
+        engine::Log::clear();
+        const Now_Data& d = start();
+        EXPECT_EQ(d.LV, c.loaded_lv) << c.what;
+        EXPECT_EQ(d.BEST_LV, c.loaded_best) << c.what;
+        EXPECT_EQ(Security::GetInt(SaveKeys::LV, 0), c.loaded_lv) << c.what;
+        EXPECT_EQ(Security::GetInt(SaveKeys::BEST_LV, 0), c.loaded_best) << c.what;
+        const bool repaired = c.lv != c.loaded_lv || c.best_lv != c.loaded_best;
+        EXPECT_EQ(engine::Log::contains("is out of range"), repaired) << c.what;
+        engine::Log::clear();
+        start();
+        EXPECT_FALSE(engine::Log::contains("is out of range")) << c.what << ": logged once, not at every start";
+    }
+
+    Security::SetString(SaveKeys::ALL_KILL, "-61822");
+    Security::SetString(SaveKeys::NOW_TAP, "-3");
+    Security::SetString(SaveKeys::Arch_Star, "-1");
+    Security::SetString(SaveKeys::ALL_BOSSKILL, "12");
+    const Now_Data& d = start();
+    EXPECT_EQ(d.ALL_KILL, BigInteger(0));
+    EXPECT_EQ(d.NOW_TAP, BigInteger(0));
+    EXPECT_EQ(d.Arch_Star, BigInteger(0));
+    EXPECT_EQ(d.ALL_BOSSKILL, BigInteger(12));
+    EXPECT_EQ(Security::GetString(SaveKeys::ALL_KILL, ""), "0");
+}
+
 TEST_F(LoadTest, TheBoughtSpeedIsAppliedAsSavedAndNotAtOrBelowTheThreshold) {
     struct Case {
         int owned_tier, saved_speed;

@@ -16,8 +16,8 @@ public:
     static constexpr int NO_QUEST = -1;
     // The first quests follow a fixed order, one pair per finished quest from FIXED_START below
     // FIXED_BOUND; the first quest of all is FIRST_QUEST. Later quests are drawn from RANDOM_FROM on.
-    static constexpr int FIXED_START = 0, FIXED_BOUND = 5, FIRST_QUEST = 0, RANDOM_FROM = 0;
-    static constexpr int FIXED_A[FIXED_BOUND - FIXED_START] = {3, 1, 12, 4, 9};
+    static constexpr int FIXED_START = 1, FIXED_BOUND = 6, FIRST_QUEST = 3, RANDOM_FROM = 0;
+    static constexpr int FIXED_A[FIXED_BOUND - FIXED_START] = {0, 12, 4, 9, 1};
     static constexpr int FIXED_B[FIXED_BOUND - FIXED_START] = {6, 15, 10, 13, 16};
     // Draws of a quest whose goal is taken already before the last draw is kept as it is.
     static constexpr int DRAW_ATTEMPTS = 100;

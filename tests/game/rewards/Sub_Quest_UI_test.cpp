@@ -100,8 +100,8 @@ TEST_F(QuestTest, TheFirstQuestsFollowTheFixedOrderThenDrawsAvoidBothSlotsGoals)
         data().CLEAR_QUEST = done;
         slot(0).Quest_ID_CHOICE();
         slot(1).Quest_ID_CHOICE();
-        EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[done]);
-        EXPECT_EQ(data().NOW_Subquest_B_ID, Q::FIXED_B[done]);
+        EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[done - Q::FIXED_START]);
+        EXPECT_EQ(data().NOW_Subquest_B_ID, Q::FIXED_B[done - Q::FIXED_START]);
     }
     data().CLEAR_QUEST = Q::FIXED_BOUND;
     std::set<Quest_Goal_Type> seen;
@@ -172,7 +172,7 @@ TEST_F(QuestTest, ABoxRewardOpensTheBoxWhoseKindIsTheRewardValue) {
 
 TEST_F(QuestTest, TheChangePopupChangesItsSlotsQuestFreeOrForUranium) {
     scene->director->GS = GS_RUNNING;  // the stack takes popups while the battle runs
-    data().CLEAR_QUEST = 1;
+    data().CLEAR_QUEST = Q::FIXED_START;
     give(Q::FIRST_QUEST);
     slot().Change_Popup_Open();
     EXPECT_EQ(hub().Change_taret_Subquest_Slot, 0);
@@ -182,21 +182,21 @@ TEST_F(QuestTest, TheChangePopupChangesItsSlotsQuestFreeOrForUranium) {
     hub().Change_Try_by_Uranum();
     EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIRST_QUEST);
     EXPECT_EQ(hub().Warining_MSG->text, ui::Localization::get(UI_Master::QUEST_CHANGE_REFUSED));
-    EXPECT_EQ(data().CLEAR_QUEST, 1);
+    EXPECT_EQ(data().CLEAR_QUEST, Q::FIXED_START);
 
     // Paid: while the quests follow their order, the change counts and is stored.
     data().MEDAL_Change(UI_Master::QUEST_CHANGE_PRICE + 5);
     hub().Change_Try_by_Uranum();
     EXPECT_EQ(medals(), 5);
-    EXPECT_EQ(data().CLEAR_QUEST, 2);
-    EXPECT_EQ(Security::GetInt(SaveKeys::CLEAR_QUEST, -1), 2);
-    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[2]);
+    EXPECT_EQ(data().CLEAR_QUEST, Q::FIXED_START + 1);
+    EXPECT_EQ(Security::GetInt(SaveKeys::CLEAR_QUEST, -1), Q::FIXED_START + 1);
+    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[1]);
     EXPECT_FALSE(hub().Quest_Change_Popup->active_self());
 
     // Free: the next quest of the order stays the same, nothing is counted.
     slot().Change_Popup_Open();
     hub().Change_Try_by_Ads();
-    EXPECT_EQ(data().CLEAR_QUEST, 2);
+    EXPECT_EQ(data().CLEAR_QUEST, Q::FIXED_START + 1);
     EXPECT_EQ(medals(), 5);
-    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[2]);
+    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[1]);
 }

@@ -113,6 +113,8 @@ inline constexpr std::string_view Language = "Language";
 inline constexpr std::string_view PACK_Bought = "PACK_Bought";
 inline constexpr std::string_view Download_A = "Download_A";
 inline constexpr std::string_view Download_B = "Download_B";
+// How far the player's drop ports have come: a number the drop port moves up at its milestones.
+inline constexpr std::string_view DROPPORT_MILESTONE = "DROPPORT_MILESTONE";
 
 // The key of one array entry.
 inline std::string indexed(std::string_view name, std::size_t index) {
@@ -144,6 +146,6 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    MINERALBOOM_EXP, MINERALBOOM_LV, Booster_MINERAL_MINE, NOW_DUNGEON_CHAPTER,
                                    NOW_DUNGEON_LV, IAIP_Items, IAP_GameSpeed, Starter_Grant, Save_Format,
                                    Language, TIME_SCENE_FINAL_VISIT,
-                                   PACK_Bought, Download_A, Download_B};
+                                   PACK_Bought, Download_A, Download_B, DROPPORT_MILESTONE};
 
 }  // namespace SaveKeys

@@ -1,6 +1,9 @@
 #include "game/rewards/Dungeon_Clear_Popup.h"
 
 #include "game/battle/Fight_Master.h"
+#include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 #include "ui/Label.h"
@@ -20,11 +23,20 @@ void Dungeon_Clear_Popup::on_enable() {
 
 void Dungeon_Clear_Popup::on_disable() {
     if (Fight_Master::me) Fight_Master::me->PLAY_TO_NORMAL_STAGE_Setting();
+    if (Win) grant_chosen();
     if (UI_Master::me) UI_Master::me->Box_Checking();
 }
 
 void Dungeon_Clear_Popup::Setting(bool Clear_or_NOT) {
-    if (!Clear_or_NOT && Fight_Master::me) Fight_Master::me->Fight_Failed();
+    if (Clear_or_NOT) {
+        if (Now_Data* data = Now_Data::me) {
+            data->ALL_DUNGEON_CLEAR += 1;
+            Security::SetString(SaveKeys::ALL_DUNGEON_CLEAR, data->ALL_DUNGEON_CLEAR.to_string());
+            data->Check_Possible(Quest_Goal_Type::ALL_DUNGEON_CLEAR);
+        }
+    } else if (Fight_Master::me) {
+        Fight_Master::me->Fight_Failed();
+    }
     Double_Value = SINGLE_VALUE;
     // Pushed before the state changes: the stack only takes popups while the battle runs.
     if (UI_Master::me) UI_Master::me->Popup(&game_object());
@@ -43,8 +55,11 @@ engine::Routine Dungeon_Clear_Popup::Show_Popup(bool Clear_or_NOT) {
     }
     if (sound()) sound()->Congretu();
     Win = true;
+    REWARD_ID = REWARD_NONE;
     engine::set_shown(Clear_info, true);
     engine::set_shown(Fail_Info, false);
+    advance_progress();
+    offer_rewards();
 }
 
 void Dungeon_Clear_Popup::AGAIN_Setting() {
@@ -69,6 +84,9 @@ engine::Routine Dungeon_Clear_Popup::Show_H() {
 }
 
 void Dungeon_Clear_Popup::START_SETTING() {
+    // The countdown's close must not grant the last cleared dungeon's reward a second time.
+    Win = false;
+    REWARD_ID = REWARD_NONE;
     if (auto* fm = Fight_Master::me) {
         fm->GS = GS_STOPPED;
         fm->Game_Speed = RESULT_GAME_SPEED;

@@ -22,6 +22,7 @@
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Sprite_DB.h"
+#include "game/upgrades/Building_Icon.h"
 #include "game/data/U_time_leader.h"
 #include "game/data/UTime.h"
 #include "game/data/Unit_DB.h"
@@ -153,6 +154,9 @@ void Game_Scene::make_tables(engine::World& w) {
         s.Diablo_Artifact_Sprite.push_back("diablo_artifact_" + std::to_string(id));
     // One portrait per monster row, the Diablo boss's last.
     for (int m = 0; m <= Box_Open_Panel::DIABLO_PORTRAIT; ++m) s.Monster_Icon.push_back("monster_icon_" + std::to_string(m));
+    // The map's pictures: one per building id, then the random, the all-buildings and the
+    // not-built building.
+    for (int id = 0; id <= Building_Icon::NOT_BUILT_PICTURE; ++id) s.Map_Icon.push_back("map_icon_" + std::to_string(id));
     // Each portal set: its part pictures, then the two halves of its frame.
     for (auto [set, name] : {std::pair{&s.Portal_Parts_Empty, "empty"}, {&s.Portal_Parts_Red, "red"},
                              {&s.Portal_Parts_Green, "green"}, {&s.Portal_Parts_Blue, "blue"},
@@ -186,6 +190,7 @@ void Game_Scene::make_save_state(engine::World& w) {
     // One counted part per slot a rare portal can drop.
     for (auto& colour : save_state->portal_Parts)
         colour.PORTAL_Parts_count.assign(static_cast<std::size_t>(Portal::PART_SLOTS), 0);
+    save_state->Buidling_Working_time_Origin.assign(BUILDING_WORK_TIMES.begin(), BUILDING_WORK_TIMES.end());
     m_save_state = {&o};
 }
 

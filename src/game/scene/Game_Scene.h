@@ -4,6 +4,7 @@
 // screen hub, cannon, then everything else in creation order). It is the engine scene named
 // GAME_SCENE_NAME, so the battle's "again" control and the scene change find it; each build
 // replaces the pointers below, which stay valid until the scene is destroyed.
+#include <array>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -100,6 +101,11 @@ public:
     static constexpr Drop_Port_Clip DROP_PORT_CLIP{1.0f, 2.0f, 2.5f};
     // Pooled enemies wait here, out of sight, until handed out.
     static constexpr engine::Vec3 POOL_PARK{0.0f, -50.0f, 0};
+    // The dungeon map: one icon per row of the shipped dungeon table, and each map building's base
+    // work time in seconds, by building id.
+    static constexpr int DUNGEON_ROWS = 10;
+    static constexpr std::array<float, 7> BUILDING_WORK_TIMES{600, 600, 600, 900, 300, 450, 1200};
+    static constexpr int MAP_TINTS = 5;
     // The account shop's rows: cell size in screen units and cells per line.
     static constexpr float SHOP_CELL_WIDTH = 320, SHOP_CELL_HEIGHT = 420;
     static constexpr int SHOP_COLUMNS = 3;
@@ -156,6 +162,8 @@ private:
     void make_unit_screen(engine::World& w);
     void make_missile_screens(engine::World& w);
     void make_reward_panels(engine::World& w, engine::GameObject& root);
+    void make_dungeon_result(engine::World& w, engine::GameObject& root);
+    void make_dungeon_screen(engine::World& w, engine::GameObject& root);
     void make_screen_layout(engine::World& w);
     void make_store(engine::World& w);
     void make_director(engine::World& w);

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "engine/World.h"
-#include "game/rewards/Dungeon_Clear_Popup.h"
-#include "game/rewards/Dungeon_Popup.h"
 #include "game/data/Now_Data.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/rewards/Sub_Quest_UI.h"
@@ -160,20 +158,7 @@ void Game_Scene::make_hub(engine::World& w) {
 void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     UI_Master& h = *hub;
 
-    auto& clear = make(w, "Dungeon_Clear_Popup", &root, false);
-    Dungeon_Clear_Popup& d = clear.add<Dungeon_Clear_Popup>();
-    d.BG = &make(w, "BG", &clear);
-    d.Clear_info = &make(w, "Clear_info", &clear, false);
-    d.Fail_Info = &make(w, "Fail_Info", &clear, false);
-    d.Again_BTN = &make(w, "Again_BTN", &clear, false);
-    button(w, "Clear_Close_BTN", d.Clear_info, [&d] { d.Fail_Reward(); });
-    button(w, "Fail_Close_BTN", d.Fail_Info, [&d] { d.Fail_Reward(); });
-    d.REAL_AGAIN_BTN = &button(w, "REAL_AGAIN_BTN", d.Again_BTN, [&d] { d.START_SETTING(); });
-    d.ONLY_CLOSE_BTN = &button(w, "ONLY_CLOSE_BTN", d.Again_BTN, [&d] { d.Fail_Reward(); });
-    d.Get_stone_Label = &label(w, "Get_stone_Label", d.Again_BTN);
-    d.Get_stone_box_Label = &label(w, "Get_stone_box_Label", d.Again_BTN);
-    d.Timer_Label = &label(w, "Timer_Label", &clear, false);
-    h.Dungeon_Clear_Popup = &d;
+    make_dungeon_result(w, root);
 
     auto& fairy = make(w, "Fairybox_POPUP", &root, false);
     Fairybox_POPUP& f = fairy.add<Fairybox_POPUP>();
@@ -186,14 +171,7 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     f.QUIT_BTN = &button(w, "QUIT_BTN", &fairy, [&h] { h.Close_Popup(); });
     h.fairybox_POPUP = &f;
 
-    auto& dungeons = make(w, "Dungeon_Popup", &root, false);
-    Dungeon_Popup& dp = dungeons.add<Dungeon_Popup>();
-    auto& intro = make(w, "DUNGEON_Intro_Popup", &dungeons, false);
-    dp.GO_BTN = &button(w, "GO_BTN", &intro, [&dp] { dp.PLAY_TO_DUNGEON(); });
-    dp.DropPort_ASK_Popup = &make(w, "DropPort_ASK_Popup", &dungeons, false);
-    button(w, "DropPort_BTN", dp.DropPort_ASK_Popup, [&dp] { dp.USE_Drop_Port(); });
-    button(w, "DropPort_Uranium_BTN", dp.DropPort_ASK_Popup, [&dp] { dp.USE_Drop_Port_URANUM(); });
-    h.dungeon_Popup = &dp;
+    make_dungeon_screen(w, root);
     // Closed until opened, but its badge test runs after every P-stone change.
     h.misile_Parts_Manager = &make(w, "Misile_Parts_Manager", &root, false).add<Misile_Parts_Manager>();
 

@@ -164,7 +164,7 @@ TEST_F(DropPortTest, AKillDuringTheResetLeavesTheOldGameOrTheResetOneNeverAMix) 
     panel().OPEN_DropPort_ASK_Popup();
     const BigInteger gain = panel().Total_Get_Gas;
     panel().USE_Drop_Port();
-    w().frame(1.0 / 60);  // the reset's frame ends and commits
+    run(0.5);  // the reset's frame ends and a commit follows
     store.prefs().abandon();  // killed during the restart that follows
     scene->reload();
     EXPECT_EQ(data().LV, Stage_Levels::START_LV);

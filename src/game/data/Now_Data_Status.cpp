@@ -11,6 +11,7 @@
 #include "game/data/Artifact_DB.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Misile_Option.h"
+#include "game/data/Diablo_Buff.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Option_Target.h"
 #include "game/data/Unit_DB.h"
@@ -95,7 +96,6 @@ void count_owned_missiles(Now_Data& d, const Misile_DB& db) {
 
 // The special artifacts: buff A then buff B, the geometric option growing by a factor per level.
 void count_special_artifacts(Now_Data& d, const Artifact_DB& db) {
-    static const int geometric = Option_Target::ID_of(Now_Data::GEOMETRIC_OPTION);
     const std::size_t n = std::min(d.Diablo_Artifact_LV.size(), db.diablo_artifact_DB.size());
     for (std::size_t j = 0; j < n; ++j) {
         const int L = d.Diablo_Artifact_LV[j];
@@ -106,13 +106,10 @@ void count_special_artifacts(Now_Data& d, const Artifact_DB& db) {
             float value, plus;
         } buffs[] = {{a.BUFF_A_Type, a.BUFF_A_Value, a.BUFF_A_Value_PLUS}, {a.BUFF_B_Type, a.BUFF_B_Value, a.BUFF_B_Value_PLUS}};
         for (const auto& b : buffs) {
-            if (b.type == geometric) {
-                float grown = b.value;
-                for (int k = 0; k < L && std::isfinite(grown); ++k) grown *= Now_Data::GEOMETRIC_FACTOR;
-                apply(d, b.type, Now_Data::ARRAY_BASE, grown, static_cast<int>(j));
-            } else {
+            if (Diablo_Buff::Compounding(b.type))
+                apply(d, b.type, Now_Data::ARRAY_BASE, Diablo_Buff::Value(b.type, b.value, b.plus, L), static_cast<int>(j));
+            else
                 apply(d, b.type, b.value, b.plus * static_cast<float>(L), static_cast<int>(j));
-            }
         }
     }
 }

@@ -1,0 +1,118 @@
+#include "game/upgrades/Artifact_Upgrde_BTN_Diablo.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/Artifact_DB.h"
+#include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
+#include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Option_Text.h"
+#include "support/SceneFixture.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
+#include "ui/Sprite.h"
+
+namespace {
+using R = Artifact_Upgrde_BTN_Diablo;
+
+class DiabloRowTest : public test_support::SceneFixture {
+protected:
+    DiabloRowTest() : SceneFixture(small_with_tables()) {
+        auto& o = w().create("Diablo_Row");
+        row = &o.add<R>();
+        auto label = [&](const char* name) { return &w().create(name, &o).add<ui::Label>(); };
+        row->main_sprite = &w().create("main_sprite", &o).add<ui::Sprite>();
+        row->Main_BG = &w().create("Main_BG", &o).add<ui::Sprite>();
+        row->Artifact_LV_label = label("Artifact_LV_label");
+        row->Artifact_Name_label = label("Artifact_Name_label");
+        row->Artifact_Word_A_label = label("Artifact_Word_A_label");
+        row->Artifact_Word_B_label = label("Artifact_Word_B_label");
+        row->Upgrade_BTN = &w().create("Upgrade_BTN", &o);
+        row->Upgrade_sprite = &row->Upgrade_BTN->add<ui::Sprite>();
+        row->Upgrade_label = label("Upgrade_label");
+        row->Parts_Count_BTN = &w().create("Parts_Count_BTN", &o);
+        row->Parts_count_label = label("Parts_count_label");
+        row->MAXLV_btn = &w().create("MAXLV_btn", &o);
+        row->Highlight_EF = &w().create("Highlight_EF", &o);
+        row->Artifact_ID = ID;
+    }
+    Now_Data& data() { return *scene->save_state; }
+    engine::BigInteger stones() { return data().P_STONE - data().PASWORD_KI_D; }
+    void own(int lv, int parts) {
+        data().Diablo_Artifact_LV[ID] = lv;
+        data().Diablo_Artifact_Parts_count[ID] = parts;
+    }
+    // Artifact 1: a linear buff, growing by its plus per level, and no second buff.
+    static constexpr int ID = 1;
+    R* row = nullptr;
+};
+}  // namespace
+
+TEST_F(DiabloRowTest, PartsDecideBetweenThePartsSignAndTheLevelUp) {
+    own(1, 1);
+    row->Setting(true);
+    EXPECT_TRUE(row->Parts_Count_BTN->active_self());
+    EXPECT_FALSE(row->Upgrade_BTN->active_self());
+    EXPECT_EQ(row->Parts_count_label->text, "1 / 2");
+    const Artifact_Data& a = Artifact_DB::me->diablo_artifact_DB[ID];
+    EXPECT_EQ(row->Artifact_Word_A_label->text,
+              ui::Localization::format(R::LINE_FORMAT, {Misile_Option_Text::Name(a.BUFF_A_Type),
+                                                        Misile_Option_Text::Number(a.BUFF_A_Value + a.BUFF_A_Value_PLUS),
+                                                        ui::Localization::get(Misile_Option_Text::UNIT_KEY +
+                                                                              std::to_string(a.BUFF_A_Type))}));
+    EXPECT_EQ(row->Artifact_Word_B_label->text, "") << "no second buff";
+
+    // A second part from the dark box brings the level-up, priced and looking as the balance allows.
+    own(1, 2);
+    row->Setting(false);
+    EXPECT_TRUE(row->Upgrade_BTN->active_self());
+    EXPECT_FALSE(row->Parts_Count_BTN->active_self());
+    EXPECT_EQ(row->Price_Upgrade, R::LEVEL_PRICES[0]);
+    EXPECT_EQ(row->Upgrade_sprite->sprite_name, R::UNAFFORDABLE_SPRITE);
+    row->Upgrade_One();
+    EXPECT_EQ(data().Diablo_Artifact_LV[ID], 1) << "too few P-stones";
+    EXPECT_EQ(scene->hub->Warining_MSG->text, ui::Localization::get(R::NOT_ENOUGH_KEY));
+
+    data().P_STONE_Change(R::LEVEL_PRICES[0] + 3);
+    row->Setting(false);
+    EXPECT_EQ(row->Upgrade_sprite->sprite_name, R::AFFORDABLE_SPRITE);
+    row->Upgrade_One();
+    EXPECT_EQ(data().Diablo_Artifact_LV[ID], 2);
+    EXPECT_EQ(Security::GetInt(SaveKeys::indexed(SaveKeys::Diablo_Artifact_LV, ID), -1), 2);
+    EXPECT_EQ(stones(), 3);
+    EXPECT_EQ(data().Diablo_Artifact_Parts_count[ID], 2) << "parts are never used up";
+    EXPECT_EQ(row->Parts_count_label->text, "2 / 3") << "the next level needs one part more";
+    EXPECT_TRUE(row->Parts_Count_BTN->active_self());
+    EXPECT_EQ(row->Artifact_LV_label->text, "LV.2");
+}
+
+TEST_F(DiabloRowTest, PricesByLevelAndTheTopLevel) {
+    for (int lv = 1; lv <= 8; ++lv) EXPECT_EQ(R::Price_of(lv), R::LEVEL_PRICES[static_cast<std::size_t>(lv - 1)]) << lv;
+    EXPECT_EQ(R::Price_of(9), R::LEVEL_PRICES.back());
+    EXPECT_EQ(R::Price_of(40), R::LEVEL_PRICES.back());
+
+    const int top = Artifact_DB::me->diablo_artifact_DB[ID].MAX_LV;
+    own(top, top);
+    row->Setting(true);
+    EXPECT_TRUE(row->MAXLV_btn->active_self());
+    EXPECT_FALSE(row->Upgrade_BTN->active_self());
+    EXPECT_FALSE(row->Parts_Count_BTN->active_self());
+}
+
+TEST_F(DiabloRowTest, AnUnownedArtifactShowsItsSilhouette) {
+    own(0, 0);
+    row->Setting(true);
+    EXPECT_EQ(row->Artifact_Name_label->text, R::LOCKED_TEXT);
+    EXPECT_FALSE(row->Artifact_LV_label->game_object().active_self());
+    EXPECT_FALSE(row->Upgrade_BTN->active_self());
+    EXPECT_EQ(row->main_sprite->color, R::SILHOUETTE_TINT);
+}
+
+TEST_F(DiabloRowTest, TheCompoundingBuffGrowsByItsFactorPerLevel) {
+    // Artifact 0's buff compounds: the line shows the same value the bonus recount applies.
+    const Artifact_Data& a = Artifact_DB::me->diablo_artifact_DB[0];
+    float grown = a.BUFF_A_Value;
+    for (int k = 0; k < 3; ++k) grown *= Now_Data::GEOMETRIC_FACTOR;
+    EXPECT_NE(R::Buff_Line(0, true, 3).find(Misile_Option_Text::Number(grown)), std::string::npos) << R::Buff_Line(0, true, 3);
+}

@@ -53,8 +53,14 @@ void Box_Open_Panel::Setting(int ID, bool Direct) {
     if (Direct) {
         Target_Box_ID = ID;
     } else {
+        // With no box held (a second press before the button hid) there is nothing to open.
+        bool held = false;
         for (std::size_t kind = 0; kind < data->BOX_Count.size(); ++kind)
-            if (data->BOX_Count[kind] > HAS_BOXES_THRESHOLD) Target_Box_ID = static_cast<int>(kind);
+            if (data->BOX_Count[kind] > HAS_BOXES_THRESHOLD) {
+                Target_Box_ID = static_cast<int>(kind);
+                held = true;
+            }
+        if (!held) return;
     }
     // A kind the tables do not know opens nothing; a count that is already spent is not taken below zero.
     if (!in(data->BOX_Count, Target_Box_ID) || !Box_DB::me ||

@@ -153,6 +153,16 @@ TEST_F(BoxTest, TheBoxButtonOpensTheLastKindHeldAndTheRevealEndsWithTheCloseButt
     panel().Close();
     EXPECT_FALSE(panel().game_object().active_self());
     EXPECT_FALSE(on_stack());
+
+    // The last box opened, the button has nothing more to open.
+    scene->hub->OPEN_BOX();
+    play_out();
+    panel().Close();
+    const engine::BigInteger stones_now = stones();
+    scene->hub->OPEN_BOX();
+    EXPECT_FALSE(panel().game_object().active_self());
+    EXPECT_EQ(stones(), stones_now);
+    EXPECT_FALSE(scene->hub->Box_BTN->active_self());
 }
 
 TEST_F(BoxTest, APanelClosedMidOpeningStaysClosed) {

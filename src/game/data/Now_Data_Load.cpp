@@ -217,6 +217,8 @@ void Now_Data::DATALOAD() {
     book_currencies(*this);
     load_counters(*this);
     set_up_quests(*this);
+    // Boxes held from the last session wait behind the box button.
+    if (UI_Master::me) UI_Master::me->Box_Checking();
     one_time_steps();
     // The bonuses follow from everything read above; the speed step below runs the engine at the
     // rebuilt free speed.

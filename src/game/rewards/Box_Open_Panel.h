@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "game/rewards/Time_attack_Panel.h"
 
 namespace engine {
 class Transform;
@@ -50,7 +51,7 @@ public:
     // The Diablo reward: the Diablo boss's portrait (after the monster table's rows) and the message.
     static constexpr int DIABLO_PORTRAIT = 26;
     static constexpr const char* DIABLO_REWARD_MSG = "Time attack boxes!";
-    static constexpr int TIERS = 5;
+    static constexpr int TIERS = Time_attack_Panel::TIERS;
     // The card is handed the next missile while more than this many wait, marked as new.
     static constexpr std::size_t CARDS_WAITING = 0;
     static constexpr bool CARD_NEW = true;

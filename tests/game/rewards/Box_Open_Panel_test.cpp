@@ -165,6 +165,13 @@ TEST_F(BoxTest, TheBoxButtonOpensTheLastKindHeldAndTheRevealEndsWithTheCloseButt
     EXPECT_FALSE(scene->hub->Box_BTN->active_self());
 }
 
+TEST_F(BoxTest, BoxesHeldFromTheLastSessionShowTheBoxButtonAtTheStart) {
+    Security::SetInt(SaveKeys::indexed(SaveKeys::BOX_Count, 2), 3);
+    scene->reload();
+    EXPECT_TRUE(scene->hub->Box_BTN->active_self());
+    EXPECT_EQ(scene->hub->Box_Count_Label->text, ui::count_text(3));
+}
+
 TEST_F(BoxTest, APanelClosedMidOpeningStaysClosed) {
     hold(2, 1);
     panel().Setting(2, true);

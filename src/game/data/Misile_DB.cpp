@@ -109,6 +109,8 @@ void Misile_DB::load_rarities() {
     TableFile file = TableFile::read(RARE_DB_file, RARE_DB_file_string);
     // One row per tier step, filling a fixed-length array.
     file.require_at_most(TIER_STEP_COUNT);
+    // Without a row every tier step would cost no parts.
+    file.require_rows();
     RARE_misile_DB.assign(RARITY_COUNT, Rare_Data{std::vector<int>(TIER_STEP_COUNT, 0)});
     for (std::size_t r = 0; r < file.size(); ++r) {
         auto row = file.row(r);
@@ -120,6 +122,7 @@ void Misile_DB::load_rarities() {
 void Misile_DB::load_launcher_parts() {
     Log::info("Misile_DB: reading the launcher-part table");
     TableFile file = TableFile::read(Bazuka_Parts_DB_file, Bazuka_Parts_DB_file_string);
+    file.require_rows();
     Bazuka_Parts_DB.assign(file.size(), {});
     for (std::size_t i = 0; i < file.size(); ++i) {
         auto row = file.row(i);

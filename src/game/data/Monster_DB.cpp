@@ -34,12 +34,15 @@ void Monster_DB::on_destroy() { engine::unregister_me(me, this); }
 
 void Monster_DB::Setting() {
     TableFile stages = TableFile::read(DB_file, DB_file_string);
+    stages.require_rows();
     stage_DB.assign(stages.size(), {});
     for (std::size_t i = 0; i < stages.size(); ++i) {
         auto row = stages.row(i);
         Stage_Data& s = stage_DB[i];
         s.Theme = row.int32("theme");
         s.Enemy_Delay = row.real("enemy_delay");
+        // The time between two groups: at zero they would all come at once, without end.
+        if (!(s.Enemy_Delay > 0)) row.fail("enemy_delay", "must be above 0");
         s.Basic_HP = row.digits("hp");
         s.HP_per_LV = row.digits("hp_per_lv");
         s.Drop_Gold = row.digits("gold");

@@ -30,6 +30,10 @@ void TableFile::require_at_most(std::size_t rows) const {
         fail("has " + std::to_string(size()) + " rows, at most " + std::to_string(rows) + " fit");
 }
 
+void TableFile::require_rows() const {
+    if (size() == 0) fail("has no rows, needs at least one");
+}
+
 void TableFile::fail(std::string_view what) const { throw TableError(m_name + ": " + std::string(what)); }
 
 }  // namespace game

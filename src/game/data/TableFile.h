@@ -27,6 +27,8 @@ public:
 
     // For tables that fill a fixed-length array.
     void require_at_most(std::size_t rows) const;
+    // For tables the game cannot play without a row of.
+    void require_rows() const;
     [[noreturn]] void fail(std::string_view what) const;
 
 private:

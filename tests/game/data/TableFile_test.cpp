@@ -22,11 +22,7 @@ std::string load_error(const TableTestFiles&) {
 }  // namespace
 
 TEST(TableFile, EmptyArrayGivesNoRows) {
-    TableTestFiles files;
-    files.write("tables/launcher_parts.json", "[]");
-    LoadedTables t;
-    EXPECT_TRUE(t.misile.Bazuka_Parts_DB.empty());
-    EXPECT_EQ(t.misile.Bazuka_Parts_DB_file_string, "[]");
+    EXPECT_EQ(TableFile::parse("tables/any.json", "[]").size(), 0u);
 }
 
 TEST(TableFile, RowsKeepFileOrder) {
@@ -99,6 +95,14 @@ TEST(TableFile, BadFilesStopWithOneMessageNamingFileRowAndColumn) {
          "tables/monster_groups.json, row 1, column \"monster_ids\": empty list"},
         {"tables/monster_groups.json", [](json& t) { t[0]["boss_id"] = -1; },
          "tables/monster_groups.json, row 0, column \"boss_id\": -1 is not one of the 26 rows it refers to"},
+        {"tables/stages.json", [](json& t) { t = json::array(); }, "tables/stages.json: has no rows, needs at least one"},
+        {"tables/rarity.json", [](json& t) { t = json::array(); }, "tables/rarity.json: has no rows, needs at least one"},
+        {"tables/launcher_parts.json", [](json& t) { t = json::array(); },
+         "tables/launcher_parts.json: has no rows, needs at least one"},
+        {"tables/stages.json", [](json& t) { t[7]["enemy_delay"] = 0; },
+         "tables/stages.json, row 7, column \"enemy_delay\": must be above 0"},
+        {"tables/stages.json", [](json& t) { t[0]["enemy_delay"] = -0.5; },
+         "tables/stages.json, row 0, column \"enemy_delay\": must be above 0"},
         {"tables/stages.json", [](json& t) { t[42]["theme"] = 5; },
          "tables/stages.json, row 42, column \"theme\": 5 is not one of the 5 rows it refers to"},
         {"tables/monsters.json", [](json& t) { t[3]["name"] = 7; },

@@ -9,8 +9,11 @@
 #include "game/data/Sprite_DB.h"
 #include "game/scene/Game_Scene.h"
 #include "game/shell/SoundManager.h"
+#include "engine/PreferenceStore.h"
 #include "support/EnableCounter.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneFixture.h"
+#include "support/TempDir.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Panel.h"
@@ -48,6 +51,33 @@ TEST_F(HubTest, EachMessageHidesTheOtherAndReplaysItsOwn) {
 
     EXPECT_EQ(played(scene->sound->warning_sound), 2);
     EXPECT_EQ(played(scene->sound->congretu_sound), 2);
+}
+
+TEST_F(HubTest, ASaveThatCannotBeWrittenIsShownAsAWarningOnce) {
+    struct ClearTexts {
+        ~ClearTexts() { ui::Localization::clear(); }
+    } clear_texts;
+    ASSERT_TRUE(ui::Localization::set_language("English"));
+    test_support::TempDir dir;
+    const auto path = dir.path() / "save.db";
+    auto store = engine::PreferenceStore::open_file(path);
+    w().set_preferences(store.get());
+    store->set("gold", "1");
+    w().frame(engine::World::kCommitPeriod);
+    auto& warn = hub().Warining_OBJ->add<EnableCounter>();
+    {
+        test_support::FileSizeLimit full(std::filesystem::file_size(path.string() + "-wal"));
+        for (int frame = 0; frame < 3; ++frame) {
+            store->set("gold", std::string(5000, static_cast<char>('2' + frame)));
+            w().frame(engine::World::kCommitPeriod);
+        }
+    }
+    EXPECT_TRUE(hub().Warining_OBJ->active_self());
+    EXPECT_EQ(hub().Warining_MSG->text, ui::Localization::get("Warning_Save_Failed"));
+    EXPECT_EQ(warn.enables, 1) << "told when saving starts failing, not at every retry";
+    w().frame(engine::World::kCommitPeriod);
+    EXPECT_EQ(store->pending(), 0u);
+    w().set_preferences(nullptr);
 }
 
 TEST_F(HubTest, MessageLinesShowTheShippedTextAndFadeAfterTheirTime) {

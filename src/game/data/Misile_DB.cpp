@@ -30,7 +30,7 @@ constexpr float UNIT_SHARE_THRESHOLD = 0;
 // At least 1, so the truncated speed of the division branch is never zero.
 constexpr float SPEED_THRESHOLD = 1.0f;
 constexpr int FIRST_MILESTONE_FACTOR = 5;
-constexpr int MILESTONE_STEP = 10;
+constexpr int MILESTONE_STEP = Misile_DB::CLASS_INTERVAL;
 constexpr int SECOND_MILESTONE_FACTOR = 2;
 constexpr float MISSILE_PRICE_BASE = 100;
 constexpr int TIER_STEP_SPAN = 10;

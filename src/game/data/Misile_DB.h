@@ -50,6 +50,9 @@ public:
 
     static constexpr int RARITY_COUNT = 6;
     static constexpr int TIER_STEP_COUNT = 20;
+    // The missile level's class interval: each multiple is a class-up, whose price jumps and
+    // which the missile's own screen hands out; nothing else may step over it.
+    static constexpr int CLASS_INTERVAL = 10;
     // Bound on a skill's levels, so that a table typo cannot ask for a billion of them.
     static constexpr int SKILL_LEVEL_LIMIT = 1000;
 

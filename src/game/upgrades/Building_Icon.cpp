@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "game/battle/Fight_Master.h"
 #include "game/data/Constants.h"
+#include "game/data/Misile_DB.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
@@ -16,6 +17,8 @@
 #include "game/rewards/Dungeon_Popup.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Buidling_Popup.h"
+#include "game/upgrades/Misile_Look.h"
+#include "game/upgrades/NEW_Misile.h"
 #include "game/upgrades/Unit_Upgrade_BTN.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -154,15 +157,39 @@ bool Building_Icon::give_unit_levels(int position, int n) {
 }
 
 bool Building_Icon::give_missile_parts(int n) {
-    refuse(NO_MISSILE_KEY);
-    (void)n;
-    return false;
+    Now_Data& d = *Now_Data::me;
+    Imsi.clear();
+    const std::size_t count = std::min(d.Misile_TIER.size(), d.Misile_Parts.size());
+    for (std::size_t id = 0; id < count; ++id)
+        if (d.Misile_TIER[id] > LOCKED_TIER) Imsi.push_back(static_cast<int>(id));
+    if (Imsi.empty()) {
+        refuse(NO_MISSILE_KEY);
+        return false;
+    }
+    const auto id = static_cast<std::size_t>(Imsi[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(Imsi.size())))]);
+    d.Misile_Parts[id] += n;
+    Security::SetInt(SaveKeys::indexed(SaveKeys::Misile_Parts, id), d.Misile_Parts[id]);
+    if (NEW_Misile* card = UI_Master::me ? UI_Master::me->new_misile : nullptr) {
+        card->GET_Misile_IDs = {static_cast<int>(id)};
+        card->Setting(false);
+    }
+    message(PARTS_FORMAT_KEY, {ui::Localization::get(Misile_Look::NAME_KEY + std::to_string(id)), std::to_string(n)});
+    return true;
 }
 
 bool Building_Icon::give_missile_levels(int n) {
-    refuse(CLASS_UP_KEY);
-    (void)n;
-    return false;
+    Now_Data& d = *Now_Data::me;
+    for (int step = 0; step < n; ++step) {
+        // A class-up is the missile screen's to hand out; the levels already given stay.
+        if ((d.LV_Misile + 1) % Misile_DB::CLASS_INTERVAL == 0) {
+            refuse(CLASS_UP_KEY);
+            return false;
+        }
+        d.LV_Misile += 1;
+        Security::SetInt(SaveKeys::LV_Misile, d.LV_Misile);
+        message(MISSILE_LV_FORMAT_KEY, {std::to_string(n)});
+    }
+    return true;
 }
 
 void Building_Icon::restart_work() {

@@ -207,3 +207,15 @@ TEST_F(BuildingTest, AnUpgradeNeedsItsPriceAndItsPoints) {
     EXPECT_EQ(data().Building_Point[b], 3);
     EXPECT_EQ(data().CRYSTAL - data().PASWORD_KI_B, 950);
 }
+
+TEST_F(BuildingTest, TheMapScrollsToItsBuildingsWhenOneIsReady) {
+    map().Setting();
+    run(0.1);
+    EXPECT_NE(map().Menu_Panel->transform().local_position(), Dungeon_Popup::BUILDING_AREA) << "nothing ready";
+    scene->hub->Popup_Close_All();
+    ready(B::GOLD);
+    map().Setting();
+    run(0.1);
+    EXPECT_EQ(map().Menu_Panel->transform().local_position(), Dungeon_Popup::BUILDING_AREA);
+    EXPECT_TRUE(icon(B::GOLD).Possible_ICON->active_self());
+}

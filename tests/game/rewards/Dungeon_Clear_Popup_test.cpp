@@ -258,3 +258,15 @@ TEST_F(ClearRewardTest, ARandomBuildingRowOffersABuildingDrawnEachTime) {
     }
     EXPECT_GT(drawn.size(), 2u);
 }
+
+TEST_F(ClearRewardTest, AFifthModeRunNeverPaysTheLastClearsChoiceAgain) {
+    // As left by a cleared result whose choice is still recorded when a hunt starts.
+    popup().Win = true;
+    popup().REWARD_ID = R::REWARD_B;
+    popup().Hellstone_Value = 40;
+    scene->director->stage_type = Stage_Type::Dungeon_E;
+    popup().START_SETTING();
+    run(5.0);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(p_stones(), 0);
+}

@@ -80,9 +80,4 @@ void Fight_Master::Again() {
     if (auto* scene = engine::Scene::find(GAME_SCENE_NAME)) scene->request_reload();
 }
 
-// ---- operations of the stage flow, the dungeon modes and the restarts ------------------------
-// These land with the restarts; until then they do nothing.
-
-engine::Routine Fight_Master::Unit_Open() { co_return; }
-
 

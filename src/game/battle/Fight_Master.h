@@ -14,6 +14,7 @@
 #include "engine/Vec.h"
 #include "game/battle/GameState.h"
 #include "game/battle/Stage_Type.h"
+#include "game/data/Stage_Levels.h"
 
 namespace ui {
 class Label;
@@ -48,6 +49,8 @@ public:
         std::size_t preset;
     };
     static constexpr Army_View ARMY_VIEWS[] = {{8, 3}, {5, 2}, {2, 1}};
+    // Game seconds between two units coming in.
+    static constexpr float UNIT_OPENING_DELAY = 0.15f;
 
     // The stage flow (Fight_Master_Stage.cpp).
     static constexpr int PORTAL_MONSTER_ID = 20;
@@ -85,6 +88,11 @@ public:
     // The restart after a drop-port reset, behind its own fade.
     static constexpr float DROPPORT_FADE_WAIT = 0.5f, DROPPORT_CLOSE_WAIT = 0.5f, DROPPORT_START_WAIT = 0.5f;
     static constexpr const char* DROPPORT_MSG_KEY = "Dropport_MSG";
+    // The prompts: the tutorial's opening picture on the first level while no drop port has been
+    // used, and the review prompt.
+    static constexpr int HINT_LV = Stage_Levels::START_LV;
+    static constexpr int HINT_DROPPORTS = 1;
+    static constexpr float HINT_DELAY = 2.0f, REVIEW_DELAY = 2.0f;
     static constexpr float GAMEOVER_SHAKE_RANDOMNESS = 90.0f;
 
     // The battle's clockwork (Fight_Master_Clock.cpp, Fight_Master_Spawn.cpp). Every timer gains
@@ -251,7 +259,7 @@ public:
     void BeforeShake();
     void Again();
 
-    // The unit opening (started by All_setting).
+    // The unit opening (started by All_setting): every joined unit comes in, one after another.
     engine::Routine Unit_Open();
     // Brings a joined unit into the battle (born while hidden, its stats set up again while shown)
     // and stores its level whether joined or not (Fight_Master_Units.cpp).
@@ -287,6 +295,12 @@ public:
 
     // The restart after a lost stage.
     engine::Routine NEW_START();
+    // The tutorial's opening picture, a little after a new player's first stage begins
+    // (Fight_Master_Prompts.cpp).
+    engine::Routine F_Tuto();
+    // Asks the player for a review a little later. Nothing in the battle asks for it yet.
+    void REVIEW_CHECK();
+    engine::Routine REVIEW_OPEN();
     // The dungeon popup's play button: the chosen dungeon row (or the hell-stone dungeon) starts
     // its mode. A row or mode that does not exist is refused with a warning and changes nothing.
     void PLAY_TO_Dungeon_Setting();
@@ -350,5 +364,7 @@ private:
     engine::RoutineId m_themechange{};
     // A won level whose next level has not been set up yet (its theme still fading in).
     bool m_level_won = false;
+    // Counts the field's closes, so that a unit opening still under way sees one.
+    unsigned m_field_generation = 0;
     std::vector<Enemy*> m_fallen;
 };

@@ -90,6 +90,7 @@ void Fight_Master::PLAY_TO_NORMAL_STAGE_Setting() {
     Wave_Start(false);
     slide_icons(ICONS_IN_Y);
     if (SoundManager::me) SoundManager::me->BGM_Play(SoundManager::BGM_NORMAL);
+    if (nd && nd->LV == HINT_LV) start_routine(F_Tuto());
 }
 
 void Fight_Master::Wave_Start(bool Theme_check) {
@@ -298,6 +299,7 @@ void Fight_Master::All_KILL() {
 
 void Fight_Master::Stage_Close() {
     GS = GS_STOPPED;
+    ++m_field_generation;
     // A theme change still waiting on its fade must not start a level in whatever comes next.
     if (m_themechange) stop_routine(m_themechange);
     m_themechange = {};

@@ -10,6 +10,18 @@
 #include "game/shell/ScreenChange_by_ratio.h"
 #include "game/shell/UI_Master.h"
 
+engine::Routine Fight_Master::Unit_Open() {
+    const unsigned field = m_field_generation;
+    Unit_View_Size();
+    for (std::size_t i = 0; i < Units.size(); ++i) {
+        Unit_Setting(static_cast<int>(i));
+        co_await engine::wait_seconds(UNIT_OPENING_DELAY);
+        // A field closed meanwhile (a loss, a reset, a dungeon whose body fights alone) keeps
+        // the rest of its units out until its own set-up opens them.
+        if (field != m_field_generation) co_return;
+    }
+}
+
 void Fight_Master::Unit_Setting(int ID) {
     Now_Data* data = Now_Data::me;
     if (!data || ID < 0 || static_cast<std::size_t>(ID) >= data->Now_Unit_LV.size()) return;

@@ -2,6 +2,7 @@
 // and its paid variant, and what the store holds after a reset.
 #include <gtest/gtest.h>
 
+#include "game/battle/Character.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
@@ -220,4 +221,18 @@ TEST_F(DropPortTest, TheMilestoneFollowsTheDropPortCount) {
         run(5.0);  // the restart ends
         data().LV = DP::DROPPORT_LV;
     }
+}
+
+TEST_F(DropPortTest, TheResetArmyLeavesTheField) {
+    a_long_run();
+    scene->director->PLAY_TO_NORMAL_STAGE_Setting();
+    run(3.0);
+    int fighting = 0;
+    for (Character* u : scene->director->Units) fighting += u->game_object().active_self();
+    ASSERT_GT(fighting, 0) << "the run's units are out";
+    panel().OPEN_DropPort_ASK_Popup();
+    panel().USE_Drop_Port();
+    run(6.0);
+    EXPECT_EQ(scene->director->GS, GS_RUNNING) << "the restart is over";
+    for (Character* u : scene->director->Units) EXPECT_FALSE(u->game_object().active_self()) << "locked again, gone from the field";
 }

@@ -28,6 +28,7 @@
 #include "game/data/Unit_DB.h"
 #include "game/rewards/BoxFairy.h"
 #include "game/rewards/Box_Open_Panel.h"
+#include "game/rewards/Event_Shop_Icon.h"
 #include "game/scene/Scene_Parts.h"
 #include "game/shell/ClickManager.h"
 #include "game/shell/ScreenChange_by_ratio.h"
@@ -136,6 +137,10 @@ void Game_Scene::wake_in_order() {
     AppFaceMgr::Instance().Book_Stored_TopUp();
     // The set levels are never saved: they follow from the part counts just read.
     save_state->Portal_BEST_Count();
+    // What the player earned while away, measured once the saved state is in, against the time
+    // the keeper reads.
+    time_leader->game_object().wake();
+    hub->Rest_Mineral_Setting();
 }
 
 void Game_Scene::make_tables(engine::World& w) {
@@ -187,6 +192,8 @@ void Game_Scene::make_tables(engine::World& w) {
 void Game_Scene::make_save_state(engine::World& w) {
     auto& o = make(w, "Now_Data", nullptr);
     save_state = &o.add<Now_Data>();
+    // One daily mark per event-shop item.
+    save_state->EventShopItem_Used.assign(static_cast<std::size_t>(Event_Shop_Icon::ITEMS), Event_Shop_Icon::NOT_BOUGHT);
     // One counted part per slot a rare portal can drop.
     for (auto& colour : save_state->portal_Parts)
         colour.PORTAL_Parts_count.assign(static_cast<std::size_t>(Portal::PART_SLOTS), 0);

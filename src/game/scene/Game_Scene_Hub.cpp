@@ -119,6 +119,8 @@ void Game_Scene::make_hub(engine::World& w) {
     button(w, "Speed_Popup_Close_BTN", h.Speed_Popup, [&h] { h.Close_Popup(); });
     h.Rest_Mineral_Popup = &make(w, "Rest_Mineral_Popup", &root, false);
     h.REST_Mineral_Value_Label = &label(w, "REST_Mineral_Value_Label", h.Rest_Mineral_Popup);
+    button(w, "REST_MINERAL_GET_BTN", h.Rest_Mineral_Popup, [&h] { h.REST_MINERAL_GET(); });
+    button(w, "REST_MINERAL_ADS_BTN", h.Rest_Mineral_Popup, [&h] { h.REST_MINERAL_GET_by_ADS(); });
     h.Quest_Change_Popup = &make(w, "Quest_Change_Popup", &root, false);
     h.QUIT_Panel = &make(w, "QUIT_Panel", &root, false);
     h.REVIEW_ASK_Popup = &make(w, "REVIEW_ASK_Popup", &root, false);

@@ -1,9 +1,11 @@
-// The reward screens' part of the game scene: the hidden-gift popup, the time-attack panel and
-// the box-opening panel with the main screen's box button.
+// The reward screens' part of the game scene: the hidden-gift popup, the time-attack panel, the
+// box-opening panel with the main screen's box button, and the event-candy shop.
 #include <string>
 
 #include "engine/World.h"
 #include "game/rewards/Box_Open_Panel.h"
+#include "game/rewards/Event_Shop_Icon.h"
+#include "game/rewards/Event_Shop_Panel.h"
 #include "game/rewards/Reward_Icon.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
@@ -41,6 +43,28 @@ Box_Open_Panel& box_open_panel(engine::World& w, engine::GameObject& root, UI_Ma
     scene_parts::bind(*h.Box_BTN, [&h] { h.OPEN_BOX(); });
     return b;
 }
+
+Event_Shop_Panel& event_shop(engine::World& w, engine::GameObject& root, UI_Master& h) {
+    auto& o = make(w, "Event_Shop_Panel", &root, false);
+    Event_Shop_Panel& p = o.add<Event_Shop_Panel>();
+    p.Event_Candy_label = &label(w, "Event_Candy_label", &o);
+    for (int id = 0; id < Event_Shop_Icon::ITEMS; ++id) {
+        auto& row_object = make(w, "Event_Shop_Icon_" + std::to_string(id), &o);
+        Event_Shop_Icon& row = row_object.add<Event_Shop_Icon>();
+        row.Item_ID = id;
+        row.Price = Event_Shop_Icon::PRICES[static_cast<std::size_t>(id)];
+        row.name_Label = &label(w, "name_Label", &row_object);
+        row.word_Label = &label(w, "word_Label", &row_object);
+        row.Price_Label = &label(w, "Price_Label", &row_object);
+        row.rest_time_Label = &label(w, "rest_time_Label", &row_object);
+        row.Btn_BUY = &button(w, "Event_Shop_BUY_BTN_" + std::to_string(id), &row_object, [&row] { row.BUY(); });
+        row.Not_Today = &make(w, "Not_Today", &row_object, false);
+        p.event_Shop_Icons.push_back(&row);
+    }
+    button(w, "Event_Shop_Close_BTN", &o, [&h] { h.Close_Popup(); });
+    button(w, "Event_Shop_BTN", h.MainIcon_Set, [&p] { p.Setting(); });
+    return p;
+}
 }  // namespace
 
 void Game_Scene::make_reward_panels(engine::World& w, engine::GameObject& root) {
@@ -69,4 +93,5 @@ void Game_Scene::make_reward_panels(engine::World& w, engine::GameObject& root) 
     h.time_attack_Panel = &t;
 
     h.box_Open_Panel = &box_open_panel(w, root, h);
+    h.event_Shop_Panel = &event_shop(w, root, h);
 }

@@ -216,6 +216,36 @@ public:
     int LastTime = 0;
     int REWARD_BOX_ID = 0;
 
+    // The offline reward: how long it waits for the time source (real seconds, retries), the most
+    // time away it pays, and the pay: one monster's gold per REST_UNIT seconds away, raised by the
+    // comeback bonus in percent points over REST_UNIT (also the percent base). The popup opens for
+    // any gold at all.
+    static constexpr double REST_FIRST_WAIT = 1.0;
+    static constexpr double REST_RETRY_WAIT = 1.0;
+    static constexpr int REST_RETRIES = 5;
+    static constexpr int REST_MAX_TIME = 8 * 3600;
+    static constexpr int REST_UNIT = 100;
+    static constexpr int REST_GOLD_MONSTER = 0;
+    static constexpr bool REST_GOLD_BOSS = false;
+    static constexpr float REST_BONUS_BASE = 100.0f;
+    // While playing, the last-visit mark is kept this fresh (real seconds), so a quit loses no more.
+    static constexpr double REST_MARK_PERIOD = 5.0;
+    // The box of a time away: each claim climbs the ladder of the tier granted last time (1, 2, 3,
+    // then 1 again); a short stay gets tier 4 (tier 1's box), a long one tier 3.
+    static constexpr int NO_REWARD_BOX = 0;
+    static constexpr int REST_SHORT_AWAY = 30 * 60;
+    static constexpr int REST_LONG_AWAY = 4 * 3600;
+    static constexpr int REST_SHORT_TIER = 4, REST_LONG_TIER = 3;
+    struct Rest_Box {
+        int kind;
+        const char* message_key;
+    };
+    // Tiers 1 to 4; 1 and 4 share the wood box.
+    static constexpr std::array<Rest_Box, 4> REST_BOXES{
+        {{0, "Rest_Box_Wood"}, {1, "Rest_Box_Supply"}, {2, "Rest_Box_Bronze"}, {0, "Rest_Box_Wood"}}};
+    // The timed buffs when no last visit is on record (a first start).
+    static constexpr float REST_NO_RECORD_BUFF = 0.0f;
+
     void awake() override;
     void start() override;
     void on_destroy() override;
@@ -294,6 +324,18 @@ public:
     void Speed_Double_Sample_REAL();
     void Speed_Double_Sample() {}
     engine::Routine Speed_Double_Sample_CO();
+    // The offline reward: asks the time source for the time and runs the routine below. Run once
+    // the game scene is up.
+    void Rest_Mineral_Setting();
+    // Waits for the time, pays for the time away (capped), runs the timed buffs down by it, clears
+    // the event shop's daily marks on a new day and opens the popup.
+    engine::Routine REST_MINERAL_POPUP_OPEN();
+    // The popup's take: the gold and the box, once per popup opened.
+    void REST_MINERAL_GET();
+    void REST_MINERAL_GET_by_ADS() {}
+    // Grants the box of REWARD_BOX_ID, if any, and keeps the tier for the next time.
+    void BOX_REWARD();
+
     // Replays the skill-use banner for that skill.
     void Skill_Use_EF_Setting(int skill_id);
     // Shows the box button with the count of every box held and the picture of the last kind.
@@ -344,4 +386,14 @@ private:
     // The settings of the tier bought; empty when none is.
     static std::span<const IAP_Setting> owned_speed_tier();
     void apply_speed_setting(const IAP_Setting& s);
+    // The offline reward's parts.
+    void rest_day_change(int days);
+    void rest_pay(int away);
+    static int rest_box_tier(int away);
+    // Renews the last-visit mark every while; never moves it back (a clock set back pays nothing
+    // now and nothing twice later).
+    engine::Routine Keep_Visit_Mark();
+    static void renew_visit_mark();
+    bool m_rest_claim_open = false;
+    bool m_keeping_visit_mark = false;
 };

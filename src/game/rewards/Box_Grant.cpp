@@ -6,6 +6,7 @@
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/rewards/Box_Open_Panel.h"
 #include "game/shell/UI_Master.h"
 
 bool Box_Grant::Give(int kind, int count) {
@@ -17,6 +18,8 @@ bool Box_Grant::Give(int kind, int count) {
     const auto k = static_cast<std::size_t>(kind);
     data->BOX_Count[k] += count;
     Security::SetInt(SaveKeys::indexed(SaveKeys::BOX_Count, k), data->BOX_Count[k]);
-    if (UI_Master::me) UI_Master::me->Box_Checking();
+    UI_Master* hub = UI_Master::me;
+    if (hub) hub->Box_Checking();
+    if (hub && hub->box_Open_Panel) hub->box_Open_Panel->Setting(kind, true);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "game/data/Security.h"
 #include "game/data/Time_Checker.h"
 #include "game/data/U_time_leader.h"
+#include "game/rewards/Box_Grant.h"
 #include "game/rewards/Event_Shop_Icon.h"
 #include "game/shell/UI_Master.h"
 #include "ui/Label.h"
@@ -118,12 +119,8 @@ void UI_Master::BOX_REWARD() {
     Now_Data* data = Now_Data::me;
     if (!data || REWARD_BOX_ID < 1 || REWARD_BOX_ID > static_cast<int>(REST_BOXES.size())) return;
     const Rest_Box& box = REST_BOXES[static_cast<std::size_t>(REWARD_BOX_ID - 1)];
-    const auto kind = static_cast<std::size_t>(box.kind);
-    if (kind >= data->BOX_Count.size()) return;
     Good_MSG(ui::Localization::get(box.message_key));
-    data->BOX_Count[kind] += 1;
-    Security::SetInt(SaveKeys::indexed(SaveKeys::BOX_Count, kind), data->BOX_Count[kind]);
-    Box_Checking();
+    Box_Grant::Give(box.kind, 1);
 }
 
 void UI_Master::renew_visit_mark() {

@@ -11,6 +11,7 @@
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/U_time_leader.h"
+#include "game/rewards/Box_Open_Panel.h"
 #include "game/rewards/Event_Shop_Icon.h"
 #include "game/shell/UI_Master.h"
 #include "support/ManualClock.h"
@@ -147,8 +148,11 @@ TEST_F(RestTest, TheBoxClimbsItsLadderClaimByClaim) {
         ASSERT_TRUE(popup_shows()) << away.count();
         EXPECT_EQ(hub().REWARD_BOX_ID, tier);
         const int before = data().BOX_Count[static_cast<std::size_t>(kind)];
+        hub().box_Open_Panel->Target_Box_ID = -1;
         hub().REST_MINERAL_GET();
-        EXPECT_EQ(data().BOX_Count[static_cast<std::size_t>(kind)], before + 1) << tier;
+        EXPECT_EQ(hub().box_Open_Panel->Target_Box_ID, kind) << "opened at once";
+        EXPECT_EQ(data().BOX_Count[static_cast<std::size_t>(kind)], before) << tier;
+        hub().box_Open_Panel->Close();
         EXPECT_EQ(Security::GetInt(SaveKeys::REWARD_BOX_ID, -1), tier);
     }
     hub().REWARD_BOX_ID = UI_Master::NO_REWARD_BOX;

@@ -89,6 +89,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::filesyste
     // Under WAL a commit is then durable against a crash of the program at once and against a power
     // loss at the next checkpoint; the file stays consistent either way, and a commit costs no sync.
     exec(db, "PRAGMA synchronous=NORMAL", "cannot open " + where);
+    // Each checkpoint syncs three times; a commit adds about one page, so this is one checkpoint
+    // in some ten minutes of play, for a log of at most 12 MB while the game runs.
+    exec(db, "PRAGMA wal_autocheckpoint=3000", "cannot open " + where);
     exec(db, "CREATE TABLE IF NOT EXISTS prefs (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
          "cannot open " + where);
     sqlite3_stmt* check = nullptr;

@@ -181,4 +181,49 @@ TEST_F(Program, APlayWhoseSaveCannotBeWrittenSaysSoAndFailsAndTheSaveKeepsTheLas
     EXPECT_EQ(end_state(next.out), end_state(first.out));
 }
 
+// Two players starting the game on one save at the same moment: exactly one of them plays, the
+// other is told the save is in use, every time.
+TEST_F(Program, OfTwoStartedTogetherOnOneSaveExactlyOnePlays) {
+    const std::string dir = save.string();
+    auto start = [&](int err_fd) {
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(err_fd, STDERR_FILENO);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+            execl(CANNON_IDLE_PROGRAM, CANNON_IDLE_PROGRAM, "play", "--save-dir", dir.c_str(), "--minutes", "60",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return child;
+    };
+    for (int round = 0; round < 10; ++round) {
+        int err[2];
+        ASSERT_EQ(pipe(err), 0);
+        const pid_t a = start(err[1]), b = start(err[1]);
+        close(err[1]);
+        // The refused one ends by itself; the one playing is then stopped.
+        int status = 0;
+        pid_t first = 0;
+        for (int waited = 0; waited < 400 && first == 0; ++waited) {
+            first = waitpid(-1, &status, WNOHANG);
+            if (first == 0) usleep(50000);
+        }
+        const pid_t other = first == a ? b : a;
+        kill(other, SIGTERM);
+        int other_status = 0;
+        waitpid(other, &other_status, 0);
+        if (first == 0) waitpid(a == other ? b : a, &status, 0);
+        std::string said;
+        char buffer[4096];
+        for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+        close(err[0]);
+        ASSERT_NE(first, 0) << "round " << round << ": both played";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "round " << round << ": " << said;
+        EXPECT_NE(said.find("in use"), std::string::npos) << "round " << round << ": " << said;
+        EXPECT_TRUE(WIFEXITED(other_status) && WEXITSTATUS(other_status) == 0) << "round " << round << ": " << said;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/rewards/Box_Grant.h"
 #include "game/rewards/Box_Open_Panel.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
@@ -158,13 +159,7 @@ void Sub_Quest_UI::Get_Reward() {
                 REWARD_FORMAT, {ui::Localization::get(word), amount.to_string(), ui::Localization::get(REWARD_SUFFIX)}));
     };
     if (type == Arch_DB::REWARD_BOX) {
-        const int kind = value.to_int32();
-        if (kind >= 0 && static_cast<std::size_t>(kind) < d->BOX_Count.size()) {
-            d->BOX_Count[static_cast<std::size_t>(kind)] += Box_Open_Panel::BOX_STEP;
-            Security::SetInt(SaveKeys::indexed(SaveKeys::BOX_Count, static_cast<std::size_t>(kind)),
-                             d->BOX_Count[static_cast<std::size_t>(kind)]);
-            if (UI_Master::me && UI_Master::me->box_Open_Panel) UI_Master::me->box_Open_Panel->Setting(kind, true);
-        }
+        Box_Grant::Give(value.to_int32(), Box_Open_Panel::BOX_STEP);
     } else if (type == Arch_DB::REWARD_P_STONE) {
         d->P_STONE_Change(Hellstone_Bonus::apply(value));
         message(P_STONE_WORD, value);

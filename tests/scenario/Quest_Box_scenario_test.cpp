@@ -92,5 +92,7 @@ TEST_F(QuestBoxScenario, AKillQuestIsFoughtClaimedAndItsBoxOpened) {
     EXPECT_FALSE(hub().Box_BTN->active_self()) << "no box left";
     ASSERT_TRUE(press("Box_Quit_BTN"));
     EXPECT_FALSE(panel().game_object().active_self());
+    // The battle goes on behind the box; it may be between two levels when the box closes.
+    for (double t = 0; t < 5 && scene->director->GS != GS_RUNNING; t += 0.1) run(0.1);
     EXPECT_EQ(scene->director->GS, GS_RUNNING);
 }

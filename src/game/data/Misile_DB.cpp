@@ -259,7 +259,10 @@ BigInteger Misile_DB::TIER_Price_by_LV(int ID, int Tier_LV) {
     // Tiers end at the top tier; a larger saved tier would only double the price without end.
     const int tier = static_cast<int>(m_tier_clamp(Tier_LV, TIER_STEP_COUNT + 1));
 
-    const BigInteger B((ID / LV_BASE) * SCALE_BASE);
+    // Missiles come in bands of LV_BASE IDs, one band per rarity. The first band is counted as
+    // the first base, not as none: a zero base would make every tier step of its missiles free.
+    const int band = (ID < 0 ? 0 : ID / LV_BASE) + 1;
+    const BigInteger B(band * SCALE_BASE);
     const int full = tier / SMOOTH_PERIOD;
     const int rest = tier % SMOOTH_PERIOD;
     BigInteger p = B + ((B * big(S[SMOOTH_FULL_INDEX]) * BigInteger(full)) + (B * big(S[static_cast<std::size_t>(rest)])));

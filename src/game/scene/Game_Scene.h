@@ -54,6 +54,7 @@ public:
         int fireball_missiles = 60, big_missiles = 5, small_missiles = 30, fire_missiles = 30;
         int mini_mans = 3;
         int units = 9;  // one allied unit per base row of the unit table
+        int missile_cells = 60;  // one collection cell per missile
         int normal_themes = 5;
         int popup_slots = 10;
         int sub_quests = 2;

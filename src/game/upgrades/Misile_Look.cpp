@@ -4,7 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "game/data/Misile_DB.h"
+#include "game/data/Misile_Option.h"
 #include "game/data/Sprite_DB.h"
+#include "game/upgrades/Misile_Option_Text.h"
+#include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
 
@@ -41,4 +44,13 @@ std::string Misile_Look::Word(int Misile_ID) { return ui::Localization::get(keye
 std::string Misile_Look::Rare(int Misile_ID) {
     const Misile_Data* row = Row(Misile_ID);
     return row ? ui::Localization::get(keyed(RARE_KEY, row->Rare)) : std::string();
+}
+
+void Misile_Look::Options(int Misile_ID, Option_Card card, const Option_Labels& labels) {
+    static_assert(std::tuple_size_v<Option_Labels> == Misile_Option::COLUMNS.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Option_Texts t = Misile_Option_Text::Slot(Misile_ID, static_cast<Option_Slot>(i), card);
+        if (labels[i].first) labels[i].first->text = t.Name;
+        if (labels[i].second) labels[i].second->text = t.Value;
+    }
 }

@@ -2,12 +2,16 @@
 // How a missile looks on every card that shows one: the collection's cells and detail card, the
 // new-missile card and the tier-up preview take its picture, name, description and rarity from
 // here, so that the same missile reads the same everywhere. Holds nothing.
+#include <array>
 #include <string>
+#include <utility>
 
 namespace ui {
+class Label;
 class Sprite;
 }
 struct Misile_Data;
+enum class Option_Card;
 
 class Misile_Look {
 public:
@@ -29,4 +33,8 @@ public:
     static std::string Word(int Misile_ID);
     // The name text of the missile's rarity.
     static std::string Rare(int Misile_ID);
+    // A card's name and value label of each option slot, in slot order (equip A to C, box A to C).
+    using Option_Labels = std::array<std::pair<ui::Label*, ui::Label*>, 6>;
+    // Writes the six option slots as that card shows them.
+    static void Options(int Misile_ID, Option_Card card, const Option_Labels& labels);
 };

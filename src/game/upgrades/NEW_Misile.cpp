@@ -1,8 +1,7 @@
 #include "game/upgrades/NEW_Misile.h"
 
-#include <utility>
+#include <algorithm>
 
-#include "game/data/Misile_Option.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Misile_Look.h"
@@ -19,19 +18,13 @@ void set_text(ui::Label* label, const std::string& text) {
 void NEW_Misile::fill(Option_Card card) {
     set_text(label_Name, Misile_Look::Name(Misile_ID));
     set_text(Rare_Label, Misile_Look::Rare(Misile_ID));
-    const std::pair<Option_Slot, std::pair<ui::Label*, ui::Label*>> slots[] = {
-        {Option_Slot::EQUIP_A, {Buff_A_label, Buff_A_value_label}},
-        {Option_Slot::EQUIP_B, {Buff_B_label, Buff_B_value_label}},
-        {Option_Slot::EQUIP_C, {Buff_C_label, Buff_C_value_label}},
-        {Option_Slot::BOX_A, {P_Buff_A_label, P_Buff_A_value_label}},
-        {Option_Slot::BOX_B, {P_Buff_B_label, P_Buff_B_value_label}},
-        {Option_Slot::BOX_C, {P_Buff_C_label, P_Buff_C_value_label}},
-    };
-    for (const auto& [slot, labels] : slots) {
-        const Option_Texts t = Misile_Option_Text::Slot(Misile_ID, slot, card);
-        set_text(labels.first, t.Name);
-        set_text(labels.second, t.Value);
-    }
+    Misile_Look::Options(Misile_ID, card,
+                         {{{Buff_A_label, Buff_A_value_label},
+                           {Buff_B_label, Buff_B_value_label},
+                           {Buff_C_label, Buff_C_value_label},
+                           {P_Buff_A_label, P_Buff_A_value_label},
+                           {P_Buff_B_label, P_Buff_B_value_label},
+                           {P_Buff_C_label, P_Buff_C_value_label}}});
 }
 
 void NEW_Misile::Setting(bool NEW) {
@@ -53,4 +46,12 @@ void NEW_Misile::Setting_for_Upgrade(int M_ID) {
     if (collection && collection->Need_P_Stone_Label) set_text(Price_Label, collection->Need_P_Stone_Label->text);
     fill(Option_Card::Tier_Preview);
     UI_Master::Popup_Self(game_object());
+}
+
+void NEW_Misile::Close() {
+    UI_Master* ui = UI_Master::me;
+    if (ui && std::find(ui->popups.begin(), ui->popups.end(), &game_object()) != ui->popups.end())
+        ui->Close_Popup();
+    else
+        game_object().set_active(false);
 }

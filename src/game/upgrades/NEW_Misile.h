@@ -46,6 +46,10 @@ public:
     // Fills the preview for missile M_ID with the price the collection's detail card shows, and
     // opens it. Closing it without confirming changes nothing.
     void Setting_for_Upgrade(int M_ID);
+    // Bound to the card's close button; also how a confirmed tier-up closes the preview. A card
+    // shown while the battle was not running never got on the popup stack, so it closes itself
+    // rather than whatever is on top.
+    void Close();
 
 private:
     // Name, rarity and the six option slots as that card writes them.

@@ -106,7 +106,7 @@ TEST_F(MissileCurves, PriceMilestonesFollowTheNextMissileLevel) {
 }
 
 TEST_F(MissileCurves, TierPrice) {
-    // B = (ID / 10) * 100; p = B + B * S[999] * full + B * S[rest], doubled every ten tiers.
+    // B = (ID / 10 + 1) * 100; p = B + B * S[999] * full + B * S[rest], doubled every ten tiers.
     auto price = [](long long b, long long tier) {
         long long p = b + b * (tier * (tier + 1) / 2);
         for (int i = 0; i < tier / 10; ++i) p *= 2;
@@ -116,11 +116,12 @@ TEST_F(MissileCurves, TierPrice) {
         int id, tier;
         BigInteger expected;
     } cases[] = {
-        {5, 3, BigInteger(0)},  // the first band's base is 0
-        {25, 0, price(200, 0)}, {25, 9, price(200, 9)}, {25, 10, price(200, 10)},
-        {59, 20, price(500, 20)},
-        {59, 25, price(500, 20)},  // no tier past the top one
-        {59, -3, price(500, 0)},
+        {5, 3, price(100, 3)},  // the first band pays too: no tier step is free
+        {0, 1, price(100, 1)},  {9, 19, price(100, 19)},
+        {25, 0, price(300, 0)}, {25, 9, price(300, 9)}, {25, 10, price(300, 10)},
+        {59, 20, price(600, 20)},
+        {59, 25, price(600, 20)},  // no tier past the top one
+        {59, -3, price(600, 0)},
     };
     for (const auto& c : cases) EXPECT_EQ(t.misile.TIER_Price_by_LV(c.id, c.tier), c.expected) << c.id << "/" << c.tier;
 }

@@ -13,6 +13,7 @@
 #include "game/upgrades/Misile_Option_Text.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "support/SceneFixture.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
@@ -68,4 +69,24 @@ TEST_F(MissileCards, ThePreviewShowsTheCollectionsPriceTextAndBothTierValues) {
     EXPECT_EQ(preview->Buff_A_value_label->text, a.Value);
     EXPECT_NE(a.Value.find(Misile_Option_Text::NEXT_SEPARATOR), std::string::npos);
     EXPECT_EQ(played(SoundManager::me->nEW_MISSILE_sound), 0) << "the preview plays no sound";
+}
+
+TEST_F(MissileCards, ACardShownWhileTheBattleStandsClosesItselfAndNotThePanelBelow) {
+    engine::GameObject& below = scene->hub->misile_Parts_Manager->game_object();
+    scene->hub->Popup(&below);
+    scene->director->GS = GS_STOPPED;  // a stage between its end and the next start
+    card->GET_Misile_IDs = {5};
+    card->Setting(true);
+    ASSERT_TRUE(open(card));
+    ASSERT_TRUE(w().find("NEW_Misile_Close_BTN")->get<ui::Button>()->click());
+    EXPECT_FALSE(open(card));
+    EXPECT_TRUE(below.active_self());
+    EXPECT_EQ(scene->hub->popups.front(), &below);
+
+    scene->director->GS = GS_RUNNING;
+    card->GET_Misile_IDs = {6};
+    card->Setting(true);
+    card->Close();
+    EXPECT_FALSE(open(card));
+    EXPECT_TRUE(below.active_self()) << "on the stack, it leaves through the stack";
 }

@@ -52,6 +52,7 @@ void World::record_sound(PlayedSound sound) {
     if (m_played.size() >= 2 * kPlayedSoundsKept)
         m_played.erase(m_played.begin(), m_played.end() - static_cast<std::ptrdiff_t>(kPlayedSoundsKept));
     m_played.push_back(std::move(sound));
+    ++m_sounds_recorded;
 }
 
 GameObject& World::create(std::string name, GameObject* parent) {

@@ -67,6 +67,12 @@ public:
     void set_building_scene(const Scene* scene) { m_building = scene; }
     std::size_t object_count() const { return m_objects.size(); }
     GameObject* find(std::string_view name) const;
+    // Calls f on every object without a parent, in creation order (a window walks them to draw).
+    template <class F>
+    void for_each_root(F&& f) const {
+        for (const auto& o : m_objects)
+            if (!o->m_destroyed && !o->m_parent) f(*o);
+    }
 
     // One frame of dt real seconds, in this order:
     //   1. fixed steps: as many kFixedStep steps as the scaled time allows (at most
@@ -148,6 +154,8 @@ public:
     static constexpr std::size_t kPlayedSoundsKept = 1024;
     std::vector<PlayedSound>& played_sounds() { return m_played; }
     void record_sound(PlayedSound sound);
+    // Every play recorded since the world began, kept or not: a listener plays what came since.
+    std::uint64_t sounds_recorded() const { return m_sounds_recorded; }
 
     // Routines (used by Behaviour).
     RoutineId start_routine(Behaviour& owner, Routine routine);
@@ -209,7 +217,7 @@ private:
     double m_time = 0, m_unscaled_time = 0, m_delta = 0, m_unscaled_delta = 0, m_accumulator = 0;
     float m_time_scale = 1;
     bool m_quit_requested = false;
-    std::uint64_t m_frame = 0, m_fixed_steps = 0, m_next_routine_id = 1;
+    std::uint64_t m_frame = 0, m_fixed_steps = 0, m_next_routine_id = 1, m_sounds_recorded = 0;
     int m_destroying = 0;
     bool m_in_frame = false, m_in_after_frame = false, m_in_fixed_step = false, m_objects_dirty = false;
 };

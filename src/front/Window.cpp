@@ -32,6 +32,12 @@ Window::Window(engine::World& world, Options options) : m_world(world) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Window_Error(std::string("no display: ") + SDL_GetError());
+    // Drivers that draw nowhere would leave the player before an invisible game.
+    if (const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        SDL_Quit();
+        throw Window_Error("no display (only SDL's " + driver + " video driver)");
+    }
     if (TTF_Init() != 0) {
         SDL_Quit();
         throw Window_Error(std::string("no font engine: ") + TTF_GetError());

@@ -50,11 +50,14 @@ protected:
         engine::Registry::clear_all();
     }
     Game_Scene& scene() { return session->scene(); }
-    bool frames(int n) {
+    // Frames of a screen's length; the waits of the loading screen and the comic take longer
+    // ones, which the world cuts into its fixed steps all the same.
+    bool frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i)
-            if (!window->step(1.0 / 60)) return false;
+            if (!window->step(dt)) return false;
         return true;
     }
+    static constexpr double WAIT_FRAME = 0.1;
     const front::Draw_Item* item_of(const std::string& name) const {
         for (const front::Draw_Item& it : window->layout().items())
             if (it.button && it.button->game_object().name == name) return &it;
@@ -68,11 +71,11 @@ protected:
     }
     // As a player does: through the loading screen, the start button and the comic, if any.
     void start_battle() {
-        frames(200);
+        frames(40, WAIT_FRAME);
         ASSERT_TRUE(press("Start_BTN")) << "the start screen shows its button";
         // The comic's last page goes on to the battle once its button shows.
-        for (int i = 0; i < 40 && !scene().cannon->game_object().active_in_hierarchy(); ++i) {
-            frames(30);
+        for (int i = 0; i < 100 && !scene().cannon->game_object().active_in_hierarchy(); ++i) {
+            frames(2, WAIT_FRAME);
             press("GO_GAME_BTN");
         }
         ASSERT_TRUE(scene().cannon && scene().cannon->game_object().active_in_hierarchy());
@@ -193,7 +196,7 @@ TEST_F(WindowTest, ClosingTheWindowSavesTheLevelAndTheGold) {
 
     world = std::make_unique<engine::World>();
     open();
-    frames(200);
+    frames(40, WAIT_FRAME);
     ASSERT_NE(Now_Data::me, nullptr);
     EXPECT_EQ(Now_Data::me->LV, level);
     EXPECT_EQ(Now_Data::me->GOLD - Now_Data::me->PASWORD_KI_A, gold);

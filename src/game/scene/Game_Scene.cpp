@@ -4,6 +4,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Physics2D.h"
 #include "engine/Registry.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TextAssets.h"
 #include "engine/World.h"
 #include "game/battle/ActionMan.h"
@@ -13,6 +14,7 @@
 #include "game/battle/Main_Player.h"
 #include "game/battle/Misile_Cleaner.h"
 #include "game/battle/Portal.h"
+#include "game/battle/Sprite_Animator.h"
 #include "game/data/Arch_DB.h"
 #include "game/data/Artifact_DB.h"
 #include "game/data/Box_DB.h"
@@ -279,13 +281,7 @@ void Game_Scene::make_director(engine::World& w) {
     fm.Main_player = cannon;
     save_state->mainPlayer = cannon;
 
-    auto& ally = make(w, "ActionMan", &root, false);
-    action_man = &ally.add<ActionMan>();
-    action_man->BIG = true;
-    fm.action_man = action_man;
-    for (int i = 0; i < m_sizes.mini_mans; ++i)
-        fm.Mini_mans.push_back(&make(w, "Mini_man_" + std::to_string(i), &root, false).add<ActionMan>());
-
+    make_allies(w, root);
     make_fairies(w, root);
     make_field(w, root);
     make_units(w, root);
@@ -310,6 +306,32 @@ void Game_Scene::make_director(engine::World& w) {
     fm.Drop_Port_anim->add<Dropport_CTRL>();
     fm.TIME_LABEL = &label(w, "TIME_LABEL", &root);
     fm.WorldMap_Camera = camera;
+}
+
+void Game_Scene::make_allies(engine::World& w, engine::GameObject& root) {
+    // Each ally waits hidden at its landing point, with its frames and the shadow it shows while
+    // it stands on the ground.
+    auto ally = [&](const std::string& name, engine::Vec3 landing) -> ActionMan& {
+        auto& o = make(w, name, &root, false);
+        o.transform().set_position(landing);
+        ActionMan& a = o.add<ActionMan>();
+        a.Shadow = &make(w, name + "_Shadow", &o, false);
+        a.sprite_animator = &o.add<Sprite_Animator>();
+        a.sprite_animator->renderer = &o.add<engine::SpriteRenderer>();
+        for (int f = 0; f < ALLY_FRAMES; ++f) {
+            a.sprite_animator->Idle_Sprite.push_back(name + "_idle_" + std::to_string(f));
+            a.sprite_animator->Attack_Sprite.push_back(name + "_attack_" + std::to_string(f));
+        }
+        return a;
+    };
+    action_man = &ally("ActionMan", BIG_ALLY_LANDING);
+    action_man->BIG = true;
+    director->action_man = action_man;
+    for (int i = 0; i < m_sizes.mini_mans; ++i) {
+        ActionMan& m = ally("Mini_man_" + std::to_string(i), SMALL_ALLY_LANDING + SMALL_ALLY_SPACING * float(i));
+        m.Delay = SMALL_ALLY_STAGGER * float(i);
+        director->Mini_mans.push_back(&m);
+    }
 }
 
 void Game_Scene::make_fairies(engine::World& w, engine::GameObject& root) {

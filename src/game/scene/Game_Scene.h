@@ -90,6 +90,13 @@ public:
     static constexpr engine::Vec3 UNIT_SPACING{0.7f, 0.8f, 0};
     static constexpr int UNIT_COLUMNS = 3;
     static constexpr engine::Vec3 SKILL_UNIT_POSITION{-1.5f, 2.0f, 0};
+    // The drop-in allies land in front of the units, the small ones side by side and one after
+    // another.
+    static constexpr engine::Vec3 BIG_ALLY_LANDING{-0.5f, 0.5f, 0};
+    static constexpr engine::Vec3 SMALL_ALLY_LANDING{-0.8f, -0.8f, 0};
+    static constexpr engine::Vec3 SMALL_ALLY_SPACING{0.6f, 0.0f, 0};
+    static constexpr float SMALL_ALLY_STAGGER = 0.15f;
+    static constexpr int ALLY_FRAMES = 2;
     static constexpr int UNIT_MUZZLES = 1;
     static constexpr int UNIT_HP = 100;
     static engine::Vec3 unit_position(int id);
@@ -168,6 +175,7 @@ private:
     void make_screen_layout(engine::World& w);
     void make_store(engine::World& w);
     void make_director(engine::World& w);
+    void make_allies(engine::World& w, engine::GameObject& root);
     void make_fairies(engine::World& w, engine::GameObject& root);
     void make_units(engine::World& w, engine::GameObject& root);
     void make_cannon(engine::World& w);

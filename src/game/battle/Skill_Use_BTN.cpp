@@ -17,6 +17,7 @@
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -73,6 +74,11 @@ void Skill_Use_BTN::show_ready() {
     if (Cool_sprite) Cool_sprite->set_fill_amount(READY_FILL);
 }
 
+void Skill_Use_BTN::cover_in_missile_popup() const {
+    if (Skill_ID != SKILL_6_BG_ID || !UI_Master::me || !UI_Master::me->Misile_Upgrade_Popup) return;
+    engine::set_shown(UI_Master::me->Misile_Upgrade_Popup->Skill_6_BG, Locked());
+}
+
 void Skill_Use_BTN::LOAD() {
     if (Locked()) {
         show_locked();
@@ -81,6 +87,7 @@ void Skill_Use_BTN::LOAD() {
         if (Skill_Cooltime_now > READY_THRESHOLD) show(Sec_label, true);
         else show_ready();
     }
+    cover_in_missile_popup();
     // Locked buttons show too: a press explains that the skill is locked.
     game_object().set_active(true);
 }
@@ -92,6 +99,7 @@ void Skill_Use_BTN::Setting() {
         load_cooltime();
         if (!Possible) show_ready();
     }
+    cover_in_missile_popup();
     engine::show_again(Flash);
 }
 

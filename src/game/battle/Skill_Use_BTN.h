@@ -40,6 +40,8 @@ public:
     static constexpr int FIRST_SKILL_ID = 0;
     static constexpr int CANNON_SKILLS = 6;
     static constexpr int MINI_ALLY_SKILL_ID = FIRST_SKILL_ID + CANNON_SKILLS;
+    // The sixth skill's button also covers that skill in the missile popup while it is locked.
+    static constexpr int SKILL_6_BG_ID = FIRST_SKILL_ID + CANNON_SKILLS - 1;
     static constexpr int ACTION_MAN_ENTRY = 1;
     static constexpr int MINI_ALLY_ENTRY = 0;
     static constexpr Quest_Goal_Type USE_GOAL = Quest_Goal_Type::ALL_SKILL_USE;
@@ -75,6 +77,7 @@ private:
     void save_cooltime() const;
     void show_locked();
     void show_ready();
+    void cover_in_missile_popup() const;
     // The full cool-down from the skill table; 0 when the table has no row for this skill.
     float cool() const;
     float use_cooltime() const;

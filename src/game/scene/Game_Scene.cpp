@@ -165,6 +165,9 @@ void Game_Scene::make_tables(engine::World& w) {
     // The map's pictures: one per building id, then the random, the all-buildings and the
     // not-built building.
     for (int id = 0; id <= Building_Icon::NOT_BUILT_PICTURE; ++id) s.Map_Icon.push_back("map_icon_" + std::to_string(id));
+    for (std::size_t id = 0; id < Now_Data::LAUNCHER_SKINS; ++id) s.Bazuka_Sprite.push_back("bazuka_" + std::to_string(id));
+    for (std::size_t id = 0; id < Now_Data::LAUNCHER_PARTS; ++id)
+        s.Bazukaparts_Sprite.push_back("bazukaparts_" + std::to_string(id));
     // Each portal set: its part pictures, then the two halves of its frame.
     for (auto [set, name] : {std::pair{&s.Portal_Parts_Empty, "empty"}, {&s.Portal_Parts_Red, "red"},
                              {&s.Portal_Parts_Green, "green"}, {&s.Portal_Parts_Blue, "blue"},
@@ -244,6 +247,18 @@ void Game_Scene::make_tutorial(engine::World& w) {
     auto& o = make(w, "Tutorial_Manager", nullptr);
     tutorial = &o.add<Tutorial_Manager>();
     tutorial->Tutorial_IMGs = hidden_set(w, "Tutorial_IMG", &o, m_sizes.tutorial_images);
+    // Each step picture's button runs its handler.
+    Tutorial_Manager& t = *tutorial;
+    const std::pair<int, void (Tutorial_Manager::*)()> handlers[] = {
+        {Tutorial_Manager::MISSILE_IMG_A, &Tutorial_Manager::Go_to_Misile_Tutorial},
+        {Tutorial_Manager::MISSILE_IMG_B, &Tutorial_Manager::End_Misile_Tutorial},
+        {Tutorial_Manager::UNIT_IMG_A, &Tutorial_Manager::Go_to_Unit},
+        {Tutorial_Manager::UNIT_IMG_B, &Tutorial_Manager::End_Unit_Tutorial},
+        {Tutorial_Manager::MISSILE_PARTS_IMG_A, &Tutorial_Manager::Go_Misile_Tuto}};
+    for (const auto& [img, handler] : handlers)
+        if (img < m_sizes.tutorial_images)
+            button(w, "Tutorial_BTN_" + std::to_string(img), t.Tutorial_IMGs[static_cast<std::size_t>(img)],
+                   [&t, handler = handler] { (t.*handler)(); });
     tutorial->Drop_port_Tuto = &make(w, "Drop_port_Tuto", &o, false);
     // The locks sit on the main screen and show while their feature is closed.
     tutorial->Missile_LOCK = &make(w, "Missile_LOCK", nullptr);

@@ -33,6 +33,7 @@ class Monster_DB;
 class Sprite_DB;
 class Now_Data;
 class Character;
+class Misile_Popup;
 class U_time_leader;
 
 class Game_Scene {
@@ -169,6 +170,7 @@ private:
     void make_area_panels(engine::World& w, engine::GameObject& root);
     void make_unit_screen(engine::World& w);
     void make_missile_screens(engine::World& w);
+    void make_missile_popup(engine::World& w, Misile_Popup& popup);
     void make_reward_panels(engine::World& w, engine::GameObject& root);
     void make_dungeon_result(engine::World& w, engine::GameObject& root);
     void make_dungeon_screen(engine::World& w, engine::GameObject& root);

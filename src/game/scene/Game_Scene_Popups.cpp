@@ -79,6 +79,7 @@ void Game_Scene::make_tabs(engine::World& w) {
 void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     UI_Master& h = *hub;
     h.Misile_Upgrade_Popup = &panel<Misile_Popup>(w, "Misile_Upgrade_Popup", root);
+    make_missile_popup(w, *h.Misile_Upgrade_Popup);
     h.artifact_Panel = &panel<Artifact_Panel>(w, "Artifact_Panel", root);
     h.shop_Panel = &panel<Shop_Panel>(w, "Shop_Panel", root);
     h.museum_Popup = &panel<Museum_Popup>(w, "Museum_Popup", root);

@@ -13,7 +13,21 @@
 #include "game/scene/Loading_Scenes.h"
 #include "game/shell/Time_Reset.h"
 #include "game/rewards/Dungeon_Clear_Popup.h"
+#include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
+#include "ui/Button.h"
+
+namespace {
+// A tutorial picture waiting for its button: the player presses it, one picture a frame.
+void follow_tutorial(const Tutorial_Manager* tutorial) {
+    if (!tutorial || !tutorial->game_object().active_in_hierarchy()) return;
+    for (engine::GameObject* picture : tutorial->Tutorial_IMGs) {
+        if (!picture || !picture->active_in_hierarchy()) continue;
+        for (engine::GameObject* child : picture->children())
+            if (ui::Button* b = child->get<ui::Button>(); b && b->click()) return;
+    }
+}
+}  // namespace
 
 Headless_Play::Progress Headless_Play::now() const {
     Progress p;
@@ -70,6 +84,7 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
             comic_read = true;
             scene.hub->GO_GAME();
         }
+        follow_tutorial(scene.tutorial);
         // A lost fight's result, once revealed, is closed: the player goes back to the stage.
         if (Dungeon_Clear_Popup* result = scene.hub ? scene.hub->Dungeon_Clear_Popup : nullptr;
             result && result->game_object().active_self() && result->Fail_Info && result->Fail_Info->active_self())

@@ -5,11 +5,24 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "game/battle/GameState.h"
 
 class Tutorial_Manager : public engine::Behaviour {
 public:
-    static constexpr int FIRST_STEP = 0;
+    // The main series, in order; each step waits for its trigger, then shows its pictures.
+    static constexpr int MISSILE_STEP = 0, UNIT_STEP = 1, BOOSTER_STEP = 2, UNIT_B_STEP = 3, SKILL_STEP = 4,
+                         DROPPORT_STEP = 5, ARTIFACT_STEP = 6;
+    static constexpr int FIRST_STEP = MISSILE_STEP;
     static constexpr int FINISHED_STEP = 7;
+    // Triggers are tested only while the battle runs.
+    static constexpr GameState TRIGGER_STATE = GS_RUNNING;
+    // The missile step comes once the first missile level is affordable, with a little to spare;
+    // the unit step once the first unit's join is affordable a few stages in.
+    static constexpr int MISSILE_TUTO_GOLD = 30;
+    static constexpr int UNIT_TUTO_GOLD = 100;
+    static constexpr int UNIT_TUTO_LV = 3;
+    // The unit row the unit step joins for the player.
+    static constexpr int UNIT_TUTO_ROW = 0;
     // Lock rules at start: the unit lock goes once the unit step is done; the missile-parts lock
     // once a drop port was made or parts of a missile are held; every lock after a few drop ports;
     // the dungeon and time-attack locks follow the best level.
@@ -23,6 +36,9 @@ public:
     static constexpr float TUTORIAL_TIME_SCALE = 0.0f;
     // Picture indices in Tutorial_IMGs.
     static constexpr int OPENING_IMG = 0;
+    static constexpr int MISSILE_IMG_A = 1, MISSILE_IMG_B = 2;
+    static constexpr int UNIT_IMG_A = 3, UNIT_IMG_B = 4;
+    static constexpr int MISSILE_PARTS_IMG_A = 16, MISSILE_PARTS_IMG_B = 17, MISSILE_PARTS_IMG_C = 18;
     static constexpr int DUNGEON_IMG = 14;
     static constexpr int TIME_ATK_IMG = 20;
 
@@ -43,12 +59,32 @@ public:
     void start() override;
     void on_disable() override;
     void on_destroy() override;
+    // Tests the armed step's trigger.
+    void fixed_update() override;
+
+    // The main series' handlers, bound to the buttons of the step pictures.
+    void Go_to_Misile_Tutorial();
+    void End_Misile_Tutorial();
+    void Go_to_Unit();
+    void End_Unit_Tutorial();
 
     // Started by the battle when the level reaches the dungeons while the dungeon lock shows.
     void Set_Dungeon_Tuto();
     // Started by the dungeon boss's death at its fixed level.
     void Set_TIME_ATK_Tuto();
+    // Started by the box panel when it closes while the missile-parts lock shows.
+    void Set_Missile_Tuto();
+    void Go_Misile_Tuto();
 
 private:
     void show_img(int index, bool on);
+    // Hides one picture and shows the next.
+    void switch_img(int from, int to);
+    // The step's trigger held: the game stands on the step's first picture until its button.
+    void open_step(int first_img);
+    // The game goes on at the speed the player chose.
+    void restore_speed();
+    // Arms the next step's trigger and saves the step reached.
+    void advance();
+    void save_step() const;
 };

@@ -40,6 +40,8 @@ public:
     using SceneFixture::run;
     using SceneFixture::scene;
     DungeonTest() : SceneFixture(dungeon_scene()) {
+        // A player in the dungeons is past the tutorial, whose pictures would hold the game.
+        scene->tutorial->game_object().set_active(false);
         nd().LV = Stage_Levels::START_LV;
         fm().PLAY_TO_NORMAL_STAGE_Setting();
         fm().Mop_delay = std::numeric_limits<float>::max();

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/Fight_Master.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Parts_Manager.h"
+#include "game/upgrades/Misile_Popup.h"
+#include "game/upgrades/Unit_Explain_panel.h"
 #include "support/SceneFixture.h"
+#include "ui/Button.h"
 
 namespace {
 class TutorialTest : public test_support::SceneFixture {
@@ -56,4 +62,131 @@ TEST_F(TutorialTest, TheDungeonStepHoldsTheGameOnItsPictureAndOpensTheLock) {
     EXPECT_TRUE(tut().Tutorial_IMGs[Tutorial_Manager::DUNGEON_IMG]->active_self());
     EXPECT_FALSE(tut().Dungeon_LOCK->active_self());
     EXPECT_FALSE(tut().CHECK);
+}
+
+namespace {
+// The tutorial's first steps on a fresh save, with the tables the prices need.
+class TutorialSeries : public test_support::SceneFixture {
+protected:
+    TutorialSeries() : SceneFixture(small_with_tables()) {
+        scene->director->GS = GS_RUNNING;
+        data().Price_Free_Misile = 0;
+        data().Price_Free_Unit = 0;
+        w().frame(1.0 / 60);
+    }
+    Tutorial_Manager& tut() { return *scene->tutorial; }
+    Now_Data& data() { return *scene->save_state; }
+    engine::BigInteger gold() { return data().GOLD - data().PASWORD_KI_A; }
+    void set_gold(int amount) { data().GoldChange(engine::BigInteger(amount) - gold()); }
+    bool shown(int img) { return tut().Tutorial_IMGs[static_cast<std::size_t>(img)]->active_self(); }
+    // The button on a step picture, as the player presses it.
+    void press(int img) {
+        auto* picture = tut().Tutorial_IMGs[static_cast<std::size_t>(img)];
+        ASSERT_TRUE(picture->active_in_hierarchy());
+        ASSERT_TRUE(picture->children().at(0)->get<ui::Button>()->click());
+    }
+    int saved_step() { return Security::GetInt(SaveKeys::Tutorial_Step, -1); }
+    void step_frames(int n = 3) {
+        for (int i = 0; i < n; ++i) w().frame(1.0 / 30);
+    }
+};
+}  // namespace
+
+TEST_F(TutorialSeries, ATriggerIsTestedOnlyWhileArmedAndWhileTheBattleRuns) {
+    set_gold(Tutorial_Manager::MISSILE_TUTO_GOLD);
+    tut().CHECK = false;
+    step_frames();
+    EXPECT_FALSE(shown(Tutorial_Manager::MISSILE_IMG_A));
+    tut().CHECK = true;
+    scene->director->GS = GS_PAUSED;
+    step_frames();
+    EXPECT_FALSE(shown(Tutorial_Manager::MISSILE_IMG_A));
+    for (int step : {-1, Tutorial_Manager::FINISHED_STEP + 1}) {
+        tut().Tutorial_Step = step;
+        scene->director->GS = GS_RUNNING;
+        step_frames();
+        EXPECT_TRUE(tut().CHECK) << "step " << step << " has no trigger";
+    }
+}
+
+TEST_F(TutorialSeries, TheMissileAndUnitStepsTeachTheirScreensAndOpenTheUnits) {
+    // Too poor for the first missile level: nothing yet.
+    set_gold(Tutorial_Manager::MISSILE_TUTO_GOLD - 1);
+    step_frames();
+    EXPECT_FALSE(shown(Tutorial_Manager::MISSILE_IMG_A));
+
+    set_gold(Tutorial_Manager::MISSILE_TUTO_GOLD);
+    tut().Tutorial_IMGs[Tutorial_Manager::OPENING_IMG]->set_active(true);
+    step_frames();
+    EXPECT_TRUE(shown(Tutorial_Manager::MISSILE_IMG_A));
+    EXPECT_FALSE(shown(Tutorial_Manager::OPENING_IMG)) << "the trigger takes the opening picture away";
+    EXPECT_EQ(w().time_scale(), Tutorial_Manager::TUTORIAL_TIME_SCALE);
+    EXPECT_FALSE(tut().CHECK);
+
+    press(Tutorial_Manager::MISSILE_IMG_A);
+    EXPECT_TRUE(scene->hub->Misile_Upgrade_Popup->game_object().active_self()) << "the missile popup opened";
+    EXPECT_EQ(w().time_scale(), data().Changed_GameSpeed + data().IAP_GameSpeed);
+    EXPECT_TRUE(shown(Tutorial_Manager::MISSILE_IMG_B));
+    EXPECT_EQ(tut().Tutorial_Step, Tutorial_Manager::UNIT_STEP);
+    EXPECT_EQ(saved_step(), Tutorial_Manager::UNIT_STEP);
+    const int missile_lv = data().LV_Misile;
+    press(Tutorial_Manager::MISSILE_IMG_B);
+    EXPECT_EQ(data().LV_Misile, missile_lv + 1) << "the level-up pressed for the player";
+    EXPECT_FALSE(shown(Tutorial_Manager::MISSILE_IMG_B));
+
+    // The units stay locked until the unit step comes: enough gold, a few stages in.
+    EXPECT_TRUE(tut().Marine_LOCK->active_self());
+    set_gold(Tutorial_Manager::UNIT_TUTO_GOLD);
+    data().LV = Tutorial_Manager::UNIT_TUTO_LV - 1;
+    step_frames();
+    EXPECT_FALSE(shown(Tutorial_Manager::UNIT_IMG_A));
+    data().LV = Tutorial_Manager::UNIT_TUTO_LV;
+    step_frames();
+    EXPECT_TRUE(shown(Tutorial_Manager::UNIT_IMG_A));
+    EXPECT_FALSE(tut().Marine_LOCK->active_self());
+
+    press(Tutorial_Manager::UNIT_IMG_A);
+    EXPECT_TRUE(scene->hub->unit_Explain_panel->game_object().active_self()) << "the units screen opened";
+    EXPECT_EQ(saved_step(), Tutorial_Manager::BOOSTER_STEP);
+    press(Tutorial_Manager::UNIT_IMG_B);
+    EXPECT_EQ(data().Now_Unit_LV[Tutorial_Manager::UNIT_TUTO_ROW], 1) << "the first unit joined for the player";
+    EXPECT_FALSE(shown(Tutorial_Manager::UNIT_IMG_B));
+
+    // A restart resumes after the last handler pressed, with the units open.
+    scene->reload();
+    w().frame(1.0 / 60);
+    EXPECT_EQ(scene->tutorial->Tutorial_Step, Tutorial_Manager::BOOSTER_STEP);
+    EXPECT_FALSE(scene->tutorial->Marine_LOCK->active_self());
+}
+
+TEST_F(TutorialSeries, APictureShowingWhenTheGameStoppedComesBackWithItsTrigger) {
+    set_gold(Tutorial_Manager::UNIT_TUTO_GOLD);
+    data().LV = Tutorial_Manager::UNIT_TUTO_LV;
+    step_frames();
+    press(Tutorial_Manager::MISSILE_IMG_A);
+    step_frames();
+    ASSERT_TRUE(shown(Tutorial_Manager::UNIT_IMG_A));
+    // Gone before the unit picture's button: the step and the lock are as the last handler left them.
+    scene->reload();
+    // A new run: the game goes at its speed again.
+    w().set_time_scale(1);
+    w().frame(1.0 / 60);
+    EXPECT_EQ(scene->tutorial->Tutorial_Step, Tutorial_Manager::UNIT_STEP);
+    EXPECT_TRUE(scene->tutorial->Marine_LOCK->active_self());
+    EXPECT_FALSE(shown(Tutorial_Manager::UNIT_IMG_A));
+    scene->director->GS = GS_RUNNING;
+    scene->save_state->LV = Tutorial_Manager::UNIT_TUTO_LV;
+    step_frames();
+    EXPECT_TRUE(shown(Tutorial_Manager::UNIT_IMG_A));
+}
+
+TEST_F(TutorialSeries, TheMissilePartsStepOpensItsLockAndScreen) {
+    tut().Set_Missile_Tuto();
+    EXPECT_FALSE(tut().Missile_LOCK->active_self());
+    EXPECT_EQ(w().time_scale(), Tutorial_Manager::TUTORIAL_TIME_SCALE);
+    EXPECT_FALSE(tut().CHECK);
+    press(Tutorial_Manager::MISSILE_PARTS_IMG_A);
+    EXPECT_TRUE(scene->hub->misile_Parts_Manager->game_object().active_self());
+    EXPECT_TRUE(shown(Tutorial_Manager::MISSILE_PARTS_IMG_B));
+    EXPECT_EQ(w().time_scale(), data().Changed_GameSpeed + data().IAP_GameSpeed);
 }

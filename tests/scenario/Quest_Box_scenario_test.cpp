@@ -12,6 +12,7 @@
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/NEW_Misile.h"
+#include "game/shell/Tutorial_Manager.h"
 #include "support/SceneFixture.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -19,7 +20,10 @@
 namespace {
 class QuestBoxScenario : public test_support::SceneFixture {
 protected:
-    QuestBoxScenario() : SceneFixture(small_with_tables()) {}
+    QuestBoxScenario() : SceneFixture(small_with_tables()) {
+        // A player past the tutorial, whose pictures would hold the game.
+        scene->tutorial->game_object().set_active(false);
+    }
     UI_Master& hub() { return *scene->hub; }
     Now_Data& data() { return *scene->save_state; }
     Sub_Quest_UI& quest() { return *hub().sub_quest_ui[0]; }

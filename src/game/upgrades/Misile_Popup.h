@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/Vec.h"
 #include "game/data/Constants.h"
+#include "game/data/Misile_DB.h"
 
 namespace ui {
 class Label;
@@ -29,7 +30,7 @@ public:
     static constexpr int TEN_SIZE = LV_BASE;
     // Every CLASS_INTERVAL levels the class goes up and three parts are offered; every
     // EVOLUTION_INTERVAL levels the missile evolves (its damage takes a step).
-    static constexpr int CLASS_INTERVAL = LV_BASE;
+    static constexpr int CLASS_INTERVAL = Misile_DB::CLASS_INTERVAL;
     static constexpr int EVOLUTION_INTERVAL = SCALE_BASE;
     // The mark reads "new" for the first levels after an evolution.
     static constexpr int EVOLUTION_THRESHOLD = LV_BASE;

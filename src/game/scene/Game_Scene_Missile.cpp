@@ -67,11 +67,11 @@ void Game_Scene::make_missile_popup(engine::World& w, Misile_Popup& p) {
     p.Misile_Evolution_Icon_Label = &label(w, "Misile_Evolution_Icon_Label", &o);
     p.Level_Highlight = &make(w, "Level_Highlight", &o, false);
 
-    engine::GameObject& one = button(w, "Misile_Upgrade_BTN", &o, [&p] { p.Misile_Upgrade(); });
+    engine::GameObject& one = button(w, "Misile_LV_Upgrade_BTN", &o, [&p] { p.Misile_Upgrade(); });
     p.Upgrade_BTN = &one;
     p.Misile_Upgrade_Sprite = &one.add<ui::Sprite>();
     p.Misile_Upgrade_Price_label = &label(w, "Misile_Upgrade_Price_label", &one);
-    engine::GameObject& ten = button(w, "Misile_Upgrade_BTN_TEN", &o, [&p] { p.Misile_Upgrade_TEN(); }, false);
+    engine::GameObject& ten = button(w, "Misile_LV_Upgrade_BTN_TEN", &o, [&p] { p.Misile_Upgrade_TEN(); }, false);
     p.Upgrade_BTN_TEN = &ten;
     p.Misile_Upgrade_Sprite_TEN = &ten.add<ui::Sprite>();
     p.Misile_Upgrade_Price_label_TEN = &label(w, "Misile_Upgrade_Price_label_TEN", &ten);

@@ -1,6 +1,7 @@
 #include "front/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -23,7 +24,7 @@ SDL_Color darker(SDL_Color c) {
 }
 
 // Corners of a shape in a unit square centred on 0 (x right, y up).
-std::vector<SDL_FPoint> outline_of(Shape s) {
+std::vector<SDL_FPoint> make_outline(Shape s) {
     std::vector<SDL_FPoint> p;
     auto ring = [&](int n, float r, float turn) {
         for (int i = 0; i < n; ++i) {
@@ -56,6 +57,15 @@ std::vector<SDL_FPoint> outline_of(Shape s) {
     }
     return p;
 }
+
+const std::vector<SDL_FPoint>& outline_of(Shape s) {
+    static const std::array<std::vector<SDL_FPoint>, 9> outlines = [] {
+        std::array<std::vector<SDL_FPoint>, 9> all;
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = make_outline(static_cast<Shape>(i));
+        return all;
+    }();
+    return outlines[static_cast<std::size_t>(s)];
+}
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const std::string& font_file) : m_renderer(renderer), m_font_file(font_file) {
@@ -78,10 +88,10 @@ TTF_Font* Painter::font(float px) {
 }
 
 float Painter::text_width(const std::string& s, float px) {
-    int w = 0, h = 0;
-    TTF_Font* f = font(px);
-    if (!f || s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w);
+    if (s.empty()) return 0;
+    // Measured as drawn: the texture the text will be drawn from.
+    const Text* t = text(s, px);
+    return t ? static_cast<float>(t->w) : 0;
 }
 
 Painter::Text* Painter::text(const std::string& s, float px) {
@@ -141,10 +151,10 @@ void Painter::polygon(const std::vector<SDL_FPoint>& pts, SDL_FPoint centre, SDL
     }
     SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
                        static_cast<int>(m_indices.size()));
-    std::vector<SDL_FPoint> loop = pts;
-    loop.push_back(pts.front());
+    m_loop.assign(pts.begin(), pts.end());
+    m_loop.push_back(pts.front());
     SDL_SetRenderDrawColor(m_renderer, edge.r, edge.g, edge.b, edge.a);
-    SDL_RenderDrawLinesF(m_renderer, loop.data(), static_cast<int>(loop.size()));
+    SDL_RenderDrawLinesF(m_renderer, m_loop.data(), static_cast<int>(m_loop.size()));
 }
 
 void Painter::shape(Shape s, float cx, float cy, float w, float h, float degrees, SDL_Color fill, bool flip) {

@@ -46,6 +46,7 @@ private:
     std::uint64_t m_frame = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::vector<SDL_FPoint> m_loop;
 };
 
 }  // namespace front

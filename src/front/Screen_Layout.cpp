@@ -68,28 +68,29 @@ std::string Screen_Layout::caption_of(const std::string& name) {
     return out.empty() ? name : out;
 }
 
-void Screen_Layout::observe(engine::GameObject& o, bool parent_shown) {
+Screen_Layout::Seen& Screen_Layout::observe(engine::GameObject& o) {
     Seen& s = m_seen[&o];
     if (s.pass == 0 || s.name != o.name) {
         // New to the window (or a new object in a freed place): as the scene built it.
-        s = Seen{o.name, !o.active_self(), o.active_self(), 0, 0, false, false};
+        s = Seen{o.name, !o.active_self(), o.active_self(), 0, 0, 0, false, false};
     }
     if (o.active_self() && !s.was_active) s.shown_at = m_pass;
     s.was_active = o.active_self();
     s.pass = m_pass;
-    bool world = has_world_parts(o), button = o.get<ui::Button>() != nullptr;
-    for (engine::GameObject* c : o.children()) {
-        observe(*c, parent_shown && o.active_self());
-        const Seen& cs = m_seen[c];
-        world = world || cs.has_world;
-        button = button || cs.has_button;
+    // What the subtree holds changes seldom (rows added to a screen): looked at again now and then.
+    if (s.flags_pass == 0 || m_pass - s.flags_pass >= FLAGS_REFRESH_PASSES) {
+        s.flags_pass = m_pass;
+        s.has_world = s.has_button = false;
+        std::vector<const engine::GameObject*> todo{&o};
+        while (!todo.empty()) {
+            const engine::GameObject* g = todo.back();
+            todo.pop_back();
+            s.has_world = s.has_world || has_world_parts(*g);
+            s.has_button = s.has_button || g->get<ui::Button>() != nullptr;
+            todo.insert(todo.end(), g->children().begin(), g->children().end());
+        }
     }
-    // Looked up again: the children's entries may have moved the table.
-    Seen& again = m_seen[&o];
-    again.has_world = world;
-    again.has_button = button;
-    if (!m_camera && parent_shown && o.active_self())
-        if (const auto* cam = o.get<engine::Camera>(); cam && cam->is_live()) m_camera = cam;
+    return s;
 }
 
 void Screen_Layout::build(const engine::World& world, int width, int height) {
@@ -101,16 +102,22 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
     m_world_items.clear();
     m_flows.clear();
     m_camera = nullptr;
-    world.for_each_root([&](engine::GameObject& root) { observe(root, true); });
-    std::erase_if(m_seen, [&](const auto& e) { return e.second.pass != m_pass; });
+    // Forgets objects long gone; a hidden subtree is not walked, so its entries wait meanwhile.
+    if (m_pass % FORGET_PASSES == 0)
+        std::erase_if(m_seen, [&](const auto& e) { return m_pass - e.second.pass > FORGET_PASSES; });
 
+    // The camera: the first shown one, met before anything is placed through it.
+    world.for_each_root([&](engine::GameObject& root) {
+        if (m_camera || !root.active_self()) return;
+        if (const auto* cam = root.get<engine::Camera>(); cam && cam->is_live()) m_camera = cam;
+    });
     m_camera_at = m_camera ? m_camera->transform().position() : engine::Vec3{};
     m_half_h = m_camera ? m_camera->orthographic_size : 5.0f;
     m_half_w = height > 0 ? m_half_h * static_cast<float>(width) / static_cast<float>(height) : m_half_h;
 
     world.for_each_root([&](engine::GameObject& root) {
         Context ctx;
-        ctx.world_root = m_seen[&root].has_world;
+        ctx.world_root = observe(root).has_world;
         visit(root, ctx);
     });
 
@@ -181,8 +188,8 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
 }
 
 void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
+    const Seen& seen = observe(o);
     if (!o.active_self()) return;
-    const Seen& seen = m_seen[&o];
     if (const auto* p = o.get<ui::Panel>()) {
         ctx.alpha *= p->alpha;
         ctx.depth = std::max(ctx.depth, p->depth);
@@ -221,7 +228,7 @@ void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
     if (ctx.world_root && !in_card && widget && !at_origin(o)) {
         // A number or bar the battle puts beside an actor.
         draw_world(o, ctx);
-    } else if (ctx.world_root && !in_card && o.children().empty() && o.get_all<engine::Behaviour>().size() <= 1 &&
+    } else if (ctx.world_root && !in_card && o.children().empty() && o.behaviours().size() <= 1 &&
                Shape_Table::look(o.name).bare && !at_origin(o)) {
         // An effect or a fairy: a bare object the battle moves about.
         draw_world(o, ctx);
@@ -231,8 +238,9 @@ void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
             // The button took its labels and picture as its face; buttons inside it stand apart.
             std::function<void(engine::GameObject&)> inner = [&](engine::GameObject& g) {
                 for (engine::GameObject* c : g.children()) {
+                    const bool built_hidden = observe(*c).built_hidden;
                     if (!c->active_self()) continue;
-                    if (c->get<ui::Button>() || m_seen[c].built_hidden)
+                    if (c->get<ui::Button>() || built_hidden)
                         visit(*c, ctx);
                     else
                         inner(*c);

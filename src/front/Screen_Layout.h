@@ -57,6 +57,7 @@ private:
         bool was_active = false;
         std::uint64_t shown_at = 0;  // pass in which it was last shown
         std::uint64_t pass = 0;      // last pass that met it
+        std::uint64_t flags_pass = 0;
         bool has_world = false, has_button = false;  // somewhere in its subtree
     };
     // The widgets of one bar or one card, placed once the whole world has been met.
@@ -76,7 +77,9 @@ private:
     };
     struct Context;
 
-    void observe(engine::GameObject& o, bool parent_shown);
+    static constexpr std::uint64_t FLAGS_REFRESH_PASSES = 30, FORGET_PASSES = 3600;
+    // What the window remembers of an object, brought up to this pass.
+    Seen& observe(engine::GameObject& o);
     void visit(engine::GameObject& o, Context ctx);
     void draw_world(engine::GameObject& o, Context ctx);
     void add_widget(engine::GameObject& o, const Context& ctx);

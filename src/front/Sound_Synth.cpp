@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 #include <numbers>
 
 #include "engine/AudioSource.h"
@@ -14,6 +15,7 @@ namespace front {
 namespace {
 constexpr std::size_t MAX_VOICES = 24;
 constexpr float CUE_GAIN = 0.25f, MUSIC_GAIN = 0.06f;
+constexpr std::uint64_t MUSIC_LOOK_FRAMES = 15;
 
 struct Entry {
     std::string_view word;
@@ -84,16 +86,23 @@ void Sound_Synth::update(engine::World& world) {
     const auto& played = world.played_sounds();
     const std::uint64_t fresh = std::min<std::uint64_t>(recorded - m_heard, played.size());
     m_heard = recorded;
-    // The music: the loudest looping source that plays.
-    float music = 0;
-    world.for_each_root([&](engine::GameObject& root) {
-        std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
-            for (auto* s : o.get_all<engine::AudioSource>())
-                if (s->loop && s->is_playing() && !s->mute) music = std::max(music, s->volume);
-            for (auto* c : o.children()) walk(*c);
-        };
-        walk(root);
-    });
+    // The music: the loudest looping source that plays. It changes seldom, so the sources are
+    // looked over a few times a second, not every frame.
+    if (m_frames++ % MUSIC_LOOK_FRAMES == 0) {
+        float music = 0;
+        std::vector<engine::GameObject*> todo;
+        world.for_each_root([&](engine::GameObject& root) { todo.push_back(&root); });
+        while (!todo.empty()) {
+            engine::GameObject* o = todo.back();
+            todo.pop_back();
+            if (!o->active_self()) continue;
+            for (const auto& b : o->behaviours())
+                if (const auto* s = dynamic_cast<const engine::AudioSource*>(b.get()); s && s->loop && s->is_playing() && !s->mute)
+                    music = std::max(music, s->volume);
+            todo.insert(todo.end(), o->children().begin(), o->children().end());
+        }
+        m_music = music;
+    }
     if (m_device == 0) return;
     SDL_LockAudioDevice(m_device);
     for (std::size_t i = played.size() - static_cast<std::size_t>(fresh); i < played.size(); ++i) {
@@ -101,7 +110,7 @@ void Sound_Synth::update(engine::World& world) {
         if (m_voices.size() >= MAX_VOICES) m_voices.erase(m_voices.begin());
         m_voices.push_back({cue_of(played[i].clip), played[i].volume, 0});
     }
-    m_music_volume = music;
+    m_music_volume = m_music;
     SDL_UnlockAudioDevice(m_device);
 }
 

@@ -36,6 +36,8 @@ public:
     bool available() const { return m_device != 0; }
     // Plays what the world recorded since the last call and follows its music sources.
     void update(engine::World& world);
+    // The volume the music plays at (0: silent).
+    float music_volume() const { return m_music; }
 
 private:
     struct Voice {
@@ -48,7 +50,8 @@ private:
 
     SDL_AudioDeviceID m_device = 0;
     int m_rate = 44100;
-    std::uint64_t m_heard = 0;
+    std::uint64_t m_heard = 0, m_frames = 0;
+    float m_music = 0;  // the music's volume as last looked up
     // Shared with the audio thread under the device lock.
     std::vector<Voice> m_voices;
     float m_music_volume = 0;

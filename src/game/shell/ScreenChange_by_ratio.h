@@ -16,10 +16,10 @@ public:
     // The four zooms of the battle (the unit opening picks among them) and where each puts the rig.
     // On the base portrait shape the first one spans the field from behind the cannon to the
     // portal, with room above and below it for the screens.
-    static constexpr std::array<Preset, 4> PRESETS{{{8.2f, {0.6f, 0, -10}},
-                                                    {8.7f, {0.6f, 0.5f, -10}},
-                                                    {9.2f, {0.6f, 1.0f, -10}},
-                                                    {9.7f, {0.6f, 1.5f, -10}}}};
+    static constexpr std::array<Preset, 4> PRESETS{{{8.2f, {0.9f, 0, -10}},
+                                                    {8.7f, {0.9f, 0.5f, -10}},
+                                                    {9.2f, {0.9f, 1.0f, -10}},
+                                                    {9.7f, {0.9f, 1.5f, -10}}}};
     // Screens taller than this (height / width) see more of the field.
     static constexpr float RATIO_THRESHOLD = 16.0f / 9.0f;
     static constexpr float RATIO_BASE = 16.0f / 9.0f;

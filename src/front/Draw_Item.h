@@ -29,6 +29,7 @@ struct Draw_Item {
     float fill = 1;  // a bar's value, a picture's fill amount
     std::string text;
     float text_px = 16;
+    bool shadow = false;  // a text over the battle gets a dark edge
     const engine::GameObject* object = nullptr;  // whose it is (none for a card's title)
     ui::Button* button = nullptr;  // what a press on it clicks
     bool pressable = true;         // a button that is not interactable is drawn dimmed

@@ -124,13 +124,15 @@ void Painter::draw_text(const Draw_Item& it, float left, float centre_y, float m
     SDL_Rect src{0, 0, static_cast<int>(w), t->h};
     SDL_FRect dst{left, centre_y - static_cast<float>(t->h) / 2, w, static_cast<float>(t->h)};
     const SDL_Color c = sdl(it.color, it.alpha);
-    // A dark edge keeps a text readable over the battle's bright shapes.
-    SDL_SetTextureColorMod(t->texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(c.a * 3 / 4));
-    SDL_FRect shadow = dst;
-    shadow.x += 1.5f;
-    shadow.y += 1.5f;
-    SDL_RenderCopyF(m_renderer, t->texture, &src, &shadow);
+    if (it.shadow) {
+        // A dark edge keeps a text readable over the battle's bright shapes.
+        SDL_SetTextureColorMod(t->texture, 0, 0, 0);
+        SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(c.a * 3 / 4));
+        SDL_FRect shadow = dst;
+        shadow.x += 1.5f;
+        shadow.y += 1.5f;
+        SDL_RenderCopyF(m_renderer, t->texture, &src, &shadow);
+    }
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
     SDL_RenderCopyF(m_renderer, t->texture, &src, &dst);

@@ -176,7 +176,7 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
         card.w = static_cast<float>(width) - 2 * m;
         card.h = h;
         card.y = card_top + h / 2;
-        card.color = {0.10f, 0.12f, 0.20f, 0.94f};
+        card.color = {0.10f, 0.12f, 0.20f, 1};
         card.alpha = f->alpha;
         m_items.push_back(card);
         for (Draw_Item& it : f->items) {
@@ -393,6 +393,7 @@ void Screen_Layout::draw_world(engine::GameObject& o, Context ctx) {
         it.text = l->text;
         it.color = l->color;
         it.text_px = WORLD_TEXT_PX * m_unit * std::abs(scale.x);
+        it.shadow = true;
         it.w = text_width(it.text, it.text_px);
         it.h = it.text_px * 1.4f;
         it.rotation = 0;

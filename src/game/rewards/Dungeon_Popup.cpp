@@ -12,6 +12,7 @@
 #include "game/shell/UI_Master.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
+#include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
 using engine::set_shown;
@@ -128,5 +129,5 @@ engine::Routine Dungeon_Popup::Snap() {
 
 void Dungeon_Popup::MinimapSnap() {
     offset_B = BUILDING_AREA;
-    if (Menu_Panel) Menu_Panel->transform().set_local_position(offset_B);
+    if (Menu_Panel) Menu_Panel->spring_to(offset_B, SNAP_STRENGTH);
 }

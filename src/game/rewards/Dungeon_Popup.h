@@ -13,6 +13,7 @@
 
 namespace ui {
 class Label;
+class ScrollView;
 class Sprite;
 }
 class Map_Icon;
@@ -42,8 +43,6 @@ public:
     static constexpr float SNAP_STRENGTH = 8.0f;
 
     // ---- the drop port ----
-    // The drop port opens above this stage level (the missile popup shows its button from there).
-    static constexpr int DROPPORT_LV = 80;
     // Below this many drop ports the button explains the drop port first.
     static constexpr int TUTORIAL_DROPPORTS = 0;
     static constexpr const char* LEVEL_LOW_KEY = "DropPort_Level_Low";
@@ -52,8 +51,8 @@ public:
     // The stage part of the gain: levels past the first offset count once, levels past the curve
     // offset GAS_COMBINE times more, every GAS_LEVEL_STEP levels one more, and the growth curve
     // at the levels past the curve offset adds GAS_CURVE percent of its entry.
-    static constexpr int GAS_FIRST_OFFSET = 60;
-    static constexpr int GAS_CURVE_OFFSET = 70;
+    static constexpr int GAS_FIRST_OFFSET = 40;
+    static constexpr int GAS_CURVE_OFFSET = 50;
     static constexpr int GAS_COMBINE = 2;
     static constexpr int GAS_LEVEL_STEP = 10;
     static constexpr int GAS_CURVE = 10;
@@ -79,7 +78,7 @@ public:
     ui::Label* Now_Dungeon_Chapter_label = nullptr;
     engine::GameObject* Alram = nullptr;
     // The map's scrolling panel, and where it scrolls to show the buildings.
-    engine::GameObject* Menu_Panel = nullptr;
+    ui::ScrollView* Menu_Panel = nullptr;
     engine::Vec3 offset_B{};
     // The sub-popups: the stage intro, the building popup (its list holds the map's building
     // icons) and the drop port's ask popup.
@@ -123,7 +122,8 @@ public:
     // Bound to the missile popup's drop-port button: explains the drop port before the first one,
     // then opens the ask popup.
     void DropPort_Check();
-    // Opens the ask popup with the gain; refused below the drop-port level.
+    // Opens the ask popup with the gain; refused until the stage level is past the missile
+    // popup's drop-port level, where its button shows.
     void OPEN_DropPort_ASK_Popup();
     // Bound to the ask popup's confirm button: pays the gain, resets the run and restarts it.
     void USE_Drop_Port();

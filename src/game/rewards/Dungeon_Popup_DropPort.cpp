@@ -19,6 +19,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 
@@ -55,7 +56,7 @@ void Dungeon_Popup::OPEN_DropPort_ASK_Popup() {
     UI_Master* hub = UI_Master::me;
     const Now_Data* data = Now_Data::me;
     if (!hub || !data) return;
-    if (data->LV < DROPPORT_LV) {
+    if (data->LV <= Misile_Popup::DROP_PORT_LV) {
         hub->Warning(ui::Localization::get(LEVEL_LOW_KEY));
         return;
     }

@@ -16,6 +16,7 @@
 #include "game/upgrades/Buidling_Popup.h"
 #include "game/upgrades/Building_Icon.h"
 #include "ui/Label.h"
+#include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
 using scene_parts::bind;
@@ -34,6 +35,7 @@ constexpr engine::Color MAP_TINT_COLOURS[Game_Scene::MAP_TINTS] = {
     {1.0f, 0.75f, 0.85f, 1.0f}};
 constexpr int MAP_BACKDROPS = 2;
 constexpr float ICON_SPACING = 1.2f;
+constexpr float MAP_WINDOW_WIDTH = 6.0f, MAP_WINDOW_HEIGHT = 8.0f;
 
 Map_Icon& map_icon(engine::World& w, std::string name, engine::GameObject* parent) {
     auto& o = make(w, std::move(name), parent);
@@ -84,14 +86,19 @@ void Game_Scene::make_dungeon_screen(engine::World& w, engine::GameObject& root)
     for (int i = 0; i < MAP_BACKDROPS; ++i) dp.Map_BGs.push_back(&sprite(w, "Map_BG_" + std::to_string(i), &panel));
     dp.BG_Color.assign(std::begin(MAP_TINT_COLOURS), std::end(MAP_TINT_COLOURS));
     dp.Now_Dungeon_Chapter_label = &label(w, "Now_Dungeon_Chapter_label", &panel);
-    dp.Menu_Panel = &make(w, "Dungeon_Menu_Panel", &panel);
+    // The map scrolls in its window: the icons and buildings sit on the window's content.
+    auto& window = make(w, "Dungeon_Menu_Panel", &panel);
+    dp.Menu_Panel = &window.add<ui::ScrollView>();
+    dp.Menu_Panel->width = MAP_WINDOW_WIDTH;
+    dp.Menu_Panel->height = MAP_WINDOW_HEIGHT;
+    engine::GameObject* map = dp.Menu_Panel->content = &make(w, "Dungeon_Map", &window);
     for (int row = 0; row < DUNGEON_ROWS; ++row) {
-        Map_Icon& icon = map_icon(w, "Map_Icon_" + std::to_string(row), dp.Menu_Panel);
+        Map_Icon& icon = map_icon(w, "Map_Icon_" + std::to_string(row), map);
         icon.Flag = &make(w, "Flag", &icon.game_object(), false);
         icon.transform().set_local_position({ICON_SPACING * static_cast<float>(row), 0, 0});
         dp.Map_Icons.push_back(&icon);
     }
-    dp.Alram = &make(w, "Dungeon_Alram_Marker", dp.Menu_Panel);
+    dp.Alram = &make(w, "Dungeon_Alram_Marker", map);
     map_icon(w, "P_Stone_Icon", &panel).Hell_P_Golrem = true;
 
     auto& intro = make(w, "DUNGEON_Intro_Popup", &panel, false);
@@ -109,7 +116,7 @@ void Game_Scene::make_dungeon_screen(engine::World& w, engine::GameObject& root)
     Buidling_Popup& buildings = building_popup(w, &panel);
     dp.Building_Intro_Popup = &buildings;
     for (int id = 0; id < static_cast<int>(Now_Data::BUILDINGS); ++id)
-        buildings.building_Icons.push_back(&building_icon(w, Building_Icon::FIRST_BUILDING_ID + id, dp.Menu_Panel));
+        buildings.building_Icons.push_back(&building_icon(w, Building_Icon::FIRST_BUILDING_ID + id, map));
 
     // Opened from the missile popup while the map is closed: it stands beside the map, not in it.
     auto& ask = make(w, "DropPort_ASK_Popup", &root, false);

@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "game/data/Now_Data.h"
+#include "game/rewards/Dungeon_Popup.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Scene_Parts.h"
 #include "game/shell/UI_Master.h"
@@ -129,7 +130,9 @@ void Game_Scene::make_missile_popup(engine::World& w, Misile_Popup& p) {
     p.EQUIP_ICON = &make(w, "EQUIP_ICON", &change, false);
     button(w, "Bajuka_Change_Close_BTN", &change, [&h] { h.Close_Popup(); });
 
-    p.Drop_Port_BTN = &make(w, "Drop_Port_BTN", &o, false);
+    p.Drop_Port_BTN = &button(w, "Drop_Port_BTN", &o, [&h] {
+        if (h.dungeon_Popup) h.dungeon_Popup->DropPort_Check();
+    }, false);
     p.Drop_Port_YET = &make(w, "Drop_Port_YET", &o);
     p.Skill_6_BG = &make(w, "Skill_6_BG", &o);
     skill_rows(w, o, h);

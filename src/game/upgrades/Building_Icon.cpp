@@ -18,6 +18,7 @@
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Buidling_Popup.h"
 #include "game/upgrades/Misile_Look.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "game/upgrades/NEW_Misile.h"
 #include "game/upgrades/Unit_Upgrade_BTN.h"
 #include "ui/Label.h"
@@ -187,6 +188,8 @@ bool Building_Icon::give_missile_levels(int n) {
         }
         d.LV_Misile += 1;
         Security::SetInt(SaveKeys::LV_Misile, d.LV_Misile);
+        if (Misile_Popup* missiles = UI_Master::me ? UI_Master::me->Misile_Upgrade_Popup : nullptr)
+            missiles->Misile_UI_Update(true);
         message(MISSILE_LV_FORMAT_KEY, {std::to_string(n)});
     }
     return true;

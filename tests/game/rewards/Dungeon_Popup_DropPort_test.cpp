@@ -12,6 +12,7 @@
 #include "game/rewards/Dungeon_Popup.h"
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "support/SceneFixture.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -64,8 +65,10 @@ protected:
 }  // namespace
 
 TEST_F(DropPortTest, TheButtonExplainsTheDropPortFirstAndRefusesBelowItsLevel) {
-    data().LV = DP::DROPPORT_LV;
-    panel().DropPort_Check();
+    // The missile popup's button, shown once the level is past the drop-port level.
+    data().LV = Misile_Popup::DROP_PORT_LV + 1;
+    scene->hub->Open_Misile_Popup();
+    ASSERT_TRUE(press("Drop_Port_BTN"));
     EXPECT_TRUE(scene->tutorial->Drop_port_Tuto->active_self()) << "before the first drop port";
     EXPECT_FALSE(asked());
     EXPECT_TRUE(press("Drop_port_Tuto_BTN")) << "the explanation goes on to the ask popup";
@@ -78,7 +81,7 @@ TEST_F(DropPortTest, TheButtonExplainsTheDropPortFirstAndRefusesBelowItsLevel) {
     EXPECT_TRUE(asked()) << "after one, straight to the ask popup";
     scene->hub->Close_Popup();
 
-    data().LV = DP::DROPPORT_LV - 1;
+    data().LV = Misile_Popup::DROP_PORT_LV;
     panel().DropPort_Check();
     EXPECT_FALSE(asked());
     EXPECT_EQ(scene->hub->Warining_MSG->text, ui::Localization::get(DP::LEVEL_LOW_KEY));
@@ -92,20 +95,20 @@ TEST_F(DropPortTest, TheGainAddsTheStageTheUnitAndTheArtifactParts) {
     data().Artifact_Possesion.clear();
     data().CRYSTAL_BONUS_PER = 0;
     panel().OPEN_DropPort_ASK_Popup();
-    // 40 levels past the first offset, 30 past the curve offset twice, 10 level steps, and ten
-    // percent of the curve's entry at 30 (1 + ... + 30 = 465).
-    EXPECT_EQ(panel().Gas_by_Stage, 40 + 60 + 10 + 46);
+    // 60 levels past the first offset, 50 past the curve offset twice, 10 level steps, and ten
+    // percent of the curve's entry at 50 (1 + ... + 50 = 1275).
+    EXPECT_EQ(panel().Gas_by_Stage, 60 + 100 + 10 + 127);
     EXPECT_EQ(panel().Gas_by_Unit, 2);
     EXPECT_EQ(panel().Gas_by_Artifact, 0) << "no artifact and no bonus: nothing, and still paid";
-    EXPECT_EQ(panel().Total_Get_Gas, 158);
-    EXPECT_EQ(panel().label_Total_Get_Gas->text, "158");
+    EXPECT_EQ(panel().Total_Get_Gas, 299);
+    EXPECT_EQ(panel().label_Total_Get_Gas->text, "299");
     EXPECT_EQ(panel().Price_Double_Label->text, std::to_string(DP::PRICE_DOUBLE));
 
     scene->hub->Close_Popup();
     data().Artifact_Possesion = {0, 1, 2};
     data().CRYSTAL_BONUS_PER = 47.9f;  // whole points only: 50 with the three artifacts
     panel().OPEN_DropPort_ASK_Popup();
-    EXPECT_EQ(panel().Gas_by_Artifact, 158 * 50 / 100);
+    EXPECT_EQ(panel().Gas_by_Artifact, 299 * 50 / 100);
     const BigInteger first = panel().Total_Get_Gas;
     scene->hub->Close_Popup();
     panel().OPEN_DropPort_ASK_Popup();
@@ -207,7 +210,7 @@ TEST_F(DropPortTest, ThePaidDropPortPaysTheGainForUraniumAndKeepsTheRun) {
 }
 
 TEST_F(DropPortTest, TheMilestoneFollowsTheDropPortCount) {
-    data().LV = DP::DROPPORT_LV;
+    data().LV = Misile_Popup::DROP_PORT_LV + 1;
     struct Case {
         int before, stored_after;
     } cases[] = {{0, DP::MILESTONE_FIRST_REACHED}, {5, DP::MILESTONE_FIRST_REACHED}, {9, DP::MILESTONE_SECOND_REACHED},
@@ -219,7 +222,7 @@ TEST_F(DropPortTest, TheMilestoneFollowsTheDropPortCount) {
         panel().USE_Drop_Port();
         EXPECT_EQ(Security::GetInt(SaveKeys::DROPPORT_MILESTONE, -1), c.stored_after) << c.before;
         run(5.0);  // the restart ends
-        data().LV = DP::DROPPORT_LV;
+        data().LV = Misile_Popup::DROP_PORT_LV + 1;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
+#include "ui/ScrollView.h"
 #include "ui/Sprite.h"
 
 using engine::BigInteger;
@@ -211,11 +212,14 @@ TEST_F(BuildingTest, AnUpgradeNeedsItsPriceAndItsPoints) {
 TEST_F(BuildingTest, TheMapScrollsToItsBuildingsWhenOneIsReady) {
     map().Setting();
     run(0.1);
-    EXPECT_NE(map().Menu_Panel->transform().local_position(), Dungeon_Popup::BUILDING_AREA) << "nothing ready";
+    EXPECT_FALSE(map().Menu_Panel->springing()) << "nothing ready";
     scene->hub->Popup_Close_All();
     ready(B::GOLD);
     map().Setting();
     run(0.1);
-    EXPECT_EQ(map().Menu_Panel->transform().local_position(), Dungeon_Popup::BUILDING_AREA);
+    EXPECT_EQ(map().Menu_Panel->spring_target(), Dungeon_Popup::BUILDING_AREA);
+    run(3.0);
+    const engine::Vec3 at = map().Menu_Panel->content->transform().local_position();
+    EXPECT_LT(engine::Vec3::distance(at, Dungeon_Popup::BUILDING_AREA), 0.01f) << "the map sprang to its buildings";
     EXPECT_TRUE(icon(B::GOLD).Possible_ICON->active_self());
 }

@@ -69,7 +69,7 @@ Game_Scene::Sizes Game_Scene::Sizes::small() {
     s.normal_themes = 2;
     s.popup_slots = 3;
     s.sound_channels = s.skill_channels = 2;
-    s.tutorial_images = 21;
+    s.tutorial_images = Tutorial_Manager::PICTURES;
     return s;
 }
 
@@ -254,7 +254,13 @@ void Game_Scene::make_tutorial(engine::World& w) {
         {Tutorial_Manager::MISSILE_IMG_B, &Tutorial_Manager::End_Misile_Tutorial},
         {Tutorial_Manager::UNIT_IMG_A, &Tutorial_Manager::Go_to_Unit},
         {Tutorial_Manager::UNIT_IMG_B, &Tutorial_Manager::End_Unit_Tutorial},
-        {Tutorial_Manager::MISSILE_PARTS_IMG_A, &Tutorial_Manager::Go_Misile_Tuto}};
+        {Tutorial_Manager::DUNGEON_IMG, &Tutorial_Manager::Go_Dungeon_Tuto},
+        {Tutorial_Manager::DUNGEON_IMG_B, &Tutorial_Manager::Go_Dungeon_Tuto_B},
+        {Tutorial_Manager::DUNGEON_IMG_C, &Tutorial_Manager::End_Dungeon_Tuto},
+        {Tutorial_Manager::MISSILE_PARTS_IMG_A, &Tutorial_Manager::Go_Misile_Tuto},
+        {Tutorial_Manager::MISSILE_PARTS_IMG_B, &Tutorial_Manager::Go_Misile_Tuto_B},
+        {Tutorial_Manager::MISSILE_PARTS_IMG_C, &Tutorial_Manager::End_Misile_Tuto},
+        {Tutorial_Manager::TIME_ATK_IMG, &Tutorial_Manager::Go_TIME_ATK_Tuto}};
     for (const auto& [img, handler] : handlers)
         if (img < m_sizes.tutorial_images)
             button(w, "Tutorial_BTN_" + std::to_string(img), t.Tutorial_IMGs[static_cast<std::size_t>(img)],

@@ -62,7 +62,7 @@ public:
         int cartoons = 6;
         int main_taps = 6;
         int sound_channels = 8, skill_channels = 4, bgm_tracks = 3;
-        int tutorial_images = 24;
+        int tutorial_images = 24;  // at least Tutorial_Manager::PICTURES
 
         static Sizes full() { return {}; }
         // A scene without tables and with a handful of everything.

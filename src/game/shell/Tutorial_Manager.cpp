@@ -15,16 +15,15 @@
 #include "game/upgrades/Unit_Explain_panel.h"
 #include "game/upgrades/Unit_Upgrade_BTN.h"
 
-namespace {
-void click() {
+Tutorial_Manager* Tutorial_Manager::me = nullptr;
+
+void Tutorial_Manager::click() {
     if (SoundManager::me) SoundManager::me->Click();
 }
-void congratulate() {
+
+void Tutorial_Manager::congratulate() {
     if (SoundManager::me) SoundManager::me->Congretu();
 }
-}  // namespace
-
-Tutorial_Manager* Tutorial_Manager::me = nullptr;
 
 void Tutorial_Manager::awake() {
     engine::register_me(me, this);
@@ -134,38 +133,4 @@ void Tutorial_Manager::End_Unit_Tutorial() {
         screen->unit_upgrade_BTNs[UNIT_TUTO_ROW])
         screen->unit_upgrade_BTNs[UNIT_TUTO_ROW]->Upgrade_One();
     show_img(UNIT_IMG_B, false);
-}
-
-// ---- the later tutorials ----------------------------------------------------------------------
-
-void Tutorial_Manager::Set_Dungeon_Tuto() {
-    click();
-    world().set_time_scale(TUTORIAL_TIME_SCALE);
-    show_img(DUNGEON_IMG, true);
-    engine::set_shown(Dungeon_LOCK, false);
-    CHECK = false;
-}
-
-void Tutorial_Manager::Set_Missile_Tuto() {
-    click();
-    world().set_time_scale(TUTORIAL_TIME_SCALE);
-    show_img(MISSILE_PARTS_IMG_A, true);
-    engine::set_shown(Missile_LOCK, false);
-    CHECK = false;
-}
-
-void Tutorial_Manager::Go_Misile_Tuto() {
-    click();
-    restore_speed();
-    if (UI_Master::me) UI_Master::me->Open_Misile_Parts();
-    switch_img(MISSILE_PARTS_IMG_A, MISSILE_PARTS_IMG_B);
-}
-
-void Tutorial_Manager::Set_TIME_ATK_Tuto() {
-    game_object().set_active(true);
-    click();
-    world().set_time_scale(TUTORIAL_TIME_SCALE);
-    show_img(TIME_ATK_IMG, true);
-    engine::set_shown(TIME_ATK_LOCK, false);
-    CHECK = false;
 }

@@ -38,9 +38,14 @@ public:
     static constexpr int OPENING_IMG = 0;
     static constexpr int MISSILE_IMG_A = 1, MISSILE_IMG_B = 2;
     static constexpr int UNIT_IMG_A = 3, UNIT_IMG_B = 4;
-    static constexpr int MISSILE_PARTS_IMG_A = 16, MISSILE_PARTS_IMG_B = 17, MISSILE_PARTS_IMG_C = 18;
-    static constexpr int DUNGEON_IMG = 14;
-    static constexpr int TIME_ATK_IMG = 20;
+    static constexpr int DUNGEON_IMG = 15, DUNGEON_IMG_B = 16, DUNGEON_IMG_C = 17;
+    static constexpr int MISSILE_PARTS_IMG_A = 18, MISSILE_PARTS_IMG_B = 19, MISSILE_PARTS_IMG_C = 20;
+    static constexpr int TIME_ATK_IMG = 21;
+    static constexpr int PICTURES = TIME_ATK_IMG + 1;
+    // What the later tutorials press for the player: the first dungeon on the map and the first
+    // missile of the collection.
+    static constexpr int DUNGEON_TUTO_ICON = 0;
+    static constexpr int MISSILE_TUTO_BUTTON = 0;
 
     static Tutorial_Manager* me;
     int Tutorial_Step = FIRST_STEP;
@@ -74,10 +79,22 @@ public:
     void Set_TIME_ATK_Tuto();
     // Started by the box panel when it closes while the missile-parts lock shows.
     void Set_Missile_Tuto();
+    // The later tutorials' handlers, bound to the buttons of their pictures; each one leaves the
+    // game running.
+    void Go_Dungeon_Tuto();
+    void Go_Dungeon_Tuto_B();
+    void End_Dungeon_Tuto();
     void Go_Misile_Tuto();
+    void Go_Misile_Tuto_B();
+    void End_Misile_Tuto();
+    void Go_TIME_ATK_Tuto();
 
 private:
+    static void click();
+    static void congratulate();
     void show_img(int index, bool on);
+    // A later tutorial begins: the game stands on its first picture and its feature opens.
+    void pause_on(int img, engine::GameObject* lock);
     // Hides one picture and shows the next.
     void switch_img(int from, int to);
     // The step's trigger held: the game stands on the step's first picture until its button.

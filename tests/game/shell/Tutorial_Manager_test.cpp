@@ -7,6 +7,8 @@
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/shell/UI_Master.h"
+#include "game/rewards/Dungeon_Popup.h"
+#include "game/rewards/Time_attack_Panel.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/Misile_Popup.h"
 #include "game/upgrades/Unit_Explain_panel.h"
@@ -180,13 +182,60 @@ TEST_F(TutorialSeries, APictureShowingWhenTheGameStoppedComesBackWithItsTrigger)
     EXPECT_TRUE(shown(Tutorial_Manager::UNIT_IMG_A));
 }
 
-TEST_F(TutorialSeries, TheMissilePartsStepOpensItsLockAndScreen) {
-    tut().Set_Missile_Tuto();
-    EXPECT_FALSE(tut().Missile_LOCK->active_self());
-    EXPECT_EQ(w().time_scale(), Tutorial_Manager::TUTORIAL_TIME_SCALE);
-    EXPECT_FALSE(tut().CHECK);
-    press(Tutorial_Manager::MISSILE_PARTS_IMG_A);
-    EXPECT_TRUE(scene->hub->misile_Parts_Manager->game_object().active_self());
-    EXPECT_TRUE(shown(Tutorial_Manager::MISSILE_PARTS_IMG_B));
-    EXPECT_EQ(w().time_scale(), data().Changed_GameSpeed + data().IAP_GameSpeed);
+TEST_F(TutorialSeries, EachLaterTutorialIsLeftThroughItsPicturesWithTheGameRunning) {
+    struct Case {
+        const char* name;
+        void (Tutorial_Manager::*set)();
+        engine::GameObject* Tutorial_Manager::*lock;
+        std::vector<int> pictures;
+        engine::GameObject* screen;
+    };
+    UI_Master& hub = *scene->hub;
+    const Case cases[] = {
+        {"dungeon", &Tutorial_Manager::Set_Dungeon_Tuto, &Tutorial_Manager::Dungeon_LOCK,
+         {Tutorial_Manager::DUNGEON_IMG, Tutorial_Manager::DUNGEON_IMG_B, Tutorial_Manager::DUNGEON_IMG_C},
+         &hub.dungeon_Popup->game_object()},
+        {"missile parts", &Tutorial_Manager::Set_Missile_Tuto, &Tutorial_Manager::Missile_LOCK,
+         {Tutorial_Manager::MISSILE_PARTS_IMG_A, Tutorial_Manager::MISSILE_PARTS_IMG_B,
+          Tutorial_Manager::MISSILE_PARTS_IMG_C},
+         &hub.misile_Parts_Manager->game_object()},
+        {"time attack", &Tutorial_Manager::Set_TIME_ATK_Tuto, &Tutorial_Manager::TIME_ATK_LOCK,
+         {Tutorial_Manager::TIME_ATK_IMG}, &hub.time_attack_Panel->game_object()},
+    };
+    // Far enough for every feature these tutorials open.
+    data().BEST_LV = data().LV = Tutorial_Manager::TIME_ATK_OPEN_LEVEL;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub.Popup_Close_All();
+        engine::set_shown(tut().*c.lock, true);
+        (tut().*c.set)();
+        EXPECT_FALSE((tut().*c.lock)->active_self());
+        EXPECT_EQ(w().time_scale(), Tutorial_Manager::TUTORIAL_TIME_SCALE);
+        EXPECT_FALSE(tut().CHECK);
+        for (std::size_t i = 0; i < c.pictures.size(); ++i) {
+            ASSERT_TRUE(shown(c.pictures[i])) << "picture " << i;
+            press(c.pictures[i]);
+            EXPECT_FALSE(shown(c.pictures[i]));
+            if (i == 0) {
+                EXPECT_TRUE(c.screen->active_self()) << "the first button opens the feature";
+            }
+            if (i + 1 < c.pictures.size()) {
+                EXPECT_TRUE(shown(c.pictures[i + 1]));
+            }
+        }
+        EXPECT_EQ(w().time_scale(), data().Changed_GameSpeed + data().IAP_GameSpeed) << "the game runs again";
+        for (auto* picture : tut().Tutorial_IMGs) EXPECT_FALSE(picture->active_self()) << picture->name;
+    }
+}
+
+TEST_F(TutorialSeries, TheDungeonTutorialEntersTheFirstDungeonForThePlayer) {
+    data().BEST_LV = data().LV = Tutorial_Manager::DUNGEON_OPEN_LEVEL;
+    tut().Set_Dungeon_Tuto();
+    press(Tutorial_Manager::DUNGEON_IMG);
+    press(Tutorial_Manager::DUNGEON_IMG_B);
+    EXPECT_TRUE(tut().CHECK);
+    EXPECT_TRUE(scene->hub->dungeon_Popup->DUNGEON_Intro_Popup->active_self()) << "the first dungeon's intro";
+    press(Tutorial_Manager::DUNGEON_IMG_C);
+    EXPECT_EQ(data().NOW_Selected_Dungeon, Tutorial_Manager::DUNGEON_TUTO_ICON);
+    EXPECT_NE(scene->director->stage_type, Stage_Type::Normal) << "the battle went to the dungeon";
 }

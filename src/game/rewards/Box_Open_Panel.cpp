@@ -18,6 +18,7 @@
 #include "game/rewards/Reward_Icon.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/NEW_Misile.h"
@@ -297,6 +298,9 @@ void Box_Open_Panel::Close() {
     if (on_stack() && UI_Master::me) UI_Master::me->Close_Popup();
     // Opened while the battle was not running, the panel never got on the stack.
     if (game_object().active_self()) game_object().set_active(false);
+    // The first box closed with the collection still locked teaches the collection.
+    if (Tutorial_Manager* tuto = Tutorial_Manager::me; tuto && tuto->Missile_LOCK && tuto->Missile_LOCK->active_self())
+        tuto->Set_Missile_Tuto();
 }
 
 std::vector<int>* Box_Open_Panel::card_queue() {

@@ -7,6 +7,7 @@
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/shell/UI_Master.h"
+#include "game/rewards/Box_Open_Panel.h"
 #include "game/rewards/Dungeon_Popup.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
@@ -238,4 +239,18 @@ TEST_F(TutorialSeries, TheDungeonTutorialEntersTheFirstDungeonForThePlayer) {
     press(Tutorial_Manager::DUNGEON_IMG_C);
     EXPECT_EQ(data().NOW_Selected_Dungeon, Tutorial_Manager::DUNGEON_TUTO_ICON);
     EXPECT_NE(scene->director->stage_type, Stage_Type::Normal) << "the battle went to the dungeon";
+}
+
+TEST_F(TutorialSeries, ClosingABoxWhileTheCollectionIsLockedTeachesTheCollectionOnce) {
+    Box_Open_Panel& box = *scene->hub->box_Open_Panel;
+    engine::set_shown(tut().Missile_LOCK, true);
+    box.game_object().set_active(true);
+    box.Close();
+    EXPECT_TRUE(shown(Tutorial_Manager::MISSILE_PARTS_IMG_A));
+    EXPECT_FALSE(tut().Missile_LOCK->active_self());
+    press(Tutorial_Manager::MISSILE_PARTS_IMG_A);
+    // The collection open, a later box leaves the tutorial alone.
+    box.game_object().set_active(true);
+    box.Close();
+    EXPECT_FALSE(shown(Tutorial_Manager::MISSILE_PARTS_IMG_A));
 }

@@ -167,8 +167,13 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
         f->new_row.insert(f->new_row.begin(), true);
         if (f->new_row.size() > 1) f->new_row[1] = true;
         place_flow(*f, m + pad, 0, inner);
-        const float h = f->height + 2 * pad;
+        // A screen taller than the room above the bottom of the window shows a part of itself,
+        // which the player scrolls.
+        const float full = f->height + 2 * pad;
+        const float h = std::min(full, static_cast<float>(height) - m - top);
         const float card_top = std::max(top, std::min(bottom, static_cast<float>(height) - m) - h);
+        float& offset = m_scroll[f->object];
+        offset = std::clamp(offset, 0.0f, full - h);
         Draw_Item card;
         card.kind = Draw_Item::Kind::Card;
         card.object = f->object;
@@ -180,9 +185,23 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
         card.alpha = f->alpha;
         m_items.push_back(card);
         for (Draw_Item& it : f->items) {
-            it.y += card_top + pad;
+            it.y += card_top + pad - offset;
+            if (it.y - it.h / 2 < card_top || it.y + it.h / 2 > card_top + h) continue;
             it.alpha *= f->alpha;
             m_items.push_back(std::move(it));
+        }
+    }
+    std::erase_if(m_scroll, [&](const auto& e) {
+        return std::none_of(cards.begin(), cards.end(), [&](const Flow* f) { return f->object == e.first; });
+    });
+}
+
+void Screen_Layout::scroll(float x, float y, float by) {
+    for (auto i = m_items.size(); i-- > 0;) {
+        const Draw_Item& it = m_items[i];
+        if (it.kind == Draw_Item::Kind::Card && std::abs(x - it.x) <= it.w / 2 && std::abs(y - it.y) <= it.h / 2) {
+            m_scroll[it.object] += by;
+            return;
         }
     }
 }

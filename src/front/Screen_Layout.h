@@ -41,6 +41,9 @@ public:
     ui::Button* button_at(float x, float y) const;
     // Whether the point lies on an open screen's card, which keeps presses off the battle field.
     bool on_card(float x, float y) const;
+    // Scrolls the card under a window point by that many pixels (down is positive), as far as it
+    // reaches; from the next build on. Nothing happens off the cards.
+    void scroll(float x, float y, float by);
     // The camera the battle is seen through (nullptr when the world has none).
     const engine::Camera* camera() const { return m_camera; }
     // Where a world point shows in the window, through that camera.
@@ -87,6 +90,7 @@ private:
     float world_px() const;  // window pixels per world unit
 
     std::unordered_map<const engine::GameObject*, Seen> m_seen;
+    std::unordered_map<const engine::GameObject*, float> m_scroll;  // of the open cards
     std::uint64_t m_pass = 0;
     std::vector<Draw_Item> m_items;
     struct World_Item {

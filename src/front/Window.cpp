@@ -21,6 +21,8 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // A frame that took longer (a stall, the window dragged) runs the world at most this far ahead.
 constexpr double LONGEST_FRAME = 0.25;
+// Pixels a notch of the mouse wheel scrolls on a window 800 pixels tall.
+constexpr float SCROLL_STEP = 40;
 
 void say(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -93,6 +95,17 @@ void Window::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) press_at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float lines = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            m_layout.scroll(static_cast<float>(x), static_cast<float>(y), -lines * SCROLL_STEP * static_cast<float>(m_height) / 800);
+            break;
+        }
+        case SDL_FINGERMOTION:
+            m_layout.scroll(e.tfinger.x * static_cast<float>(m_width), e.tfinger.y * static_cast<float>(m_height),
+                            -e.tfinger.dy * static_cast<float>(m_height));
             break;
         case SDL_FINGERDOWN:
             press_at(e.tfinger.x * static_cast<float>(m_width), e.tfinger.y * static_cast<float>(m_height));

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "support/GameFixture.h"
 #include "ui/Button.h"
+#include "ui/Grid.h"
 #include "ui/Label.h"
 
 namespace {
@@ -130,4 +131,34 @@ TEST_F(LayoutTest, BattleObjectsStandWhereTheWorldPutsThemAndItsButtonsJoinABar)
     enemy.set_active(false);
     build();
     EXPECT_EQ(item(enemy), nullptr);
+}
+
+TEST_F(LayoutTest, AScreenTallerThanTheWindowShowsAPartAndScrolls) {
+    auto& hub = make("Hub", nullptr);
+    auto& list = make("Long_Popup", &hub, false);
+    std::vector<ui::Button*> rows;
+    for (int i = 0; i < 60; ++i) {
+        auto& row = make("Row", &list);
+        row.add<ui::Grid>();  // each row on a line of its own
+        rows.push_back(&make("Row_BTN", &row).add<ui::Button>());
+    }
+    build();
+    list.set_active(true);
+    build();
+    const front::Draw_Item* card = item(list);
+    ASSERT_NE(card, nullptr);
+    EXPECT_LE(card->y + card->h / 2, HEIGHT) << "the card stays on the window";
+    EXPECT_NE(item(rows.front()->game_object()), nullptr);
+    EXPECT_EQ(item(rows.back()->game_object()), nullptr) << "the last rows are below the card's end";
+
+    layout.scroll(card->x, card->y, 100000);
+    build();
+    EXPECT_EQ(item(rows.front()->game_object()), nullptr);
+    const front::Draw_Item* last = item(rows.back()->game_object());
+    ASSERT_NE(last, nullptr) << "scrolled to its end, and no further";
+    EXPECT_EQ(layout.button_at(last->x, last->y), rows.back());
+
+    layout.scroll(1, 1, -100000);  // off the card, in the window's margin: nothing moves
+    build();
+    EXPECT_NE(item(rows.back()->game_object()), nullptr);
 }

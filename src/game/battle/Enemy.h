@@ -112,6 +112,15 @@ public:
     // A fallen golem makes the cannon's body speak now and then: one of REMARK_RANGE lines.
     static constexpr int REMARK_RANGE = 5, REMARK_THRESHOLD = 2;
     static constexpr const char* GOLEM_REMARK_KEY = "Golem_Remark_{0}";
+    static constexpr const char* DUNGEON_C_WON_LOG = "Monster dungeon won";
+    // Make_Item: a draw in [0, ITEM_RANGE) picks one of three windows of the enemy's item list
+    // (ITEM_WINDOW wide, from its start), or past the last threshold an id in the fixed range.
+    static constexpr int ITEM_RANGE = 100;
+    static constexpr int ITEM_THRESHOLDS[3] = {60, 85, 95};
+    static constexpr int ITEM_WINDOW_STARTS[3] = {0, 3, 6};
+    static constexpr int ITEM_WINDOW = 2;
+    static constexpr int ITEM_FIXED_ID_MIN = 1, ITEM_FIXED_ID_MAX = 4;
+    static constexpr int NO_ITEM = 0;
     // Portal colours as the rare portal draws them; each has its set of part pictures.
     static constexpr int RED_PORTAL = 1, GREEN_PORTAL = 2, BLUE_PORTAL = 3, BLACK_PORTAL = 4;
 
@@ -210,6 +219,8 @@ public:
     void Make_Hellstone_Box();
     // Credits one part (two with the doubling roll) of a colour counted from 1, and throws it.
     void Make_Portal_Parts(int Color, int Drop_Parts);
+    // Drops one of the enemy's items, or none; nothing in the battle calls it.
+    void Make_Item();
 
     // The director's list of live enemies: each enemy at most once.
     void Join_Live_Enemies();

@@ -2,7 +2,9 @@
 // stage boss, portal parts, stones, hell-stone boxes and candy, the kill counters, and the way
 // back to the pool. Gold is booked at once; the pickups that fly out only show it.
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -195,9 +197,11 @@ void Enemy::Dungeon_Monster_Check() {
     Fight_Master* fm = Fight_Master::me;
     if (!fm || fm->Dungeon_C_monster_Kill_Count <= 0) return;
     --fm->Dungeon_C_monster_Kill_Count;
+    fm->show_stage_label(Fight_Master::DUNGEON_C_LABEL_KEY, fm->Dungeon_C_monster_Kill_Count);
     if (fm->Dungeon_C_monster_Kill_Count > 0) return;
     // The last required kill wins the run once; a kill after the run has ended changes nothing.
     if (fm->GS != GS_RUNNING) return;
+    engine::Log::info(DUNGEON_C_WON_LOG);
     // The popup stops the battle itself, after it has joined the popup stack (which only takes
     // popups while the battle runs).
     Show_Dungeon_Result(true);
@@ -232,6 +236,24 @@ void Enemy::MakeCoin(const BigInteger& /*value*/) {
 void Enemy::Make_GOLDCoin(const BigInteger& /*value*/) {
     throw_coin(Sprite_DB::me ? &Sprite_DB::me->Gold_Mineral : nullptr, Fight_Item::PLAIN_ITEM, false,
                Fight_Item::STANDARD_SCALE, true);
+}
+
+void Enemy::Make_Item() {
+    Imsi_int_R = engine::Random::range(0, ITEM_RANGE);
+    Imsi_Limit = ITEM_WINDOW;
+    Imsi_int = engine::Random::range(ITEM_FIXED_ID_MIN, ITEM_FIXED_ID_MAX);
+    for (std::size_t w = 0; w < std::size(ITEM_THRESHOLDS); ++w) {
+        if (Imsi_int_R >= ITEM_THRESHOLDS[w]) continue;
+        const int at = ITEM_WINDOW_STARTS[w] + engine::Random::range(0, Imsi_Limit);
+        const std::vector<int>& items = Basic_Data.Item_Number;
+        Imsi_int = at >= 0 && static_cast<std::size_t>(at) < items.size() ? items[static_cast<std::size_t>(at)] : NO_ITEM;
+        break;
+    }
+    if (Imsi_int == NO_ITEM || !OBJ_Pool::me) return;
+    // A plain pickup: a slot that last held a part or a box must not glow again.
+    Fight_Item::Drop d;
+    d.item_number = Fight_Item::PLAIN_ITEM;
+    Fight_Item::Throw(OBJ_Pool::me->Items, OBJ_Pool::Items_Number, d, own().position());
 }
 
 // A stone is a plain pickup: a slot that last held a part or a box must not glow again.

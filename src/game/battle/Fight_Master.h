@@ -289,6 +289,8 @@ public:
     void Shake_END();
     // Slides the main icon set in or out.
     void slide_icons(float y);
+    // The stage label above the battle: the text of key with one number.
+    void show_stage_label(const char* key, int value);
     // A dead portal monster or stage boss stays on the field until the next level's set-up takes
     // it off; its death hands it over here, since it has already left Live_Enemies.
     void Keep_Until_Next_Level(Enemy& fallen);
@@ -351,7 +353,6 @@ private:
     void dungeon_start(Stage_Type type, Stage_Type backdrop);
     // Back to the engine time scale the player chose (and bought).
     void normal_time_scale();
-    void show_stage_label(const char* key, int value);
     void back_key();
     void scroll_dungeon_C();
     // A timer that gains a step at a time is due on the step that brings it within half a step of

@@ -12,6 +12,7 @@
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Misile.h"
 #include "game/battle/OBJ_Pool.h"
+#include "game/battle/Sprite_Animator.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
@@ -300,6 +301,7 @@ void Fight_Master::All_KILL() {
 void Fight_Master::Stage_Close() {
     GS = GS_STOPPED;
     ++m_field_generation;
+    if (Player && Player->S_animator) Player->S_animator->Stop();
     // A theme change still waiting on its fade must not start a level in whatever comes next.
     if (m_themechange) stop_routine(m_themechange);
     m_themechange = {};
@@ -315,9 +317,14 @@ void Fight_Master::Stage_Close() {
 void Fight_Master::Misile_Clear() {
     OBJ_Pool* pool = OBJ_Pool::me;
     if (!pool) return;
-    for (auto* missiles : {&pool->Fireball_misile, &pool->Big_misile_misile, &pool->Small_misile_misile})
+    // Missiles still flying leave the field with it: none carries on into whatever comes next.
+    for (auto* missiles :
+         {&pool->Fireball_misile, &pool->Big_misile_misile, &pool->Small_misile_misile, &pool->Fire_misile_misile})
         for (Misile* m : *missiles)
-            if (m) m->Clear();
+            if (m) {
+                m->Clear();
+                m->Exit();
+            }
 }
 
 void Fight_Master::Giveup() {

@@ -13,6 +13,8 @@
 #include "game/battle/Sprite_Animator.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/data/Sprite_DB.h"
 #include "game/data/Unit_DB.h"
 #include "game/shell/UI_Master.h"
@@ -54,6 +56,11 @@ void Main_Player::setup() {
         const std::size_t n = std::min(d->Active_Skill_LV.size(), UI_Master::me->skill_Use_BTNs.size());
         for (std::size_t i = 0; i < n; ++i)
             if (Skill_Use_BTN* b = UI_Master::me->skill_Use_BTNs[i]) b->LOAD();
+    }
+    // The box button and the sound pictures show what the load has just read.
+    if (UI_Master::me) {
+        UI_Master::me->Box_Checking();
+        UI_Master::me->Sound_sprite_Check();
     }
     resume_buffs();
 }
@@ -131,7 +138,11 @@ void Main_Player::apply_launcher_rules() {
     // the shop, must not be taken back by the launcher that once opened them.
     if (owned(BAZUKA_SKILL_UNLOCK) && static_cast<std::size_t>(UNLOCKED_SKILL) < d.Active_Skill_LV.size()) {
         int& lv = d.Active_Skill_LV[static_cast<std::size_t>(UNLOCKED_SKILL)];
-        lv = std::max(lv, UNLOCKED_SKILL_LV);
+        if (lv < UNLOCKED_SKILL_LV) {
+            lv = UNLOCKED_SKILL_LV;
+            // Kept like any learnt level, so the skill is there before the first status set-up.
+            Security::SetInt(SaveKeys::indexed(SaveKeys::Active_Skill_LV, static_cast<std::size_t>(UNLOCKED_SKILL)), lv);
+        }
         if (Skill_Use_BTN* b = button(UNLOCKED_SKILL)) b->Setting();
     }
     if (owned(BAZUKA_SUB_QUESTS)) d.sub_quest_count = std::max(d.sub_quest_count, UNLOCKED_SUB_QUESTS);

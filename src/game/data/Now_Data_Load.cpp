@@ -225,6 +225,6 @@ void Now_Data::DATALOAD() {
     Status_Chogihwa();
     All_Buff_Counting();
     // Last: the bought speed takes effect as it was saved.
-    IAP_GameSpeed = static_cast<float>(Security::GetInt(SaveKeys::IAP_GameSpeed, static_cast<int>(IAP_GameSpeed)));
+    IAP_GameSpeed = Security::GetFloat(SaveKeys::IAP_GameSpeed, IAP_GameSpeed);
     if (IAP_GameSpeed > IAP_SPEED_THRESHOLD && UI_Master::me) UI_Master::me->Time_Scale_APPLY_IAPP();
 }

@@ -73,11 +73,14 @@ void UI_Master::Time_Scale_APPLY_IAPP() {
     for (const IAP_Setting& s : owned_speed_tier())
         if (data->IAP_GameSpeed == s.speed) return apply_speed_setting(s);
     data->IAP_GameSpeed = NO_PAID_SPEED;
+    Security::SetFloat(SaveKeys::IAP_GameSpeed, data->IAP_GameSpeed);
     refresh_battle();
 }
 
 void UI_Master::apply_speed_setting(const IAP_Setting& s) {
     Now_Data::me->IAP_GameSpeed = s.speed;
+    // Kept as the float it is, so that the load finds the speed the player chose.
+    Security::SetFloat(SaveKeys::IAP_GameSpeed, s.speed);
     refresh_battle();
     Good_MSG(ui::Localization::get(s.message_key));
     if (Speed_Sprite) Speed_Sprite->sprite_name = s.sprite;

@@ -15,18 +15,19 @@ namespace {
 class DeathTest : public test_support::BattleFixture {
 protected:
     DeathTest() {
-        for (int i = 0; i < 5; ++i) {
-            auto& o = w().create("coin" + std::to_string(i));
-            o.set_active(false);
-            Fight_Item& item = o.add<Fight_Item>();
-            item.rigidbody2D = &o.add<engine::Rigidbody2D>();
-            pool->Coin.push_back(&item);
-        }
+        for (int i = 0; i < 5; ++i) pool->Coin.push_back(&pickup("coin" + std::to_string(i)));
         w().wake_all();
         director->GS = GS_RUNNING;
         player->Mineral_Bonus_ING = 0;
         now->GOLD_BONUS_PER_ALL = now->GOLD_BONUS_PER_NORMAL = now->GOLD_BONUS_PER_GOLREM = 0;
         now->GOLD_BONUS_PER_BOSS = now->GOLD_BONUS_PER_PORTAL = 0;
+    }
+    Fight_Item& pickup(const std::string& name) {
+        auto& o = w().create(name);
+        o.set_active(false);
+        Fight_Item& item = o.add<Fight_Item>();
+        item.rigidbody2D = &o.add<engine::Rigidbody2D>();
+        return item;
     }
     Enemy& enemy(int id, bool boss = false, bool portal = false) {
         Enemy& e = make_enemy(2);
@@ -156,6 +157,26 @@ TEST_F(DeathTest, APortalPartIsCountedUnderItsRecordAndAColourOutsideCreditsNoth
         for (int c : record.PORTAL_Parts_count) total += c;
     EXPECT_EQ(total, 3) << "nothing credited outside the records";
     EXPECT_GT(coins_shown(), 0) << "the pickup still shows";
+}
+
+TEST_F(DeathTest, AnItemDropTakesTheNextItemSlotOrDropsNothingForAZeroEntry) {
+    for (int i = 0; i < 2; ++i) pool->Items.push_back(&pickup("item" + std::to_string(i)));
+    w().wake_all();
+    Enemy& e = enemy(0);
+    e.Basic_Data.Item_Number.assign(e.Basic_Data.Item_Number.size(), 0);
+    int shown_before = 0;
+    for (int n = 0; n < 40; ++n) e.Make_Item();
+    for (auto* item : pool->Items) shown_before += item->game_object().active_self();
+    EXPECT_GT(shown_before, 0) << "past the last window a fixed id still drops";
+    EXPECT_EQ(coins_shown(), 0) << "items come from their own slots";
+
+    for (auto* item : pool->Items) item->game_object().set_active(false);
+    OBJ_Pool::Items_Number = 0;
+    e.Basic_Data.Item_Number.assign(e.Basic_Data.Item_Number.size(), 7);
+    e.Make_Item();
+    EXPECT_TRUE(pool->Items[0]->game_object().active_self());
+    EXPECT_EQ(pool->Items[0]->transform().position(), e.transform().position());
+    EXPECT_EQ(OBJ_Pool::Items_Number, 1);
 }
 
 TEST_F(DeathTest, ACandyCarrierGivesExactlyOneCandyWhateverItsKind) {

@@ -5,7 +5,10 @@
 #include "engine/Random.h"
 #include "game/battle/Dungeon_Boss.h"
 #include "game/battle/Portal.h"
+#include "game/shell/UI_Master.h"
 #include "support/BattleFixture.h"
+#include "ui/Label.h"
+#include "ui/Localization.h"
 
 using engine::BigInteger;
 
@@ -425,9 +428,23 @@ TEST_F(EnemyTest, TheGoalLosesADungeonRunOnlyWhileItRuns) {
     goal.add<engine::Collider2D>().radius = 0.5f;
     w().wake_all();
     director->stage_type = Stage_Type::Dungeon_C;
-    director->Dungeon_C_monster_Kill_Count = 1;
+    director->Dungeon_C_monster_Kill_Count = 2;
+    auto kills_to_go = [](int n) {
+        return ui::Localization::format(ui::Localization::get(Fight_Master::DUNGEON_C_LABEL_KEY), {std::to_string(n)});
+    };
+    auto& hub = w().create("hub").add<UI_Master>();
+    hub.Stage_label = &w().create("stage label").add<ui::Label>();
+    w().wake_all();
 
-    // The last required kill wins the run; a walker reaching the goal afterwards changes nothing.
+    // Each kill counts the label down; the last required kill wins the run, and a walker
+    // reaching the goal afterwards changes nothing.
+    Enemy& first = make_enemy(4);
+    first.DUNGEON_MONSTER = true;
+    born(first);
+    director->GS = GS_RUNNING;
+    first.Die();
+    EXPECT_EQ(hub.Stage_label->text, kills_to_go(1));
+    EXPECT_EQ(director->GS, GS_RUNNING);
     Enemy& last = make_enemy(5);
     last.DUNGEON_MONSTER = true;
     born(last);
@@ -435,6 +452,7 @@ TEST_F(EnemyTest, TheGoalLosesADungeonRunOnlyWhileItRuns) {
     born(walker);
     director->GS = GS_RUNNING;
     last.Die();
+    EXPECT_EQ(hub.Stage_label->text, kills_to_go(0));
     EXPECT_EQ(director->GS, GS_STOPPED);
     director->Dungeon_C_monster_Kill_Count = 0;
     run(0.1);

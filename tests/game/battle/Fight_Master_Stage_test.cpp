@@ -8,7 +8,10 @@
 #include "engine/Random.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Misile.h"
 #include "game/battle/OBJ_Pool.h"
+#include "game/battle/Sprite_Animator.h"
+#include "game/battle/Character.h"
 #include "game/data/Monster_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
@@ -207,6 +210,27 @@ TEST_F(StageTest, ClosingTheStageStopsAPendingThemeChangeAndBackdropsNeverGoNega
     fm().REAL_START(false);
     EXPECT_EQ(fm().BG_Number, static_cast<int>(fm().Normal_theme.size()) - 1);
     EXPECT_TRUE(fm().Normal_theme[fm().BG_Number]->active_self());
+}
+
+TEST_F(StageTest, ClosingTheStageRetiresEveryMissileInFlightAndStopsTheBodysRun) {
+    enter(levels::START_LV);
+    OBJ_Pool& pool = *scene->pool;
+    std::vector<Misile*> flying;
+    for (auto* set : {&pool.Fireball_misile, &pool.Big_misile_misile, &pool.Small_misile_misile, &pool.Fire_misile_misile})
+        for (Misile* m : *set) {
+            m->DMG = engine::BigInteger(500);
+            m->game_object().set_active(true);
+            flying.push_back(m);
+        }
+    Sprite_Animator& body = *fm().Player->S_animator;
+    body.Move();
+    ASSERT_TRUE(body.Move_ING);
+    fm().Stage_Close();
+    for (Misile* m : flying) {
+        EXPECT_FALSE(m->game_object().active_self()) << m->game_object().name << ": nothing flies into what comes next";
+        EXPECT_FALSE(m->WORK_Possible);
+    }
+    EXPECT_FALSE(body.Move_ING);
 }
 
 TEST_F(StageTest, GroupsComeWhileANormalLevelRunsAndNeverIntoADungeon) {

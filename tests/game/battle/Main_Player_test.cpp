@@ -290,6 +290,9 @@ TEST_F(CannonTest, OwnedLaunchersOpenTheirExtrasWithoutLoweringWhatIsAlreadyHigh
     cannon->Status_Setting();
     EXPECT_EQ(data->Active_Skill_LV[Main_Player::UNLOCKED_SKILL], Main_Player::UNLOCKED_SKILL_LV);
     EXPECT_TRUE(scene->hub->skill_Use_BTNs[Main_Player::UNLOCKED_SKILL]->Possible) << "its button is ready";
+    EXPECT_EQ(Security::GetInt(SaveKeys::indexed(SaveKeys::Active_Skill_LV, Main_Player::UNLOCKED_SKILL), -1),
+              Main_Player::UNLOCKED_SKILL_LV)
+        << "kept like a learnt level";
     EXPECT_EQ(data->sub_quest_count, Main_Player::UNLOCKED_SUB_QUESTS);
 
     data->Active_Skill_LV[Main_Player::UNLOCKED_SKILL] = 7;

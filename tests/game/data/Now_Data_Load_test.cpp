@@ -434,6 +434,18 @@ TEST_F(LoadTest, TheBoughtSpeedIsAppliedAsSavedAndNotAtOrBelowTheThreshold) {
     }
 }
 
+TEST_F(LoadTest, TheBoughtSpeedStepThePlayerChoseIsTheOneTheNextStartRuns) {
+    Security::SetInt(SaveKeys::Possible_Speed, UI_Master::SPEED_TIER_ONE + 1);  // the second tier
+    ui->Time_Scale_CHANGE_BY_IAPP();
+    ui->Time_Scale_CHANGE_BY_IAPP();
+    ASSERT_EQ(data->IAP_GameSpeed, UI_Master::IAP_TIER_TWO[2].speed);
+    EXPECT_EQ(Security::GetFloat(SaveKeys::IAP_GameSpeed, -1), UI_Master::IAP_TIER_TWO[2].speed);
+    ui->Speed_Label->text = "untouched";
+    const Now_Data& d = start();
+    EXPECT_EQ(d.IAP_GameSpeed, UI_Master::IAP_TIER_TWO[2].speed);
+    EXPECT_EQ(ui->Speed_Label->text, UI_Master::IAP_TIER_TWO[2].caption);
+}
+
 TEST_F(LoadTest, ResetDataStartsANewGameAndKeepsTheRest) {
     data->GoldChange(BigInteger::pow10(40));
     data->CRYSTAL_Change(70);

@@ -1,15 +1,21 @@
 // Allied units in the game scene as built: a unit is born, drops into its place, shoots down the
 // monsters that walk in, and when its life time runs out it fades back into the pool until it
-// is born again.
+// is born again; a unit bought for gold comes back to fight after a lost stage.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "game/battle/Character.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Fight_Master.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Now_Data.h"
+#include "game/data/Stage_Levels.h"
 #include "game/data/Unit_DB.h"
 #include "game/scene/Game_Scene.h"
+#include "game/shell/UI_Master.h"
+#include "game/upgrades/Unit_Explain_panel.h"
+#include "game/upgrades/Unit_Upgrade_BTN.h"
 #include "support/SceneFixture.h"
 
 using engine::BigInteger;
@@ -68,4 +74,36 @@ TEST_F(UnitScenario, AUnitWithALifeTimeFadesIntoThePoolAndIsBornAgain) {
     EXPECT_EQ(unit.PS, PS_ALIVE) << "a whole new life time";
     EXPECT_FLOAT_EQ(unit.transform().position().x, unit.Origin_Position.x);
     EXPECT_FLOAT_EQ(unit.transform().position().y, unit.Origin_Position.y) << "dropped back into its place";
+}
+
+TEST_F(UnitScenario, ABoughtUnitFightsAgainAfterALostStage) {
+    Fight_Master& fm = *scene->director;
+    Now_Data& d = *scene->save_state;
+    d.LV = Stage_Levels::START_LV + 1;
+    fm.PLAY_TO_NORMAL_STAGE_Setting();
+    fm.Mop_delay = std::numeric_limits<float>::max();  // only the monsters the story sends
+    run(1.0);
+    Character& unit = *fm.Units[0];
+    ASSERT_FALSE(unit.game_object().active_self()) << "not joined yet";
+
+    // The units screen's row buys the unit for gold; it joins the fight at once.
+    Unit_Upgrade_BTN& row = *scene->hub->unit_Explain_panel->unit_upgrade_BTNs[0];
+    d.GoldChange(Unit_DB::me->Price_by_LV(0, 0) * BigInteger(10));
+    row.Upgrade_One();
+    ASSERT_EQ(d.Now_Unit_LV[0], 1);
+    run(1.0);
+    ASSERT_TRUE(unit.game_object().active_self());
+
+    // The stage is lost: every unit goes down with it.
+    fm.Stage_Fail();
+    EXPECT_FALSE(unit.game_object().active_self()) << "the defeat takes the army off the field";
+
+    // The restart sets the stage up again, and the unit is back to fight.
+    run(4.0);
+    ASSERT_EQ(fm.GS, GS_RUNNING);
+    ASSERT_TRUE(unit.game_object().active_self());
+    EXPECT_EQ(unit.PS, PS_ALIVE);
+    Enemy& e = spawn(0);
+    EXPECT_LT(until_gone(e, 30.0), 30.0) << "the unit brought it down";
+    EXPECT_EQ(e.attacked_BY, &unit);
 }

@@ -3,7 +3,7 @@
 // --seconds, with --taps presses of the battle field a second), and saves on closing. "play" plays
 // headless: it goes through the loading screen into the game scene on the
 // player's save (or the one in --save-dir), plays it at the chosen game speed for the chosen
-// simulated time with an automatic tapper, prints a line per simulated minute and a summary, and
+// simulated time with an automatic player (one that presses through the screens, or a plain tapper), prints a line per simulated minute and a summary, and
 // saves as it goes; Ctrl-C (or a stop or hang-up signal) stops it cleanly. A later run continues
 // from the save. "curve" prints the monster hit-point curve of the shipped tables as CSV, for
 // tuning; it reads no save.
@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -42,11 +43,15 @@ extern "C" void on_stop_signal(int) { g_stop.store(true); }
 int usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [play] [--save-dir DIR] [--seconds N | --minutes N] [--speed X] [--taps N]\n"
+                 "            [--player person|tapper] [--seed N]\n"
                  "       %s window [--save-dir DIR] [--seconds N] [--taps N]\n"
                  "       %s curve\n"
                  "  --seconds, --minutes  simulated time to play (default 10 minutes)\n"
                  "  --speed               game speed: game time per simulated second (default 1, at most %g)\n"
                  "  --taps                automatic taps per simulated second (default 8; 0 for none; at most %g)\n"
+                 "  --player              person (default): presses through the screens, upgrades, uses skills;\n"
+                 "                        tapper: only taps the battle field\n"
+                 "  --seed                the person player's own draws (default 1)\n"
                  "  window: --seconds closes it after N seconds (default: when closed), --taps presses the\n"
                  "          battle field N times a second (default 0)\n",
                  program, program, program, Headless_Play::MAX_GAME_SPEED, Headless_Play::MAX_TAPS_PER_SECOND);
@@ -154,7 +159,7 @@ int main(int argc, char** argv) {
     for (; i < argc; ++i) {
         const std::string_view a = argv[i];
         const bool takes_value = a == "--save-dir" || a == "--seconds" || a == "--taps" ||
-                                 (!in_window && (a == "--minutes" || a == "--speed"));
+                                 (!in_window && (a == "--minutes" || a == "--speed" || a == "--player" || a == "--seed"));
         if (!takes_value) return usage(argv[0]);
         if (i + 1 >= argc) return refuse(argv[0], std::string(a) + " needs a value");
         const std::string_view text = argv[++i];
@@ -164,10 +169,18 @@ int main(int argc, char** argv) {
             save_dir = text;
             continue;
         }
+        if (a == "--player") {
+            if (text != "person" && text != "tapper") return refuse(argv[0], "--player is person or tapper, not \"" + std::string(text) + "\"");
+            options.tapper_only = text == "tapper";
+            continue;
+        }
         const std::optional<double> value = number(text);
         if (!value) return refuse(argv[0], std::string(a) + " needs a plain number not below 0, not \"" + std::string(text) + "\"");
         if (a == "--seconds" || a == "--minutes") {
             options.seconds = a == "--minutes" ? *value * 60 : *value;
+        } else if (a == "--seed") {
+            if (*value != std::floor(*value) || *value > 4294967295.0) return refuse(argv[0], "--seed must be a whole number below 2^32");
+            options.seed = static_cast<std::uint32_t>(*value);
         } else if (a == "--speed") {
             if (*value <= 0 || *value > Headless_Play::MAX_GAME_SPEED)
                 return refuse(argv[0], "--speed must be above 0 and at most " + std::to_string(static_cast<int>(Headless_Play::MAX_GAME_SPEED)));

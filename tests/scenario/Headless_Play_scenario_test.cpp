@@ -69,3 +69,27 @@ TEST_F(PlayScenario, AFastGamePlaysLikeANormalOneOnlySooner) {
     EXPECT_GE(r.end.boss_kills, engine::BigInteger(1));
     EXPECT_GT(r.end.best_level, Stage_Levels::LEVELS_PER_STAGE);
 }
+
+// The person player from a new save at ten times the speed: it presses through the tutorial, the
+// results and the boss retries, spends its gold on the upgrade screens, keeps the best level rising
+// with kills in every minute of the later half, and a second run goes on from the save.
+TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughTheScreensAndASecondRunGoesOn) {
+    constexpr int MINUTES = 20;
+    std::vector<std::string> first;
+    const Headless_Play::Result a = play(MINUTES * Headless_Play::REPORT_PERIOD, first, false, 10, 80);
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(MINUTES + 1));
+    for (int m = MINUTES / 2; m < MINUTES; ++m)
+        EXPECT_EQ(first[static_cast<std::size_t>(m)].find("no progress"), std::string::npos) << first[static_cast<std::size_t>(m)];
+    EXPECT_EQ(a.stalled_minutes, 0);
+    EXPECT_GT(a.end.best_level, 10 * Stage_Levels::LEVELS_PER_STAGE);
+    for (const char* screen : {"units screen", "missile popup"})
+        EXPECT_GT(a.screens_used.count(screen), 0u) << screen << " never opened";
+    EXPECT_GT(a.presses, 0u);
+
+    std::vector<std::string> second;
+    const Headless_Play::Result b = play(2 * Headless_Play::REPORT_PERIOD, second, false, 10, 80);
+    EXPECT_EQ(b.start.best_level, a.end.best_level);
+    EXPECT_EQ(b.start.kills, a.end.kills);
+    EXPECT_GE(b.end.best_level, b.start.best_level);
+    EXPECT_GT(b.end.kills, b.start.kills);
+}

@@ -156,6 +156,10 @@ void Fight_Master::REAL_START(bool /*Change*/) {
     WaveCount = 0;
 
     const bool boss_level = levels::Is_Boss_Level(LV);
+    // A failed boss holds on its own level only. A loss while the level after a beaten boss fades
+    // in still counts the fight as lost, and on a level without a boss no button would ever show
+    // to bring it back: the level would replay for good.
+    if (!boss_level) nd->BOSS_Failed = false;
     const levels::Special special = boss_level && !nd->BOSS_Failed ? levels::Special_Boss(LV) : levels::Special::None;
     // A special boss fights alone: its level gets no wave portal.
     if (special == levels::Special::None) OBJ_Pool::Make_Portal(PORTAL_MONSTER_ID, at_point(Portal_Spawn), true, LV);

@@ -308,8 +308,10 @@ void Game_Scene::make_director(engine::World& w) {
     make_units(w, root);
     make_cannon(w);
 
-    fm.BOSS_BTN = &make(w, "BOSS_BTN", &root, false);
-    fm.Givup_BTN = &make(w, "Givup_BTN", &root, false);
+    // A failed boss comes back only through its button, and a special boss is left only through
+    // the give-up: both must be pressable, or the level could never be left.
+    fm.BOSS_BTN = &button(w, "BOSS_BTN", &root, [&fm] { fm.Boss_Again(); }, false);
+    fm.Givup_BTN = &button(w, "Givup_BTN", &root, [&fm] { fm.Giveup(); }, false);
     fm.Skill_Icons = &make(w, "Skill_Icons", &root);
     // The fire-mode switch and the scene restart are screen controls only.
     button(w, "Hold_BTN", fm.Skill_Icons, [&fm] { fm.Change_Hold(); });

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Stage_Levels.h"
+#include "game/scene/Auto_Player.h"
 #include "game/scene/Game_Scene.h"
 #include "game/scene/Loading_Scenes.h"
 #include "game/shell/Time_Reset.h"
@@ -18,14 +20,27 @@
 #include "ui/Button.h"
 
 namespace {
-// A tutorial picture waiting for its button: the player presses it, one picture a frame.
-void follow_tutorial(const Tutorial_Manager* tutorial) {
+// The plain tapper's help through the start: it goes on from the intro comic, the tutorial
+// pictures and a lost fight's result by itself.
+void tapper_follows_tutorial(const Tutorial_Manager* tutorial) {
     if (!tutorial || !tutorial->game_object().active_in_hierarchy()) return;
     for (engine::GameObject* picture : tutorial->Tutorial_IMGs) {
         if (!picture || !picture->active_in_hierarchy()) continue;
         for (engine::GameObject* child : picture->children())
             if (ui::Button* b = child->get<ui::Button>(); b && b->click()) return;
     }
+}
+
+void tapper_follows(Game_Scene& scene, bool& comic_read) {
+    if (!comic_read && scene.hub && !scene.hub->Cartoons.empty() && scene.hub->Cartoons.back() &&
+        scene.hub->Cartoons.back()->active_self()) {
+        comic_read = true;
+        scene.hub->GO_GAME();
+    }
+    tapper_follows_tutorial(scene.tutorial);
+    if (Dungeon_Clear_Popup* result = scene.hub ? scene.hub->Dungeon_Clear_Popup : nullptr;
+        result && result->game_object().active_self() && result->Fail_Info && result->Fail_Info->active_self())
+        result->Fail_Reward();
 }
 }  // namespace
 
@@ -66,46 +81,60 @@ Headless_Play::Result Headless_Play::run(const std::atomic<bool>& stop,
     // on the bought one, which nothing rebuilds; it is not saved.
     scene.save_state->IAP_GameSpeed += m_options.game_speed - Now_Data::BASE_GAME_SPEED;
     r.start = now();
-    scene.hub->Game_Start();
+    std::optional<Auto_Player> player;
+    if (m_options.tapper_only)
+        scene.hub->Game_Start();
+    else
+        player.emplace(m_world, scene, m_options.seed);
 
     const engine::Vec3 tap_at = scene.tap_area ? scene.tap_area->transform().position() : engine::Vec3{};
     const double start = m_world.unscaled_time(), game_start = m_world.time();
     double due_taps = 0, next_report = REPORT_PERIOD;
     int minute = 0;
     bool comic_read = false;
+    Progress minute_start = r.start;
     while (m_world.unscaled_time() - start < m_options.seconds) {
         if (stop.load() || m_world.quit_requested()) {
             r.stopped = true;
             break;
         }
-        // A first play opens with the intro comic; once its last page is up the player goes on.
-        if (!comic_read && scene.hub && !scene.hub->Cartoons.empty() && scene.hub->Cartoons.back() &&
-            scene.hub->Cartoons.back()->active_self()) {
-            comic_read = true;
-            scene.hub->GO_GAME();
-        }
-        follow_tutorial(scene.tutorial);
-        // A lost fight's result, once revealed, is closed: the player goes back to the stage.
-        if (Dungeon_Clear_Popup* result = scene.hub ? scene.hub->Dungeon_Clear_Popup : nullptr;
-            result && result->game_object().active_self() && result->Fail_Info && result->Fail_Info->active_self())
-            result->Fail_Reward();
+        if (player)
+            player->update(m_world.unscaled_time() - start);
+        else
+            tapper_follows(scene, comic_read);
         m_world.frame(frame_dt);
         // The tapper keeps to the player's clock, whatever the game speed.
         due_taps += m_options.taps_per_second * frame_dt;
         for (; due_taps >= 1; due_taps -= 1, ++r.taps) m_world.queue_tap(tap_at);
         if (m_world.unscaled_time() - start >= next_report) {
             next_report += REPORT_PERIOD;
-            line("minute " + std::to_string(++minute) + ": " + describe(now()));
+            const Progress p = now();
+            std::string text = "minute " + std::to_string(++minute) + ": " + describe(p);
+            if (p.boss_kills > minute_start.boss_kills)
+                text += "; " + (p.boss_kills - minute_start.boss_kills).to_string() + " boss kills";
+            if (player)
+                if (const std::string did = player->take_log(); !did.empty()) text += "; " + did;
+            // A hang shows itself: what is on screen when nothing moved for a whole minute.
+            if (p.kills == minute_start.kills && p.best_level == minute_start.best_level) {
+                ++r.stalled_minutes;
+                text += "; no progress: " + Auto_Player::on_screen(m_world, scene);
+            }
+            line(text);
+            minute_start = p;
         }
     }
     r.seconds = m_world.unscaled_time() - start;
     r.game_seconds = m_world.time() - game_start;
     r.end = now();
+    if (player) {
+        r.presses = player->presses();
+        r.screens_used = player->screens_used();
+    }
     if (scene.save_state) scene.save_state->Save_On_Quit();
     char played[96];
     std::snprintf(played, sizeof played, "%.1f s (%.1f s of game time)", r.seconds, r.game_seconds);
     line(std::string(r.stopped ? "stopped" : "done") + " after " + played + ", " +
-         std::to_string(r.taps) + " taps: " + describe(r.end) + "; from level " + std::to_string(r.start.level) +
+         std::to_string(r.presses) + " presses, " + std::to_string(r.taps) + " taps: " + describe(r.end) + "; from level " + std::to_string(r.start.level) +
          ", " + (r.end.kills - r.start.kills).to_string() + " kills and " +
          (r.end.boss_kills - r.start.boss_kills).to_string() + " boss kills this run");
     scene.destroy();

@@ -3,7 +3,7 @@
 #include "engine/World.h"
 #include "game/data/Now_Data.h"
 
-Player_Session::Player_Session(engine::World& world) : m_scene(world), m_loading(world) {
+Player_Session::Player_Session(engine::World& world) : m_world(world), m_scene(world), m_loading(world) {
     m_loading.first().load();
 }
 

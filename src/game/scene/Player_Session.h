@@ -23,6 +23,7 @@ public:
     Game_Scene& scene() { return m_scene; }
 
 private:
+    engine::World& m_world;
     Game_Scene m_scene;
     Loading_Scenes m_loading;
     bool m_finished = false;

@@ -1,6 +1,6 @@
 // The stage flow on the game scene as built: levels start with their portal and boss, a won boss
-// raises and stores the level, a lost one is farmed until the boss button, the special bosses come
-// on their levels, and closing the stage stops what is still pending.
+// raises and stores the level, a lost one is farmed until the boss button is pressed, the special
+// bosses come on their levels, and closing the stage stops what is still pending.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -22,6 +22,7 @@
 #include "game/shell/UI_Master.h"
 #include "quenza/PlayerDataModel.h"
 #include "support/SceneFixture.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 
@@ -119,11 +120,30 @@ TEST_F(StageTest, ALostBossIsFarmedWithoutItUntilTheBossButton) {
     EXPECT_EQ(nd().LV, boss_lv);
     EXPECT_TRUE(fm().BOSS_BTN->active_self());
 
-    fm().Boss_Again();
+    // The boss comes back through its button, the only way a person has.
+    ASSERT_TRUE(fm().BOSS_BTN->get<ui::Button>()->click());
     EXPECT_FALSE(nd().BOSS_Failed);
     EXPECT_FALSE(fm().BOSS_BTN->active_self());
     EXPECT_NE(listed(boss), nullptr);
     EXPECT_TRUE(fm().BOSS_FIGHT);
+}
+
+// The cannon falls while the level after a beaten boss fades in, the boss fight not yet over:
+// the loss must not leave that level farmed for a boss it does not have.
+TEST_F(StageTest, ALossJustAfterABeatenBossReplaysTheNextLevelAndItIsWonAsUsual) {
+    const int boss_lv = levels::START_LV + levels::BOSS_POSITION;
+    enter(boss_lv);
+    listed(boss)->Die();
+    ASSERT_EQ(nd().LV, boss_lv + 1);
+    ASSERT_TRUE(fm().BOSS_FIGHT) << "the fight ends when the next level starts";
+    fm().Stage_Fail();
+    run(Fight_Master::RESTART_FIRST_WAIT + Fight_Master::RESTART_SECOND_WAIT + Fight_Master::RESTART_LAST_WAIT + 1.0);
+    EXPECT_EQ(fm().GS, GS_RUNNING);
+    EXPECT_EQ(nd().LV, boss_lv + 1);
+    EXPECT_FALSE(nd().BOSS_Failed);
+    ASSERT_NE(listed(portal), nullptr);
+    listed(portal)->Die();
+    EXPECT_EQ(nd().LV, boss_lv + 2) << "the replayed level is won by its portal";
 }
 
 TEST_F(StageTest, TheSpecialLevelsFightTheirDungeonBossAloneAndAFailedOnePlaysNormally) {
@@ -255,7 +275,8 @@ TEST_F(StageTest, GroupsComeWhileANormalLevelRunsAndNeverIntoADungeon) {
 TEST_F(StageTest, GivingUpASpecialFightLosesItThroughTheResultAndTheLevelIsThenFarmed) {
     enter(levels::SPECIAL_D_POSITION);
     ASSERT_TRUE(fm().SPECIAL_BOSS_D);
-    fm().Giveup();
+    ASSERT_TRUE(fm().Givup_BTN->active_in_hierarchy());
+    ASSERT_TRUE(fm().Givup_BTN->get<ui::Button>()->click()) << "the give-up button is pressable";
     Dungeon_Clear_Popup& result = *scene->hub->Dungeon_Clear_Popup;
     EXPECT_TRUE(result.game_object().active_self());
     EXPECT_EQ(scene->hub->popups[0], &result.game_object()) << "stacked, so it can be closed";

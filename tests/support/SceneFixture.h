@@ -34,6 +34,12 @@ protected:
         s.tables = true;
         return s;
     }
+    // The same with three allied units: enough for a unit's predecessor and successor.
+    static Game_Scene::Sizes three_units() {
+        Game_Scene::Sizes s = small_with_tables();
+        s.units = 3;
+        return s;
+    }
 
     void run(double seconds) { w().run_for(seconds); }
     // Counts the sounds played with that clip so far.

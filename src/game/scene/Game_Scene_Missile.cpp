@@ -130,6 +130,7 @@ void Game_Scene::make_missile_popup(engine::World& w, Misile_Popup& p) {
     p.EQUIP_ICON = &make(w, "EQUIP_ICON", &change, false);
     button(w, "Bajuka_Change_Close_BTN", &change, [&h] { h.Close_Popup(); });
 
+    // The drop port is the dungeon screen's; its button sits here.
     p.Drop_Port_BTN = &button(w, "Drop_Port_BTN", &o, [&h] {
         if (h.dungeon_Popup) h.dungeon_Popup->DropPort_Check();
     }, false);

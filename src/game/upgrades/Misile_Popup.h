@@ -35,7 +35,7 @@ public:
     // The mark reads "new" for the first levels after an evolution.
     static constexpr int EVOLUTION_THRESHOLD = LV_BASE;
     static constexpr int CLASSUP_CARDS = 3;
-    // The drop-port button shows once the stage level is past this.
+    // The drop-port button shows once the stage level is past this; the drop port opens from there.
     static constexpr int DROP_PORT_LV = 50;
     // How long the ten-size offer stays after a level-up (seconds of game time).
     static constexpr float WAIT_UPGRADE_TIME = 3.0f;

@@ -21,6 +21,8 @@
 #include "game/upgrades/BazukaParts_Component_Icon.h"
 #include "game/upgrades/Bazuka_SetIcon.h"
 #include "game/upgrades/Misile_Classup_panel.h"
+#include "game/upgrades/Skill_Upgrade_BTN.h"
+#include "game/upgrades/Unit_Explain_panel.h"
 #include "support/SceneFixture.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -226,10 +228,38 @@ TEST_F(MissilePopup, TheSixthSkillsCoverFollowsItsLock) {
 }
 
 TEST_F(MissilePopup, TheDropPortButtonShowsPastItsLevel) {
+    open();
     for (auto [lv, shown] : {std::pair{Misile_Popup::DROP_PORT_LV, false}, {Misile_Popup::DROP_PORT_LV + 1, true}}) {
         data->LV = lv;
         popup->Setting();
         EXPECT_EQ(popup->Drop_Port_BTN->active_self(), shown) << lv;
         EXPECT_EQ(popup->Drop_Port_YET->active_self(), !shown) << lv;
     }
+    // The button leads to the drop port: before the first one, its explanation.
+    data->ALL_DROPPORT = Dungeon_Popup::TUTORIAL_DROPPORTS;
+    ASSERT_TRUE(popup->Drop_Port_BTN->get<ui::Button>()->click());
+    EXPECT_TRUE(scene->tutorial->Drop_port_Tuto->active_self());
+}
+
+TEST(UpgradeScreenTexts, EveryTextOfTheMissileSkillAndUnitScreensIsInTheShippedEnglishTable) {
+    using ui::Localization;
+    ASSERT_TRUE(Localization::set_language("English"));
+    for (const char* key : {Misile_Popup::DMG_CAPTION_KEY, Misile_Popup::NOT_ENOUGH_KEY, Misile_Popup::MAX_KEY,
+                            Misile_Popup::FREE_KEY, Misile_Popup::EVOLUTION_KEY, Misile_Popup::DOUBLE_KEY,
+                            Bazuka_SetIcon::NOT_OWNED_KEY, Skill_Upgrade_BTN::NEED_BEFORE_KEY, Skill_Upgrade_BTN::MAX_KEY,
+                            Unit_Explain_panel::TIER_BUFF_KEY, Unit_Explain_panel::TOP_TIER_KEY,
+                            Unit_Explain_panel::TIER_NEED_LV_KEY, Unit_Explain_panel::NOT_ENOUGH_KEY})
+        EXPECT_TRUE(Localization::has(key)) << key;
+    for (std::size_t id = 0; id < Now_Data::LAUNCHER_SKINS; ++id)
+        EXPECT_TRUE(Localization::has(Misile_Popup::BAZUKA_NAME_KEY + std::to_string(id))) << id;
+    for (int id = 0; id < static_cast<int>(Now_Data::SKILLS); ++id) {
+        const std::string n = std::to_string(id);
+        EXPECT_TRUE(Localization::has(Skill_Upgrade_BTN::NAME_KEY + n)) << id;
+        EXPECT_TRUE(Localization::has(Skill_Upgrade_BTN::UNIT_KEY + n)) << id;
+        EXPECT_TRUE(Localization::has((id == Skill_Upgrade_BTN::SHARE_LAYOUT_SKILL ? Skill_Upgrade_BTN::SHARE_WORD_KEY
+                                                                                  : Skill_Upgrade_BTN::WORD_KEY) +
+                                      n))
+            << id;
+    }
+    EXPECT_TRUE(Localization::has(Skill_Upgrade_BTN::TIME_UNIT_KEY + std::to_string(Skill_Upgrade_BTN::TIME_LAYOUT_SKILL)));
 }

@@ -26,13 +26,6 @@ using engine::BigInteger;
 using Row = Unit_Upgrade_BTN;
 
 namespace {
-Game_Scene::Sizes three_units() {
-    Game_Scene::Sizes s = Game_Scene::Sizes::small();
-    s.tables = true;
-    s.units = 3;
-    return s;
-}
-
 class UnitRows : public test_support::SceneFixture {
 protected:
     UnitRows() : SceneFixture(three_units()) {

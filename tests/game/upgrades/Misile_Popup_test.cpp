@@ -15,6 +15,7 @@
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/rewards/Dungeon_Popup.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"

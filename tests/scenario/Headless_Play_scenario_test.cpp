@@ -71,8 +71,9 @@ TEST_F(PlayScenario, AFastGamePlaysLikeANormalOneOnlySooner) {
 }
 
 // The person player from a new save at ten times the speed: it presses through the tutorial, the
-// results and the boss retries, spends its gold on the upgrade screens, keeps the best level rising
-// with kills in every minute of the later half, and a second run goes on from the save.
+// results, the rewards and the boss retries, spends its gold on the upgrade screens, visits the
+// dungeon map, keeps the best level rising with kills in every minute of the later half, and a
+// second run goes on from the save.
 TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughTheScreensAndASecondRunGoesOn) {
     constexpr int MINUTES = 20;
     std::vector<std::string> first;
@@ -82,7 +83,7 @@ TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughTheScreensAndASecondRunG
         EXPECT_EQ(first[static_cast<std::size_t>(m)].find("no progress"), std::string::npos) << first[static_cast<std::size_t>(m)];
     EXPECT_EQ(a.stalled_minutes, 0);
     EXPECT_GT(a.end.best_level, 10 * Stage_Levels::LEVELS_PER_STAGE);
-    for (const char* screen : {"units screen", "missile popup"})
+    for (const char* screen : {"units screen", "missile popup", "dungeon map"})
         EXPECT_GT(a.screens_used.count(screen), 0u) << screen << " never opened";
     EXPECT_GT(a.presses, 0u);
 

@@ -6,6 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
+#include "game/rewards/BoxFairy.h"
+#include "game/rewards/Fairybox_POPUP.h"
+#include "game/rewards/Dungeon_Popup.h"
+#include "game/rewards/Map_Icon.h"
+#include "game/rewards/Sub_Quest_UI.h"
 #include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
 #include "game/rewards/Dungeon_Clear_Popup.h"
@@ -13,6 +18,9 @@
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Misile_Popup.h"
+#include "game/upgrades/NEW_Misile.h"
+#include "game/upgrades/Skill_Popup.h"
+#include "game/upgrades/Skill_Upgrade_BTN.h"
 #include "game/upgrades/Unit_Explain_panel.h"
 #include "game/upgrades/Unit_Upgrade_BTN.h"
 #include "ui/Button.h"
@@ -69,8 +77,12 @@ engine::GameObject* Auto_Player::any_live_button(engine::GameObject* root) {
 }
 
 engine::GameObject* Auto_Player::close_button(engine::GameObject* root) {
+    // A close or quit button of the popup; the game's own quit asks first ("QUIT_YES_BTN"), so
+    // only names that end in a quit button are taken.
     return first_in(root, [](engine::GameObject& o) {
-        return pressable(&o) && (o.name.find("Close") != std::string::npos || o.name.find("QUIT_BTN") != std::string::npos);
+        const std::string& n = o.name;
+        const bool quit = n.size() >= 8 && (n.ends_with("QUIT_BTN") || n.ends_with("Quit_BTN"));
+        return pressable(&o) && (n.find("Close") != std::string::npos || quit);
     });
 }
 
@@ -150,6 +162,11 @@ std::vector<Auto_Player::Offer> Auto_Player::missile_offers() const {
     std::vector<Offer> out;
     const Misile_Popup* p = m_scene.hub ? m_scene.hub->Misile_Upgrade_Popup : nullptr;
     if (p && pressable(p->Upgrade_BTN)) out.push_back({p->Upgrade_BTN, p->Price_Upgrade, "missile level"});
+    // The skills are learnt and raised on the missile popup too.
+    if (const Skill_Popup* skills = m_scene.hub ? m_scene.hub->skill_Popup : nullptr)
+        for (Skill_Upgrade_BTN* row : skills->Skill_Upgrade_BTNs)
+            if (row && pressable(row->Upgrade_BTN))
+                out.push_back({row->Upgrade_BTN, row->Price_Upgrade, "skill " + std::to_string(row->Skill_ID)});
     return out;
 }
 
@@ -181,11 +198,73 @@ bool Auto_Player::take_results() {
     return false;
 }
 
+bool Auto_Player::take_rewards() {
+    UI_Master* hub = m_scene.hub;
+    if (!hub) return false;
+    if (hub->fairybox_POPUP && press(live_button(&hub->fairybox_POPUP->game_object(), "Normal_BTN"), "fairy box"))
+        return true;
+    for (Sub_Quest_UI* q : hub->sub_quest_ui)
+        if (q && press(q->Clear_BTN, "sub-quest reward")) return true;
+    if (hub->new_misile && press(live_button(&hub->new_misile->game_object(), "NEW_Misile_Close_BTN"), "new missile card"))
+        return true;
+    // Boxes are opened from the main screen, when no screen covers it.
+    const bool covered = !hub->popups.empty() && shown(hub->popups.back());
+    return !covered && press(hub->Box_BTN, "opened a box");
+}
+
+bool Auto_Player::tap_fairies() {
+    const Fight_Master* fm = Fight_Master::me;
+    if (!fm) return false;
+    for (BoxFairy* f : {fm->BoxFairy_BOY, fm->BoxFairy_BOY_Second, fm->BoxFairy_MAN, fm->BoxFairy_MAN_Second})
+        if (f && shown(&f->game_object())) {
+            // Tapped where it flies, as a finger would.
+            m_world.queue_tap(f->game_object().transform().position());
+            ++m_presses;
+            note("tapped a fairy");
+            return true;
+        }
+    return false;
+}
+
+engine::GameObject* Auto_Player::dungeon_map() const {
+    return m_scene.hub && m_scene.hub->dungeon_Popup ? &m_scene.hub->dungeon_Popup->game_object() : nullptr;
+}
+
+bool Auto_Player::visit_dungeon(double now) {
+    if (now < m_next_dungeon) return false;
+    Dungeon_Popup* map = m_scene.hub ? m_scene.hub->dungeon_Popup : nullptr;
+    const auto done = [&] {
+        m_next_dungeon = now + DUNGEON_PERIOD;
+        m_dungeon_looks = 0;
+    };
+    if (!map || ++m_dungeon_looks > DUNGEON_VISIT_LOOKS) {
+        // Leaves the map as it found it: closed.
+        if (shown(dungeon_map())) press(tab(UI_Master::DUNGEON_TAB));
+        done();
+        return false;
+    }
+    if (!shown(dungeon_map())) return press(tab(UI_Master::DUNGEON_TAB));
+    used("dungeon map");
+    if (shown(map->DUNGEON_Intro_Popup)) {
+        used("dungeon intro");
+        if (press(map->GO_BTN, "entered a dungeon")) {
+            done();
+            return true;
+        }
+        return press(live_button(map->DUNGEON_Intro_Popup, "DUNGEON_Intro_Close_BTN"));
+    }
+    std::vector<engine::GameObject*> icons;
+    for (Map_Icon* icon : map->Map_Icons)
+        if (icon && pressable(&icon->game_object())) icons.push_back(&icon->game_object());
+    if (icons.empty()) return false;
+    return press(icons[std::uniform_int_distribution<std::size_t>(0, icons.size() - 1)(m_random)]);
+}
+
 bool Auto_Player::use_skills() {
     if (!m_scene.hub) return false;
     for (Skill_Use_BTN* b : m_scene.hub->skill_Use_BTNs)
         if (b && !b->Locked() && !b->USE_ING && b->Skill_Cooltime_now <= Skill_Use_BTN::READY_THRESHOLD &&
-            press(&b->game_object(), "skill " + std::to_string(b->Skill_ID)))
+            press(&b->game_object(), "used a skill"))
             return true;
     return false;
 }
@@ -267,7 +346,11 @@ bool Auto_Player::close_stray_popup(double now) {
 void Auto_Player::update(double now) {
     if (now < m_next_look) return;
     m_next_look = now + LOOK_PERIOD;
-    if (follow_start() || follow_tutorial() || take_results() || use_skills() || retry_boss(now)) return;
-    if (shop(now)) return;
+    if (follow_start() || follow_tutorial() || take_results() || take_rewards() || use_skills() || tap_fairies() ||
+        retry_boss(now))
+        return;
+    // One errand at a time: a dungeon visit waits for a shopping round to end.
+    if (!m_shopping && visit_dungeon(now)) return;
+    if (m_dungeon_looks == 0 && shop(now)) return;
     close_stray_popup(now);
 }

@@ -32,6 +32,10 @@ public:
     // gold of the replayed level); a special boss that holds out this long is given up.
     static constexpr double BOSS_RETRY_WAIT = 30.0;
     static constexpr double GIVE_UP_WAIT = 120.0;
+    // Simulated seconds between two visits to the dungeon map, and the looks one visit may take
+    // before it gives up (a locked map, no open dungeon).
+    static constexpr double DUNGEON_PERIOD = 300.0;
+    static constexpr int DUNGEON_VISIT_LOOKS = 8;
 
     Auto_Player(engine::World& world, Game_Scene& scene, std::uint32_t seed);
 
@@ -71,6 +75,9 @@ private:
     bool take_results();
     bool use_skills();
     bool retry_boss(double now);
+    bool take_rewards();
+    bool tap_fairies();
+    bool visit_dungeon(double now);
     bool shop(double now);
     // Whether o has been shown for at least `wait` simulated seconds of the player's looks.
     bool shown_for(engine::GameObject* o, double now, double wait);
@@ -79,6 +86,7 @@ private:
     engine::GameObject* tab(int index) const;
     engine::GameObject* unit_panel() const;
     engine::GameObject* missile_panel() const;
+    engine::GameObject* dungeon_map() const;
     std::vector<Offer> unit_offers() const;
     std::vector<Offer> missile_offers() const;
     engine::BigInteger gold() const;
@@ -93,6 +101,8 @@ private:
     double m_next_look = 0, m_next_shop = 0;
     std::size_t m_shop = 0;
     bool m_shopping = false;
+    double m_next_dungeon = DUNGEON_PERIOD;
+    int m_dungeon_looks = 0;
     int m_shop_tries = 0;
     std::map<engine::GameObject*, double> m_shown_since;
     engine::GameObject* m_stray = nullptr;

@@ -66,6 +66,7 @@ Game_Scene::Sizes Game_Scene::Sizes::small() {
     s.mini_mans = 1;
     s.units = 2;
     s.missile_cells = 4;
+    s.artifact_rows = 3;
     s.normal_themes = 2;
     s.popup_slots = 3;
     s.sound_channels = s.skill_channels = 2;
@@ -118,6 +119,7 @@ void Game_Scene::build(engine::World& w) {
     make_hub(w);
     make_unit_screen(w);
     make_missile_screens(w);
+    make_artifact_panel(w);
     make_screen_layout(w);
     make_store(w);
     make_director(w);

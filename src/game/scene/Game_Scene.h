@@ -56,6 +56,7 @@ public:
         int mini_mans = 3;
         int units = 9;  // one allied unit per base row of the unit table
         int missile_cells = 60;  // one collection cell per missile
+        int artifact_rows = 20;  // one artifact panel row per normal artifact
         int normal_themes = 5;
         int popup_slots = 10;
         int sub_quests = 2;
@@ -171,6 +172,7 @@ private:
     void make_unit_screen(engine::World& w);
     void make_missile_screens(engine::World& w);
     void make_missile_popup(engine::World& w, Misile_Popup& popup);
+    void make_artifact_panel(engine::World& w);
     void make_reward_panels(engine::World& w, engine::GameObject& root);
     void make_dungeon_result(engine::World& w, engine::GameObject& root);
     void make_dungeon_screen(engine::World& w, engine::GameObject& root);

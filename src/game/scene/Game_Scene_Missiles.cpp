@@ -18,14 +18,11 @@ using scene_parts::bind;
 using scene_parts::button;
 using scene_parts::label;
 using scene_parts::make;
+using scene_parts::sprite;
 
 namespace {
 constexpr float CELL_SPACING = 1.1f;
 constexpr int GRID_COLUMNS = 5;
-
-ui::Sprite& sprite(engine::World& w, std::string name, engine::GameObject* parent) {
-    return make(w, std::move(name), parent).add<ui::Sprite>();
-}
 
 // A missile button: picture on its holder, rarity frame, parts count and bar, tier, equipped mark.
 Mislie_BTN& missile_button(engine::World& w, const std::string& name, engine::GameObject& parent, bool slot) {

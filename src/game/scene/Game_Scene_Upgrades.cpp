@@ -17,25 +17,14 @@ using scene_parts::bind;
 using scene_parts::button;
 using scene_parts::label;
 using scene_parts::make;
+using scene_parts::sprite;
+using scene_parts::size_button;
 
 namespace {
 constexpr float ROW_SPACING = 1.2f, BUFF_LINE_SPACING = 0.4f;
 // The list's window below the detail area: four rows tall.
 constexpr engine::Vec3 LIST_POSITION{0, -4.0f, 0};
 constexpr float LIST_WIDTH = 6.0f, LIST_HEIGHT = 4 * ROW_SPACING;
-
-ui::Sprite& sprite(engine::World& w, std::string name, engine::GameObject* parent, bool shown = true) {
-    return make(w, std::move(name), parent, shown).add<ui::Sprite>();
-}
-
-// A level-up button: its picture on the button's object, its price label inside.
-engine::GameObject& size_button(engine::World& w, const std::string& name, engine::GameObject& row, bool shown,
-                                ui::Sprite*& picture, ui::Label*& price, std::function<void()> action) {
-    engine::GameObject& b = bind(make(w, name, &row, shown), std::move(action));
-    picture = &b.add<ui::Sprite>();
-    price = &label(w, name + "_label", &b);
-    return b;
-}
 }  // namespace
 
 void Game_Scene::make_unit_screen(engine::World& w) {

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Sprite.h"
 
 namespace scene_parts {
 
@@ -46,6 +47,19 @@ inline engine::GameObject& bind(engine::GameObject& o, std::function<void()> act
 inline engine::GameObject& button(engine::World& w, std::string name, engine::GameObject* parent,
                                   std::function<void()> action, bool shown = true) {
     return bind(make(w, std::move(name), parent, shown), std::move(action));
+}
+
+inline ui::Sprite& sprite(engine::World& w, std::string name, engine::GameObject* parent, bool shown = true) {
+    return make(w, std::move(name), parent, shown).add<ui::Sprite>();
+}
+
+// A level-up button of an upgrade row: its picture on the button's object, its price label inside.
+inline engine::GameObject& size_button(engine::World& w, const std::string& name, engine::GameObject& row, bool shown,
+                                       ui::Sprite*& picture, ui::Label*& price, std::function<void()> action) {
+    engine::GameObject& b = bind(make(w, name, &row, shown), std::move(action));
+    picture = &b.add<ui::Sprite>();
+    price = &label(w, name + "_label", &b);
+    return b;
 }
 
 }  // namespace scene_parts

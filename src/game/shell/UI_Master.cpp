@@ -1,5 +1,6 @@
 #include "game/shell/UI_Master.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/Log.h"
@@ -139,6 +140,13 @@ void UI_Master::Popup_Self(engine::GameObject& panel) {
         me->Popup(&panel);
     else
         panel.set_active(true);
+}
+
+void UI_Master::Close_Self(engine::GameObject& panel) {
+    if (me && std::find(me->popups.begin(), me->popups.end(), &panel) != me->popups.end())
+        me->Close_Popup();
+    else
+        panel.set_active(false);
 }
 
 void UI_Master::Close_Popup() {

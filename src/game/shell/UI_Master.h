@@ -266,6 +266,9 @@ public:
     void Popup(engine::GameObject* target);
     // A panel opening itself: through the hub's stack, or only shown when there is no hub.
     static void Popup_Self(engine::GameObject& panel);
+    // A popup closing itself: through the stack when it is on it, else only hidden (shown while
+    // the battle was not running, it never got on the stack, and the top is someone else's).
+    static void Close_Self(engine::GameObject& panel);
     // Closes the topmost popup (bound to close buttons).
     void Close_Popup();
     void Popup_Close_All();

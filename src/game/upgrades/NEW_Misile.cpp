@@ -1,7 +1,5 @@
 #include "game/upgrades/NEW_Misile.h"
 
-#include <algorithm>
-
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Misile_Look.h"
@@ -48,10 +46,4 @@ void NEW_Misile::Setting_for_Upgrade(int M_ID) {
     UI_Master::Popup_Self(game_object());
 }
 
-void NEW_Misile::Close() {
-    UI_Master* ui = UI_Master::me;
-    if (ui && std::find(ui->popups.begin(), ui->popups.end(), &game_object()) != ui->popups.end())
-        ui->Close_Popup();
-    else
-        game_object().set_active(false);
-}
+void NEW_Misile::Close() { UI_Master::Close_Self(game_object()); }

@@ -110,7 +110,6 @@ void Game_Scene::make_hub(engine::World& w) {
     button(w, "Infomation_BTN", h.PAUSE_POPUP, [&h] { h.OPEN_Infomation(); });
     h.BGM_Sprite = &make(w, "BGM_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.SOUND_Sprite = &make(w, "SOUND_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
-    h.Cheat_popup = &make(w, "Cheat_popup", &root, false);
     // The speed offer: the one-time trial, and the two bought speeds on the shop's package page.
     h.Speed_Popup = &make(w, "Speed_Popup", &root, false);
     h.Sample_BTN = &button(w, "Sample_BTN", h.Speed_Popup, [&h] { h.Speed_Double_Sample_REAL(); });

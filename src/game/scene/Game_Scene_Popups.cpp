@@ -59,6 +59,21 @@ Arch_Popup& arch_popup(engine::World& w, engine::GameObject& root) {
     }
     return p;
 }
+// Only a developer build carries the shortcuts: the popup, its buttons and the button that opens it.
+void cheat_popup(engine::World& w, engine::GameObject& root, UI_Master& h) {
+    h.Cheat_popup = &make(w, "Cheat_popup", &root, false);
+    button(w, "Cheat_popup_Close_BTN", h.Cheat_popup, [&h] { h.Close_Popup(); });
+    const std::pair<const char*, Opener> shortcuts[] = {
+        {"ALL_CHEAT_BTN", &UI_Master::ALL_CHEAT},       {"GOLD_B_BTN", &UI_Master::GOLD_B},
+        {"GOLD_C_BTN", &UI_Master::GOLD_C},             {"GOLD_D_BTN", &UI_Master::GOLD_D},
+        {"GOLD_E_BTN", &UI_Master::GOLD_E},             {"BAZUKA_BTN", &UI_Master::BAZUKA},
+        {"MISILE_PARTS_BTN", &UI_Master::MISILE_PARTS}, {"UNIT_LVUP_BTN", &UI_Master::UNIT_LVUP},
+        {"MIS_LVUP_BTN", &UI_Master::MIS_LVUP},         {"STAGE_BTN", &UI_Master::STAGE},
+        {"STAGE_ONE_BTN", &UI_Master::STAGE_ONE},       {"STAGE_TEN_BTN", &UI_Master::STAGE_TEN},
+        {"AUTO_UPGRADE_BTN", &UI_Master::AUTO_UPGRADE}, {"AUTO_MISSILE_UPGRADE_BTN", &UI_Master::AUTO_MISSILE_UPGRADE}};
+    for (const auto& [name, run] : shortcuts) button(w, name, h.Cheat_popup, [&h, run = run] { (h.*run)(); });
+    button(w, "CHEAT_BTN", h.Top_Menu_Set, [&h] { h.CHEAT_OPEN(); });
+}
 }  // namespace
 
 void Game_Scene::make_tabs(engine::World& w) {
@@ -92,14 +107,14 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
                                   &h.shop_Panel->game_object(), &h.time_attack_Panel->game_object(),
                                   &h.museum_Popup->game_object(), &h.arch_Popup->game_object(),
                                   &h.language_Popup->game_object(), &h.uranium_Gift_Popup->game_object(),
-                                  h.Cheat_popup, h.Go_Shop_panel_Uranium, h.Go_Shop_panel_Hellstone})
+                                  h.Go_Shop_panel_Uranium, h.Go_Shop_panel_Hellstone})
         button(w, p->name + "_Close_BTN", p, [&h] { h.Close_Popup(); });
     // The shop hints lead to their pages.
     button(w, "Go_Uranium_BTN", h.Go_Shop_panel_Uranium, [&h] { h.Open_Uranium_category(); });
     button(w, "Go_Hellstone_BTN", h.Go_Shop_panel_Hellstone, [&h] { h.Open_BOX_res(); });
 
     button(w, "TIME_ATK_BTN", h.MainIcon_Set, [&h] { h.OPEN_TIME_ATK(); });
-    button(w, "CHEAT_BTN", h.Top_Menu_Set, [&h] { h.CHEAT_OPEN(); });
+    if constexpr (UI_Master::DEVELOPER_SHORTCUTS) cheat_popup(w, root, h);
     button(w, "Pause_Menu_BTN", h.Top_Menu_Set, [&h] { h.OPEN_Pause_Popup(); });
     const std::pair<const char*, Opener> entries[] = {
         {"Museum_BTN", &UI_Master::OPEN_Museum_Popup}, {"Arch_BTN", &UI_Master::OPEN_Arch_Popup},

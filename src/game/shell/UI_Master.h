@@ -72,6 +72,20 @@ public:
     static constexpr const char* SOUND_OFF_SPRITE = "sound_off";
     static constexpr const char* BGM_ON_SPRITE = "bgm_on";
     static constexpr const char* BGM_OFF_SPRITE = "bgm_off";
+    // The developer shortcuts and their cheat popup exist only in a build that asks for them.
+    static constexpr bool DEVELOPER_SHORTCUTS = GAME_DEV_TOOLS != 0;
+    // What the developer shortcuts give and move.
+    static constexpr int CHEAT_ALL_GOLD_DIGITS = 30;
+    static constexpr int CHEAT_ALL_AMOUNT = 100000;
+    static constexpr int CHEAT_GOLD = 1000000, CHEAT_CRYSTAL = 10000, CHEAT_MEDAL = 1000, CHEAT_P_STONE = 1000;
+    static constexpr int CHEAT_BAZUKA_OWNED = 1;
+    static constexpr int CHEAT_PARTS = 10, CHEAT_UNIT_LEVELS = 10, CHEAT_MISSILE_LEVELS = 10, CHEAT_STAGE_LEVELS = 10;
+    static constexpr int CHEAT_STAGE_STEP = 1, CHEAT_STAGE_RUN = 10;
+    // A skipped stage pays as its kills would: one boss, or one portal and a stage of normal enemies.
+    static constexpr int CHEAT_BOSS_ID = 0, CHEAT_PORTAL_ID = 0, CHEAT_NORMAL_ID = 0;
+    static constexpr int CHEAT_NORMAL_KILLS = 10;
+    // The automatic unit level-up walks the rows this many times over.
+    static constexpr int CHEAT_UNIT_PASSES = 10;
     // The bought speed settings: the first tier toggles between two, the second cycles three.
     struct IAP_Setting {
         float speed;
@@ -292,6 +306,23 @@ public:
     void Open_Shop_Panel();
     void OPEN_TIME_ATK();
     void CHEAT_OPEN();
+    // The developer shortcuts, bound to the cheat popup's buttons: no price, no lock, no question.
+    void ALL_CHEAT();
+    void GOLD_B();
+    void GOLD_C();
+    void GOLD_D();
+    void GOLD_E();
+    void BAZUKA();
+    void MISILE_PARTS();
+    void UNIT_LVUP();
+    void MIS_LVUP();
+    void STAGE();
+    void STAGE_ONE();
+    void STAGE_TEN();
+    void AUTO_UPGRADE();
+    void AUTO_MISSILE_UPGRADE();
+    // The stage on screen starts again from the level the save state holds.
+    void restart_stage();
     // The shop's category openers.
     void Open_BOX_res();
     void Open_Uranium_category();

@@ -20,6 +20,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Artifact_Panel.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/NEW_Misile.h"
 #include "ui/Sprite.h"
@@ -119,6 +120,7 @@ void Box_Open_Panel::Shake_End() {
     if (DARKBOX) {
         // The found artifact takes the box's place: the panel has nothing more to show.
         game_object().set_active(false);
+        if (hub && hub->artifact_Panel) hub->artifact_Panel->Show_Diablo_Artifact(Target_Diablo_ID);
         return;
     }
     if (sound()) sound()->Congretu();
@@ -289,15 +291,17 @@ void Box_Open_Panel::Setting_DIABLO_REWARD(int Diablo_LV) {
     }
 }
 
-bool Box_Open_Panel::on_stack() const {
-    const UI_Master* hub = UI_Master::me;
-    return hub && std::find(hub->popups.begin(), hub->popups.end(), &game_object()) != hub->popups.end();
-}
-
 void Box_Open_Panel::Close() {
-    if (on_stack() && UI_Master::me) UI_Master::me->Close_Popup();
-    // Opened while the battle was not running, the panel never got on the stack.
-    if (game_object().active_self()) game_object().set_active(false);
+    // Its own slot only: a new-missile card handed out over it stays up.
+    const UI_Master* hub = UI_Master::me;
+    const engine::GameObject* top = nullptr;
+    if (hub)
+        for (const engine::GameObject* slot : hub->popups)
+            if (slot) top = slot;
+    if (top == &game_object())
+        UI_Master::Close_Self(game_object());
+    else
+        game_object().set_active(false);
     // The first box closed with the collection still locked teaches the collection.
     if (Tutorial_Manager* tuto = Tutorial_Manager::me; tuto && tuto->Missile_LOCK && tuto->Missile_LOCK->active_self())
         tuto->Set_Missile_Tuto();

@@ -98,5 +98,4 @@ private:
     // The new-missile card's queue, when the scene has the card.
     static std::vector<int>* card_queue();
     void move_in();
-    bool on_stack() const;
 };

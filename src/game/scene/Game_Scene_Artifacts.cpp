@@ -1,5 +1,5 @@
 // The artifact panel's part of the game scene: its two tabs and lists, the draw button and its
-// station animation, and the result popup. The Diablo list's rows go into Diablo_Artifact_Scroll.
+// station animation, and the result popup; a row in the Diablo list per Diablo artifact.
 #include <string>
 
 #include "engine/SpriteRenderer.h"
@@ -8,7 +8,9 @@
 #include "game/scene/Scene_Parts.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Artifact_Panel.h"
+#include "game/data/Now_Data.h"
 #include "game/upgrades/Artifact_Upgrde_BTN.h"
+#include "game/upgrades/Artifact_Upgrde_BTN_Diablo.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
 
@@ -23,23 +25,39 @@ namespace {
 constexpr float ROW_SPACING = 1.2f;
 constexpr int CRYSTAL_ICONS = 5;
 
-Artifact_Upgrde_BTN& artifact_row(engine::World& w, const std::string& name, engine::GameObject& list) {
+// What a normal and a Diablo row share: picture, texts, level-up button, top-level sign, highlight.
+template <class Row>
+Row& row_base(engine::World& w, const std::string& name, engine::GameObject& list, bool upgrade_shown) {
     auto& o = make(w, name, &list, false);
-    Artifact_Upgrde_BTN& r = o.add<Artifact_Upgrde_BTN>();
+    Row& r = o.add<Row>();
     r.Main_BG = &o.add<ui::Sprite>();
     r.main_sprite = &sprite(w, name + "_main_sprite", &o);
     r.Artifact_LV_label = &label(w, name + "_Artifact_LV_label", &o);
     r.Artifact_Name_label = &label(w, name + "_Artifact_Name_label", &o);
     r.Artifact_Word_A_label = &label(w, name + "_Artifact_Word_A_label", &o);
     r.Artifact_Word_B_label = &label(w, name + "_Artifact_Word_B_label", &o);
-    r.Upgrade_BTN = &size_button(w, name + "_Upgrade_BTN", o, true, r.Upgrade_sprite, r.Upgrade_label,
+    r.Upgrade_BTN = &size_button(w, name + "_Upgrade_BTN", o, upgrade_shown, r.Upgrade_sprite, r.Upgrade_label,
                                  [&r] { r.Upgrade_One(); });
+    r.MAXLV_btn = &make(w, name + "_MAXLV_btn", &o, false);
+    r.Highlight_EF = &make(w, name + "_Highlight_EF", &o, false);
+    return r;
+}
+
+Artifact_Upgrde_BTN& artifact_row(engine::World& w, const std::string& name, engine::GameObject& list) {
+    Artifact_Upgrde_BTN& r = row_base<Artifact_Upgrde_BTN>(w, name, list, true);
+    engine::GameObject& o = r.game_object();
     r.Upgrade_BTN_TEN = &size_button(w, name + "_Upgrade_BTN_TEN", o, false, r.Upgrade_sprite_TEN, r.Upgrade_label_TEN,
                                      [&r] { r.Upgrade_TEN(); });
     r.Upgrade_BTN_TENTEN = &size_button(w, name + "_Upgrade_BTN_TENTEN", o, false, r.Upgrade_sprite_TENTEN,
                                         r.Upgrade_label_TENTEN, [&r] { r.Upgrade_TENTEN(); });
-    r.MAXLV_btn = &make(w, name + "_MAXLV_btn", &o, false);
-    r.Highlight_EF = &make(w, name + "_Highlight_EF", &o, false);
+    return r;
+}
+
+// A Diablo row shows the parts sign in place of its level-up button while parts are missing.
+Artifact_Upgrde_BTN_Diablo& diablo_row(engine::World& w, const std::string& name, engine::GameObject& list) {
+    Artifact_Upgrde_BTN_Diablo& r = row_base<Artifact_Upgrde_BTN_Diablo>(w, name, list, false);
+    r.Parts_Count_BTN = &make(w, name + "_Parts_Count_BTN", &r.game_object(), false);
+    r.Parts_count_label = &label(w, name + "_Parts_count_label", r.Parts_Count_BTN);
     return r;
 }
 }  // namespace
@@ -56,6 +74,12 @@ void Game_Scene::make_artifact_panel(engine::World& w) {
         p.artifact_Upgrde_BTNs.push_back(&r);
     }
     p.Diablo_Artifact_Scroll = &make(w, "Diablo_Artifact_Scroll", &o, false);
+    for (std::size_t i = 0; i < Now_Data::DIABLO_ARTIFACTS; ++i) {
+        Artifact_Upgrde_BTN_Diablo& r =
+            diablo_row(w, "Artifact_Upgrde_BTN_Diablo_" + std::to_string(i), *p.Diablo_Artifact_Scroll);
+        r.transform().set_position({0, -ROW_SPACING * static_cast<float>(i), 0});
+        p.artifact_Upgrde_BTNs_Diablo.push_back(&r);
+    }
     p.NO_Artifact = &make(w, "NO_Artifact", &o, false);
     p.NO_Diablo_Artifact = &make(w, "NO_Diablo_Artifact", &o, false);
     button(w, "Tap_Artifact_BTN", &o, [&p] { p.Tap_Artifact(); });

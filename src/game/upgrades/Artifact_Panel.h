@@ -89,6 +89,9 @@ public:
     void Close_Popup();
     void Tap_Artifact();
     void Tap_Diablor_Artifact();
+    // Shows Diablo artifact ID in the result popup (at level 1 while not owned yet): the dark box
+    // has just given it a part.
+    void Show_Diablo_Artifact(int ID);
 
 private:
     void station_at_rest();

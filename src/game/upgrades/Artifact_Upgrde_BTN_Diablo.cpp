@@ -12,6 +12,7 @@
 #include "game/data/Sprite_DB.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Artifact_Panel.h"
 #include "game/upgrades/Misile_Option_Text.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -135,6 +136,7 @@ void Artifact_Upgrde_BTN_Diablo::Upgrade_One() {
     d->Diablo_Artifact_LV[i] += 1;
     Security::SetInt(SaveKeys::indexed(SaveKeys::Diablo_Artifact_LV, i), d->Diablo_Artifact_LV[i]);
     d->P_STONE_Change(-Price_Upgrade);
+    if (UI_Master::me && UI_Master::me->artifact_Panel) UI_Master::me->artifact_Panel->Set_BTNs(false);
     engine::set_shown(Highlight_EF, false);
     engine::set_shown(Highlight_EF, true);
     Text_Update();

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/Fight_Master.h"
 #include "game/data/Artifact_DB.h"
+#include "game/data/Sprite_DB.h"
+#include "game/rewards/Box_Open_Panel.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/shell/Tutorial_Manager.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Artifact_Panel.h"
 #include "game/upgrades/Misile_Option_Text.h"
 #include "support/SceneFixture.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -115,4 +121,55 @@ TEST_F(DiabloRowTest, TheCompoundingBuffGrowsByItsFactorPerLevel) {
     float grown = a.BUFF_A_Value;
     for (int k = 0; k < 3; ++k) grown *= Now_Data::GEOMETRIC_FACTOR;
     EXPECT_NE(R::Buff_Line(0, true, 3).find(Misile_Option_Text::Number(grown)), std::string::npos) << R::Buff_Line(0, true, 3);
+}
+
+namespace {
+class DiabloPanelTest : public test_support::SceneFixture {
+protected:
+    DiabloPanelTest() : SceneFixture(small_with_tables()) { scene->director->GS = GS_RUNNING; }
+    Artifact_Panel& panel() { return *scene->hub->artifact_Panel; }
+    Now_Data& data() { return *scene->save_state; }
+};
+}  // namespace
+
+TEST_F(DiabloPanelTest, AFoundArtifactShowsInTheResultPopupAtLevelOneAtLeast) {
+    data().Diablo_Artifact_LV[5] = 0;
+    panel().Show_Diablo_Artifact(5);
+    EXPECT_TRUE(panel().Get_Artifact_popup->active_self());
+    EXPECT_EQ(panel().Artifact_ID, 5);
+    EXPECT_EQ(panel().Get_Artifact_Name_label->text, R::Name(5));
+    // Artifact 5 has two buffs: both lines, at level 1.
+    EXPECT_EQ(panel().Get_Artifact_Word_label->text, R::Buff_Line(5, true, 1) + "\n" + R::Buff_Line(5, false, 1));
+    EXPECT_EQ(panel().Get_Artifact_sprite->sprite_name, Sprite_DB::me->Diablo_Artifact_Sprite[5]);
+}
+
+TEST_F(DiabloPanelTest, TheDarkBoxsPartIsShownAndItsArtifactLevelsUpInTheDiabloList) {
+    const auto& artifacts = Artifact_DB::me->diablo_artifact_DB;
+    for (std::size_t i = 0; i < artifacts.size(); ++i) data().Diablo_Artifact_Parts_count[i] = artifacts[i].MAX_LV;
+    data().Diablo_Artifact_Parts_count[3] = 1;
+    data().Diablo_Artifact_LV[3] = 1;
+    data().BOX_Count[Box_Open_Panel::DARK_BOX_KIND] = 1;
+    scene->hub->OPEN_BOX();
+    run(Box_Open_Panel::MOVE_TIME + Box_Open_Panel::SHAKE_TIME + 0.2);
+    EXPECT_FALSE(scene->hub->box_Open_Panel->game_object().active_self());
+    ASSERT_TRUE(panel().Get_Artifact_popup->active_self());
+    EXPECT_EQ(panel().Get_Artifact_Name_label->text, R::Name(3));
+    EXPECT_EQ(data().Diablo_Artifact_Parts_count[3], 2);
+    panel().Close_Popup();
+    EXPECT_FALSE(panel().Get_Artifact_popup->active_self());
+
+    // Artifact 3 now has the parts for level 2; the Diablo tab lists it.
+    data().P_STONE_Change(R::LEVEL_PRICES[0]);
+    engine::set_shown(scene->tutorial->Artifact_LOCK, false);
+    scene->hub->Open_Artifact_Panel();
+    ASSERT_TRUE(panel().game_object().active_self());
+    panel().Tap_Diablor_Artifact();
+    R* row = nullptr;
+    for (R* r : panel().artifact_Upgrde_BTNs_Diablo)
+        if (r->game_object().active_self() && r->Artifact_ID == 3) row = r;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Upgrade_BTN->active_in_hierarchy());
+    ASSERT_TRUE(row->Upgrade_BTN->get<ui::Button>()->click());
+    EXPECT_EQ(data().Diablo_Artifact_LV[3], 2);
+    EXPECT_TRUE(row->Parts_Count_BTN->active_self()) << "level 3 needs a third part";
 }

@@ -212,13 +212,14 @@ bool Auto_Player::take_rewards() {
     return !covered && press(hub->Box_BTN, "opened a box");
 }
 
-bool Auto_Player::tap_fairies() {
+bool Auto_Player::tap_fairies(double now) {
     const Fight_Master* fm = Fight_Master::me;
-    if (!fm) return false;
+    if (!fm || now < m_next_fairy_tap) return false;
     for (BoxFairy* f : {fm->BoxFairy_BOY, fm->BoxFairy_BOY_Second, fm->BoxFairy_MAN, fm->BoxFairy_MAN_Second})
         if (f && shown(&f->game_object())) {
             // Tapped where it flies, as a finger would.
             m_world.queue_tap(f->game_object().transform().position());
+            m_next_fairy_tap = now + FAIRY_TAP_WAIT;
             ++m_presses;
             note("tapped a fairy");
             return true;
@@ -258,6 +259,44 @@ bool Auto_Player::visit_dungeon(double now) {
         if (icon && pressable(&icon->game_object())) icons.push_back(&icon->game_object());
     if (icons.empty()) return false;
     return press(icons[std::uniform_int_distribution<std::size_t>(0, icons.size() - 1)(m_random)]);
+}
+
+bool Auto_Player::use_drop_port(double now) {
+    const Now_Data* nd = Now_Data::me;
+    if (!nd) return false;
+    // The climb since the last drop port: a drop sends the level back below the best, so the best
+    // level alone would stand still after it.
+    if (nd->LV > m_best_seen || m_best_since == 0) {
+        m_best_seen = nd->LV;
+        m_best_since = now;
+    }
+    if (now - m_best_since < DROP_PORT_STALL) return false;
+    Dungeon_Popup* map = m_scene.hub ? m_scene.hub->dungeon_Popup : nullptr;
+    const Misile_Popup* popup = m_scene.hub ? m_scene.hub->Misile_Upgrade_Popup : nullptr;
+    const auto done = [&] {
+        m_best_since = now;
+        m_drop_port_looks = 0;
+    };
+    if (!map || !popup || ++m_drop_port_looks > DUNGEON_VISIT_LOOKS) {
+        if (shown(missile_panel())) press(tab(UI_Master::MISSILE_TAB));
+        done();
+        return false;
+    }
+    if (shown(map->DropPort_ASK_Popup)) {
+        used("drop port");
+        if (press(live_button(map->DropPort_ASK_Popup, "DropPort_BTN"), "used the drop port")) {
+            done();
+            m_best_seen = 0;
+            return true;
+        }
+        return press(live_button(map->DropPort_ASK_Popup, "DropPort_Close_BTN"));
+    }
+    if (!shown(missile_panel())) return press(tab(UI_Master::MISSILE_TAB));
+    // Not open yet at this level: the errand waits for the next stall.
+    if (press(popup->Drop_Port_BTN)) return true;
+    press(tab(UI_Master::MISSILE_TAB));
+    done();
+    return true;
 }
 
 bool Auto_Player::use_skills() {
@@ -346,11 +385,12 @@ bool Auto_Player::close_stray_popup(double now) {
 void Auto_Player::update(double now) {
     if (now < m_next_look) return;
     m_next_look = now + LOOK_PERIOD;
-    if (follow_start() || follow_tutorial() || take_results() || take_rewards() || use_skills() || tap_fairies() ||
+    if (follow_start() || follow_tutorial() || take_results() || take_rewards() || use_skills() || tap_fairies(now) ||
         retry_boss(now))
         return;
-    // One errand at a time: a dungeon visit waits for a shopping round to end.
-    if (!m_shopping && visit_dungeon(now)) return;
-    if (m_dungeon_looks == 0 && shop(now)) return;
+    // One errand at a time: the drop port and a dungeon visit wait for a shopping round to end.
+    if (!m_shopping && m_dungeon_looks == 0 && use_drop_port(now)) return;
+    if (!m_shopping && m_drop_port_looks == 0 && visit_dungeon(now)) return;
+    if (m_dungeon_looks == 0 && m_drop_port_looks == 0 && shop(now)) return;
     close_stray_popup(now);
 }

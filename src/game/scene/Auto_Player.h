@@ -36,6 +36,11 @@ public:
     // before it gives up (a locked map, no open dungeon).
     static constexpr double DUNGEON_PERIOD = 300.0;
     static constexpr int DUNGEON_VISIT_LOOKS = 8;
+    // The drop port is worth its reset once the level has climbed no higher for this long
+    // (simulated seconds): the upgrades bought no longer carry the cannon further.
+    static constexpr double DROP_PORT_STALL = 1800.0;
+    // A fairy is tapped again only after this long: one out of reach must not take every look.
+    static constexpr double FAIRY_TAP_WAIT = 5.0;
 
     Auto_Player(engine::World& world, Game_Scene& scene, std::uint32_t seed);
 
@@ -76,8 +81,9 @@ private:
     bool use_skills();
     bool retry_boss(double now);
     bool take_rewards();
-    bool tap_fairies();
+    bool tap_fairies(double now);
     bool visit_dungeon(double now);
+    bool use_drop_port(double now);
     bool shop(double now);
     // Whether o has been shown for at least `wait` simulated seconds of the player's looks.
     bool shown_for(engine::GameObject* o, double now, double wait);
@@ -103,6 +109,10 @@ private:
     bool m_shopping = false;
     double m_next_dungeon = DUNGEON_PERIOD;
     int m_dungeon_looks = 0;
+    int m_best_seen = 0;
+    double m_best_since = 0;
+    int m_drop_port_looks = 0;
+    double m_next_fairy_tap = 0;
     int m_shop_tries = 0;
     std::map<engine::GameObject*, double> m_shown_since;
     engine::GameObject* m_stray = nullptr;

@@ -5,9 +5,12 @@
 
 namespace ui {
 namespace {
+using Texts = std::map<std::string, std::string, std::less<>>;
 struct Table {
     std::string language;
-    std::map<std::string, std::string, std::less<>> texts;
+    Texts texts;
+    // The base language's texts, read where the chosen language has none (or an empty one).
+    Texts base;
 };
 Table& table() {
     static Table t;
@@ -29,9 +32,9 @@ std::string unescape(std::string_view s) {
 }
 }  // namespace
 
-void Localization::load_text(std::string_view language, std::string_view text) {
-    Table fresh;
-    fresh.language = std::string(language);
+namespace {
+Texts parse(std::string_view text) {
+    Texts texts;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
@@ -42,10 +45,20 @@ void Localization::load_text(std::string_view language, std::string_view text) {
         if (line.empty() || line.front() == '#') continue;
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || eq == 0) continue;
-        fresh.texts[std::string(line.substr(0, eq))] = unescape(line.substr(eq + 1));
+        texts[std::string(line.substr(0, eq))] = unescape(line.substr(eq + 1));
     }
+    return texts;
+}
+}  // namespace
+
+void Localization::load_text(std::string_view language, std::string_view text) {
+    Table fresh;
+    fresh.language = std::string(language);
+    fresh.texts = parse(text);
     table() = std::move(fresh);
 }
+
+void Localization::load_base_text(std::string_view text) { table().base = parse(text); }
 
 bool Localization::set_language(std::string_view language) {
     auto text = engine::TextAssets::read("lang/" + std::string(language) + ".txt");
@@ -54,14 +67,17 @@ bool Localization::set_language(std::string_view language) {
         return false;
     }
     load_text(language, *text);
+    if (language != BASE_LANGUAGE)
+        if (auto base = engine::TextAssets::read("lang/" + std::string(BASE_LANGUAGE) + ".txt")) load_base_text(*base);
     return true;
 }
 
 const std::string& Localization::language() { return table().language; }
 
 std::string Localization::get(std::string_view key) {
-    auto it = table().texts.find(key);
-    return it == table().texts.end() ? std::string(key) : it->second;
+    for (const Texts* texts : {&table().texts, &table().base})
+        if (auto it = texts->find(key); it != texts->end() && !it->second.empty()) return it->second;
+    return std::string(key);
 }
 
 std::string Localization::format(std::string pattern, std::initializer_list<std::string> args) {
@@ -75,7 +91,9 @@ std::string Localization::format(std::string pattern, std::initializer_list<std:
     return pattern;
 }
 
-bool Localization::has(std::string_view key) { return table().texts.find(key) != table().texts.end(); }
+bool Localization::has(std::string_view key) {
+    return table().texts.find(key) != table().texts.end() || table().base.find(key) != table().base.end();
+}
 
 void Localization::clear() { table() = Table{}; }
 

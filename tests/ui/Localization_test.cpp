@@ -55,3 +55,13 @@ TEST_F(LocalizationTest, ShippedTablesHoldOnlyCommentsAndKeyTextLines) {
         }
     }
 }
+
+TEST_F(LocalizationTest, AKeyTheLanguageLacksOrLeavesEmptyReadsTheBaseLanguage) {
+    Localization::load_text("Other", "Title=Titel\nEmpty=\n");
+    Localization::load_base_text("Title=Title\nEmpty=Filled\nOnly_Base=Base\n");
+    EXPECT_EQ(Localization::get("Title"), "Titel");
+    EXPECT_EQ(Localization::get("Empty"), "Filled");
+    EXPECT_EQ(Localization::get("Only_Base"), "Base");
+    EXPECT_TRUE(Localization::has("Only_Base"));
+    EXPECT_EQ(Localization::get("Nowhere"), "Nowhere");
+}

@@ -75,9 +75,13 @@ bool Localization::set_language(std::string_view language) {
 const std::string& Localization::language() { return table().language; }
 
 std::string Localization::get(std::string_view key) {
-    for (const Texts* texts : {&table().texts, &table().base})
-        if (auto it = texts->find(key); it != texts->end() && !it->second.empty()) return it->second;
-    return std::string(key);
+    const Texts& texts = table().texts;
+    const Texts& base = table().base;
+    const auto own = texts.find(key);
+    if (own != texts.end() && !own->second.empty()) return own->second;
+    // An empty text left for the base language to fill; one the base leaves empty too is meant so.
+    if (auto it = base.find(key); it != base.end()) return it->second;
+    return own != texts.end() ? own->second : std::string(key);
 }
 
 std::string Localization::format(std::string pattern, std::initializer_list<std::string> args) {

@@ -57,11 +57,12 @@ TEST_F(LocalizationTest, ShippedTablesHoldOnlyCommentsAndKeyTextLines) {
 }
 
 TEST_F(LocalizationTest, AKeyTheLanguageLacksOrLeavesEmptyReadsTheBaseLanguage) {
-    Localization::load_text("Other", "Title=Titel\nEmpty=\n");
-    Localization::load_base_text("Title=Title\nEmpty=Filled\nOnly_Base=Base\n");
+    Localization::load_text("Other", "Title=Titel\nEmpty=\nNo_Unit=\n");
+    Localization::load_base_text("Title=Title\nEmpty=Filled\nOnly_Base=Base\nNo_Unit=\n");
     EXPECT_EQ(Localization::get("Title"), "Titel");
     EXPECT_EQ(Localization::get("Empty"), "Filled");
     EXPECT_EQ(Localization::get("Only_Base"), "Base");
     EXPECT_TRUE(Localization::has("Only_Base"));
     EXPECT_EQ(Localization::get("Nowhere"), "Nowhere");
+    EXPECT_EQ(Localization::get("No_Unit"), "") << "a text empty in both is meant empty";
 }

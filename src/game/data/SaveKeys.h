@@ -60,6 +60,10 @@ inline constexpr std::string_view Possible_Speed = "Possible_Speed";
 inline constexpr std::string_view REST_TIME = "REST_TIME";
 inline constexpr std::string_view REST_DAY = "REST_DAY";
 inline constexpr std::string_view REWARD_BOX_ID = "REWARD_BOX_ID";
+// The shop's one-time uranium packs, and the sub-quest slots opened.
+inline constexpr std::string_view URANIUM_PACK_A = "URANIUM_PACK_A";
+inline constexpr std::string_view URANIUM_PACK_B = "URANIUM_PACK_B";
+inline constexpr std::string_view sub_quest_count = "sub_quest_count";
 // The one-time speed trial: 0 until it has been used.
 inline constexpr std::string_view Speed_Sample = "Speed_Sample";
 inline constexpr std::string_view SOUND_Volume = "SOUND_Volume";
@@ -136,7 +140,7 @@ inline constexpr std::array ALL = {GOLD,         CRYSTAL,      MEDAL,        P_S
                                    PASWORD_Event_Candy, PASWORD_KI_A, PASWORD_KI_B, PASWORD_KI_C,
                                    PASWORD_KI_D, ALL_MINERAL,  ALL_GAS,      ALL_P_STONE,
                                    NOW_Subquest_A_ID, NOW_Subquest_B_ID, NOW_TAP, NOW_KILL, NOW_BOSSKILL,
-                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, DIABLO_LAPTIME_RECORD, Possible_Speed, Speed_Sample, REST_TIME, REST_DAY, REWARD_BOX_ID,
+                                   NOW_PLAYTIME, NOW_SKILL_USE, NOW_FARIY, NOW_DROPPORT, DIABLO_LAPTIME, DIABLO_LAPTIME_RECORD, Possible_Speed, Speed_Sample, REST_TIME, REST_DAY, REWARD_BOX_ID, URANIUM_PACK_A, URANIUM_PACK_B, sub_quest_count,
                                    SOUND_Volume, BGM_Volume, Tutorial_Step, ALL_FAIRY, Booster_LOCKON,
                                    ALL_TAP, Missile_Buff_Time, Mineral_Buff_Time, Cooltime_Buff_Time,
                                    Mineral_CART_Buff_Time, Skill_Cooltime_now,

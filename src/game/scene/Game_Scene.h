@@ -174,6 +174,7 @@ private:
     void make_missile_popup(engine::World& w, Misile_Popup& popup);
     void make_artifact_panel(engine::World& w);
     void make_reward_panels(engine::World& w, engine::GameObject& root);
+    void make_shop(engine::World& w, engine::GameObject& root);
     void make_dungeon_result(engine::World& w, engine::GameObject& root);
     void make_dungeon_screen(engine::World& w, engine::GameObject& root);
     void make_screen_layout(engine::World& w);

@@ -110,11 +110,11 @@ void Game_Scene::make_hub(engine::World& w) {
     button(w, "Infomation_BTN", h.PAUSE_POPUP, [&h] { h.OPEN_Infomation(); });
     h.BGM_Sprite = &make(w, "BGM_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
     h.SOUND_Sprite = &make(w, "SOUND_Sprite", h.PAUSE_POPUP).add<ui::Sprite>();
-    // The speed offer: the one-time trial, and the two bought speeds on the shop's package page.
+    // The speed offer: the one-time trial, and the two bought speeds (sold by the shop's packages).
     h.Speed_Popup = &make(w, "Speed_Popup", &root, false);
     h.Sample_BTN = &button(w, "Sample_BTN", h.Speed_Popup, [&h] { h.Speed_Double_Sample_REAL(); });
-    h.DOUBLE_BTN = &button(w, "DOUBLE_BTN", h.Speed_Popup, [&h] { h.Open_PACK_category(); });
-    h.Triple_BTN = &button(w, "Triple_BTN", h.Speed_Popup, [&h] { h.Open_PACK_category(); });
+    h.DOUBLE_BTN = &make(w, "DOUBLE_BTN", h.Speed_Popup);
+    h.Triple_BTN = &make(w, "Triple_BTN", h.Speed_Popup);
     button(w, "Speed_Popup_Close_BTN", h.Speed_Popup, [&h] { h.Close_Popup(); });
     h.Rest_Mineral_Popup = &make(w, "Rest_Mineral_Popup", &root, false);
     h.REST_Mineral_Value_Label = &label(w, "REST_Mineral_Value_Label", h.Rest_Mineral_Popup);

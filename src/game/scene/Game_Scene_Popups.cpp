@@ -96,7 +96,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     h.Misile_Upgrade_Popup = &panel<Misile_Popup>(w, "Misile_Upgrade_Popup", root);
     make_missile_popup(w, *h.Misile_Upgrade_Popup);
     h.artifact_Panel = &panel<Artifact_Panel>(w, "Artifact_Panel", root);
-    h.shop_Panel = &panel<Shop_Panel>(w, "Shop_Panel", root);
+    make_shop(w, root);
     h.museum_Popup = &panel<Museum_Popup>(w, "Museum_Popup", root);
     h.arch_Popup = &arch_popup(w, root);
     h.language_Popup = &panel<Language_Popup>(w, "Language_Popup", root);
@@ -104,7 +104,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     // The gift popup and the time-attack panel come with the reward panels, made before these.
     // Every panel on the stack closes from the top through its close button.
     for (engine::GameObject* p : {&h.Misile_Upgrade_Popup->game_object(), &h.artifact_Panel->game_object(),
-                                  &h.shop_Panel->game_object(), &h.time_attack_Panel->game_object(),
+                                  &h.time_attack_Panel->game_object(),
                                   &h.museum_Popup->game_object(), &h.arch_Popup->game_object(),
                                   &h.language_Popup->game_object(), &h.uranium_Gift_Popup->game_object(),
                                   h.Go_Shop_panel_Uranium, h.Go_Shop_panel_Hellstone})

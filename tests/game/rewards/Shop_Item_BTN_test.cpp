@@ -22,6 +22,7 @@ protected:
             hub->skill_Use_BTNs.push_back(&b);
         }
         row = &w().create("row").add<Shop_Item_BTN>();
+        row->Item_ID = Shop_Item_BTN::BAZUKA_SKILL_PACKAGE;
         w().wake_all();
     }
     static float stored(int skill) {

@@ -5,7 +5,9 @@
 #include "game/battle/Fight_Master.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Now_Data.h"
+#include "game/rewards/Box_buy_window.h"
 #include "game/rewards/Fairybox_POPUP.h"
+#include "game/rewards/Shop_Panel.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 
@@ -52,6 +54,21 @@ void BoxFairy::Touch() {
     if (!hub || !game_object().active_in_hierarchy()) return;
     if (!hub->popups.empty() && hub->popups[0]) return;
     if (SoundManager::me) SoundManager::me->Fairy_Touch();
+    // A shop offer saved at a milestone comes up once, for players who have not been through many
+    // drop ports yet; the fairy flies on.
+    auto* fm = Fight_Master::me;
+    const Now_Data* data = Now_Data::me;
+    if (fm && data && fm->SAVE_POPUP_ID != Fight_Master::NO_SAVED_POPUP &&
+        !(data->ALL_DROPPORT > engine::BigInteger(SAVED_OFFER_DROPPORTS)) && hub->shop_Panel &&
+        hub->shop_Panel->box_buy_window) {
+        const auto row = static_cast<std::size_t>(fm->SAVE_POPUP_ID);
+        fm->SAVE_POPUP_ID = Fight_Master::NO_SAVED_POPUP;
+        const auto& rows = hub->shop_Panel->Shop_Item_BTNs;
+        if (row < rows.size() && rows[row]) {
+            hub->shop_Panel->box_buy_window->Setting(rows[row]);
+            return;
+        }
+    }
     if (auto* popup = hub->fairybox_POPUP) {
         popup->target = this;
         popup->Setting(Fairy_ID);

@@ -21,6 +21,8 @@ public:
     // Flight: along +x by Speed (negative Speed flies back), scaled to the fixed step.
     static constexpr engine::Vec3 DIRECTION{1, 0, 0};
     static constexpr float MOVE_FACTOR = 0.02f;
+    // A saved shop offer comes up on a tap while the lifetime drop ports are not above this.
+    static constexpr int SAVED_OFFER_DROPPORTS = 2;
     // Event candy given when a tapped fairy vanishes.
     static constexpr int EXIT_CANDY = 1;
 
@@ -57,7 +59,8 @@ public:
 
     // Launches the fairy with reward kind ID from its variant's start point.
     void Setting(int ID);
-    // The player tapped the fairy: opens its popup unless another popup is open.
+    // The player tapped the fairy: opens its popup, or a saved shop offer, unless another popup
+    // is open.
     void Touch();
     // The fairy vanishes with its effects (the popup's close calls it).
     void EXIT();

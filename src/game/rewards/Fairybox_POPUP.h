@@ -44,7 +44,30 @@ public:
     struct Prices {
         int medal, stone;
     };
-    static constexpr Prices PRICES[KIND_COUNT] = {{0, 0}, {0, 0}, {10, 5}, {10, 5}, {20, 10}, {0, 0}, {15, 5}, {15, 5}};
+    static constexpr Prices PRICES[KIND_COUNT] = {{0, 0}, {0, 0}, {10, 5}, {0, 0}, {20, 10}, {0, 0}, {15, 5}, {15, 5}};
+    // The auto-shot kind's charges, shown in its text.
+    static constexpr int AUTOSHOT_SHOWN = AUTOSHOT_STEP;
+    // Buttons of each variant: free take, its advertisement, the second advertisement, the uranium
+    // take, close.
+    struct Buttons {
+        bool normal, ads, ads_2, medal, quit;
+    };
+    static constexpr Buttons BOY_BUTTONS{true, true, false, true, true};
+    static constexpr Buttons MAN_BUTTONS{false, false, true, true, true};
+    // The bonus box of each variant: a roll in [0, BONUS_ROLL_MAX) below the variant's chance.
+    static constexpr float BONUS_BOX_FLOOR = 0.0f, BONUS_ROLL_MAX = 100.0f;
+    static constexpr int WOOD_BOX_KIND = 0, SUPPLY_BOX_KIND = 1;
+    // The instant booster: a skill number in [BOOSTER_SKILL_MIN, BOOSTER_SKILL_MAX), its booster's
+    // time cut to a share (cloud and double shot) or set (fast units, steam pack).
+    static constexpr int BOOSTER_SKILL_MIN = 2, BOOSTER_SKILL_MAX = 6;
+    static constexpr float CLOUD_SHOT_SHARE = 0.5f, DOUBLE_SHOT_SHARE = 0.5f;
+    static constexpr float FAST_UNITS_TIME = 10.0f, STEAM_PACK_TIME = 5.0f;
+    // The uranium kind may pay at once, without its popup: a roll in [0, AT_ONCE_ROLL_MAX) below
+    // At_Once_Per.
+    static constexpr int AT_ONCE_ROLL_MAX = 100, AT_ONCE_PER = 20;
+    static constexpr int FAIRY_BOOM_FLOOR = 0;
+    static constexpr const char* BIG_NUMBER_FORMAT = "{0} {1} {2}";
+    static constexpr const char* AMOUNT_FORMAT = "{0} {1}";
     // The closing gold: the gold of CLOSING_GOLD_FACTOR monsters of the first kind at the player's
     // level, raised by the box gold bonus (percent points over BONUS_BASE).
     static constexpr int CLOSING_GOLD_MONSTER = 0;
@@ -73,10 +96,20 @@ public:
     engine::GameObject* ADs_BTN = nullptr;
     engine::GameObject* ADs_BTN_2 = nullptr;
     engine::GameObject* QUIT_BTN = nullptr;
+    engine::GameObject* Medal_BTN = nullptr;
+    ui::Label* Normal_BTN_label = nullptr;
+    ui::Label* ADs_BTN_label = nullptr;
+    ui::Label* ADs_BTN_2_label = nullptr;
+    ui::Label* Medal_BTN_label = nullptr;
+    ui::Label* Medal_price_label = nullptr;
+    ui::Label* Stone_price_label = nullptr;
+    // The chance in percent that the uranium kind pays at once.
+    int At_Once_Per = AT_ONCE_PER;
 
     void on_disable() override;
 
-    // Sets the popup up for reward kind ID and opens it through the popup stack.
+    // Sets the popup up for reward kind ID and opens it through the popup stack; the instant
+    // booster, and now and then the uranium, pay at once and send the fairy off without it.
     void Setting(int ID);
     void Get_Normal();
     // The plain take for P-stones, or the P-stone shop hint when they do not suffice.
@@ -95,7 +128,13 @@ public:
     void Make_GOLDCoin();
 
 private:
-    void set_up_kind();
+    void set_up_variant();
+    void bonus_box(float chance, int kind);
+    // False when the kind paid at once and the popup is not to open.
+    bool set_up_kind();
+    void show_prices();
+    void instant_booster();
+    engine::BigInteger doubled_gold() const;
     void grant(bool Double);
     bool m_open = false;
 };

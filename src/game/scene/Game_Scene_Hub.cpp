@@ -170,6 +170,14 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     f.ADs_BTN = &button(w, "ADs_BTN", &fairy, [&f] { f.Get_by_ADS(); });
     f.ADs_BTN_2 = &button(w, "ADs_BTN_2", &fairy, [&f] { f.Get_by_ADS_2(); });
     f.QUIT_BTN = &button(w, "QUIT_BTN", &fairy, [&h] { h.Close_Popup(); });
+    f.Medal_BTN = &button(w, "Medal_BTN", &fairy, [&f] { f.Get_by_Medal(); });
+    auto& stone = button(w, "Stone_BTN", &fairy, [&f] { f.Get_by_Stone(); });
+    f.Normal_BTN_label = &label(w, "Normal_BTN_label", f.Normal_BTN);
+    f.ADs_BTN_label = &label(w, "ADs_BTN_label", f.ADs_BTN);
+    f.ADs_BTN_2_label = &label(w, "ADs_BTN_2_label", f.ADs_BTN_2);
+    f.Medal_BTN_label = &label(w, "Medal_BTN_label", f.Medal_BTN);
+    f.Medal_price_label = &label(w, "Medal_price_label", f.Medal_BTN);
+    f.Stone_price_label = &label(w, "Stone_price_label", &stone);
     h.fairybox_POPUP = &f;
 
     make_dungeon_screen(w, root);

@@ -156,7 +156,7 @@ TEST_F(FairyRewardTest, EveryClosingPaysGoldCountsTheFairyAndOnlyAManFairyGivesU
     EXPECT_EQ(data().NOW_FARIY, 1);
     EXPECT_FALSE(quest.Clear_BTN->active_self());
 
-    tap_and_close(*scene->director->BoxFairy_MAN, BoxFairy::KIND_SPLIT + 1);
+    tap_and_close(*scene->director->BoxFairy_MAN, Fairybox_POPUP::KIND_MINERAL_GOLREM);
     EXPECT_EQ(gold(), one_closing * 2);
     EXPECT_EQ(medals(), 3);
     EXPECT_EQ(data().NOW_FARIY, 2);

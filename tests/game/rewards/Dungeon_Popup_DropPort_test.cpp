@@ -64,6 +64,19 @@ protected:
 };
 }  // namespace
 
+// Asked while the battle stands still, the explanation is shown without going on the stack: its
+// button must still take it away, or it would stay up and reopen the ask popup at every press.
+TEST_F(DropPortTest, TheExplanationShownOutsideTheStackGoesAwayOnItsButton) {
+    data().LV = Misile_Popup::DROP_PORT_LV + 1;
+    scene->hub->Open_Misile_Popup();
+    scene->director->GS = GS_STOPPED;
+    ASSERT_TRUE(press("Drop_Port_BTN"));
+    ASSERT_TRUE(scene->tutorial->Drop_port_Tuto->active_self());
+    EXPECT_TRUE(press("Drop_port_Tuto_BTN"));
+    EXPECT_FALSE(scene->tutorial->Drop_port_Tuto->active_self());
+    EXPECT_TRUE(asked());
+}
+
 TEST_F(DropPortTest, TheButtonExplainsTheDropPortFirstAndRefusesBelowItsLevel) {
     // The missile popup's button, shown once the level is past the drop-port level.
     data().LV = Misile_Popup::DROP_PORT_LV + 1;

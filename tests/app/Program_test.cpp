@@ -141,7 +141,9 @@ TEST_F(Program, AHangUpStopsLikeAStopSignalWithEverythingSaved) {
         Invocation r;
         r.signal = stop_signal;
         r.signal_after = "minute 1:";
-        const Outcome stopped = play({"--minutes", "600", "--speed", "10", "--taps", "80"}, r);
+        // The plain tapper: the person player's rewards (a building's work) may pay out at the
+        // next start, which would blur what the stop saved.
+        const Outcome stopped = play({"--minutes", "600", "--speed", "10", "--taps", "80", "--player", "tapper"}, r);
         EXPECT_EQ(stopped.exit_code, 0) << strsignal(stop_signal) << ": " << stopped.err;
         EXPECT_NE(stopped.out.find("stopped after"), std::string::npos) << stopped.out;
 
@@ -163,12 +165,12 @@ TEST_F(Program, AClosedOutputStopsThePlayWithItsProgressSaved) {
 }
 
 TEST_F(Program, APlayWhoseSaveCannotBeWrittenSaysSoAndFailsAndTheSaveKeepsTheLastGoodRun) {
-    const Outcome first = play({"--seconds", "30", "--speed", "10", "--taps", "80"});
+    const Outcome first = play({"--seconds", "30", "--speed", "10", "--taps", "80", "--player", "tapper"});
     ASSERT_EQ(first.exit_code, 0) << first.err;
 
     Invocation full;
     full.file_size_limit = 0;
-    const Outcome failed = play({"--seconds", "30", "--speed", "10", "--taps", "80"}, full);
+    const Outcome failed = play({"--seconds", "30", "--speed", "10", "--taps", "80", "--player", "tapper"}, full);
     EXPECT_EQ(failed.exit_code, 3);
     EXPECT_NE(failed.err.find("could not be saved"), std::string::npos) << failed.err;
     std::size_t told = 0;

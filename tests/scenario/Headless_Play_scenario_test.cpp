@@ -3,6 +3,7 @@
 #include "game/scene/Headless_Play.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -17,8 +18,10 @@ namespace {
 class PlayScenario : public test_support::GameFixture {
 protected:
     PlayScenario() {
+        // Each test runs in a process of its own beside the others: the process id keeps their
+        // saves apart.
         dir = std::filesystem::temp_directory_path() /
-              ("cannon-idle-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("cannon-idle-play-" + std::to_string(::getpid()) + "-" +
                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(dir);
     }

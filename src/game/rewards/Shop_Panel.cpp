@@ -7,6 +7,7 @@
 #include "game/rewards/Uranium_Gift_Popup.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
+#include "quenza/PlayerDataModel.h"
 #include "ui/Button.h"
 
 void Shop_Panel::awake() {
@@ -60,12 +61,24 @@ void Shop_Panel::Tap_D() {
 }
 
 void Shop_Panel::CloseClick() {
-    // The account hears of the purchases made meanwhile, as when any panel closes to the left.
-    if (UI_Master::me) UI_Master::me->Close_Left();
+    // The account hears of the purchases made meanwhile, as when any panel closes to the left. Over
+    // a dungeon result the battle stands still and the shop never got on the stack: it closes
+    // itself, not the result waiting beneath it.
+    UI_Master* hub = UI_Master::me;
+    if (!hub) return;
+    if (hub->top_popup() == &game_object()) {
+        hub->Close_Left();
+        return;
+    }
+    game_object().set_active(false);
+    quenza::PlayerDataModel::GetInstance().SaveData();
 }
 
 void Shop_Panel::on_disable() {
     UI_Master* hub = UI_Master::me;
     if (!hub || !hub->Dungeon_Clear_Popup) return;
-    if (hub->Dungeon_Clear_Popup->game_object().active_self()) engine::set_shown(hub->Dungeon_Clear_Popup->Clear_info, true);
+    Dungeon_Clear_Popup& result = *hub->Dungeon_Clear_Popup;
+    if (!result.game_object().active_self()) return;
+    engine::set_shown(result.BG, true);
+    engine::set_shown(result.Clear_info, true);
 }

@@ -161,6 +161,12 @@ void UI_Master::Close_Popup() {
     if (popups.empty() || !popups[0]) No_Area_Open();
 }
 
+engine::GameObject* UI_Master::top_popup() const {
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
+}
+
 void UI_Master::Popup_Close_All() {
     for (auto*& slot : popups)
         if (slot) {

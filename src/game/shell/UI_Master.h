@@ -286,6 +286,8 @@ public:
     // Closes the topmost popup (bound to close buttons).
     void Close_Popup();
     void Popup_Close_All();
+    // The popup on top of the stack, or none.
+    engine::GameObject* top_popup() const;
     // Closes the topmost popup and hands the player's data to the account.
     void Close_Left();
     // Run once the stack is empty: no area is open, so no tab is marked.

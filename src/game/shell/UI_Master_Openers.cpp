@@ -172,10 +172,12 @@ void UI_Master::open_box_page(void (Shop_Panel::*page)()) {
 void UI_Master::open_offer_page(void (Shop_Panel::*page)()) {
     if (!made(object_of(shop_Panel), "shop_Panel")) return;
     if (Dungeon_Clear_Popup && showing(&Dungeon_Clear_Popup->game_object())) {
-        // The result stays under the shop, with its own pieces put away until the shop closes.
+        // The result stays under the shop, with its own pieces put away until the shop closes. Only
+        // a hint popup over it goes: closing the result itself would move the dungeon on and grant
+        // nothing (take-all sends the player here straight from the result).
         engine::set_shown(Dungeon_Clear_Popup->BG, false);
         engine::set_shown(Dungeon_Clear_Popup->Clear_info, false);
-        Close_Popup();
+        if (top_popup() != &Dungeon_Clear_Popup->game_object()) Close_Popup();
         shop_on(page, false);
         return;
     }

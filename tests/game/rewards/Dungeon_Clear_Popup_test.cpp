@@ -9,10 +9,12 @@
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
+#include "game/rewards/Shop_Panel.h"
 #include "game/upgrades/Building_Icon.h"
 #include "ui/Localization.h"
 #include "game/shell/UI_Master.h"
 #include "support/SceneFixture.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 
 namespace {
@@ -198,6 +200,19 @@ TEST_F(ClearRewardTest, TakeAllCostsUraniumAndPaysEachOptionOnce) {
     popup().Select_ALL();
     EXPECT_EQ(medals(), 0) << "short of uranium: nothing is spent";
     EXPECT_NE(popup().REWARD_ID, R::REWARD_ALL);
+    // The shop opens over the result, which waits beneath it with its choices.
+    ASSERT_NE(scene->hub->shop_Panel, nullptr);
+    EXPECT_TRUE(scene->hub->shop_Panel->game_object().active_self());
+    EXPECT_TRUE(shown()) << "the result was closed under the shop, its reward lost";
+    // The player closes the shop by its button and is back on the result.
+    ASSERT_TRUE(w().find("Shop_Panel_Close_BTN")->get<ui::Button>()->click());
+    EXPECT_FALSE(scene->hub->shop_Panel->game_object().active_self());
+    EXPECT_TRUE(popup().Clear_info->active_self());
+    EXPECT_TRUE(popup().BG->active_self());
+    const int boxes_before = data().BOX_Count[static_cast<std::size_t>(popup().Target_BOX)];
+    popup().Select_C();
+    EXPECT_EQ(data().BOX_Count[static_cast<std::size_t>(popup().Target_BOX)], boxes_before + 1)
+        << "the result still pays once the shop is closed";
     scene->hub->Popup_Close_All();
 
     clear(1);

@@ -128,16 +128,13 @@ void Game_Scene::make_dungeon_screen(engine::World& w, engine::GameObject& root)
     dp.Price_Double_Label = &label(w, "Price_Double_Label", &ask);
     button(w, "DropPort_BTN", &ask, [&dp] { dp.USE_Drop_Port(); });
     button(w, "DropPort_Uranium_BTN", &ask, [&dp] { dp.USE_Drop_Port_URANUM(); });
-    button(w, "DropPort_Close_BTN", &ask, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "DropPort_Close_BTN", ask);
     // The drop-port explanation goes on to the ask popup.
     if (tutorial && tutorial->Drop_port_Tuto)
-        button(w, "Drop_port_Tuto_BTN", tutorial->Drop_port_Tuto, [&h, &dp, picture = tutorial->Drop_port_Tuto] {
+        button(w, "Drop_port_Tuto_BTN", tutorial->Drop_port_Tuto, [&dp, picture = tutorial->Drop_port_Tuto] {
             // Shown while the battle did not run, the explanation is not on the stack: closing the
             // top popup would leave it up for good, its button reopening the ask popup forever.
-            if (!h.popups.empty() && h.popups.back() == picture)
-                h.Close_Popup();
-            else
-                picture->set_active(false);
+            UI_Master::Close_Self(*picture);
             dp.OPEN_DropPort_ASK_Popup();
         });
 }

@@ -51,7 +51,7 @@ Info_Popup& info_popup(engine::World& w, engine::GameObject& root, UI_Master& h)
         row.Word_label = &label(w, "Word_label", &row_object);
         p.status_UIs.push_back(&row);
     }
-    button(w, "Info_Close_BTN", &o, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Info_Close_BTN", o);
     return p;
 }
 }  // namespace
@@ -115,7 +115,7 @@ void Game_Scene::make_hub(engine::World& w) {
     h.Sample_BTN = &button(w, "Sample_BTN", h.Speed_Popup, [&h] { h.Speed_Double_Sample_REAL(); });
     h.DOUBLE_BTN = &make(w, "DOUBLE_BTN", h.Speed_Popup);
     h.Triple_BTN = &make(w, "Triple_BTN", h.Speed_Popup);
-    button(w, "Speed_Popup_Close_BTN", h.Speed_Popup, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Speed_Popup_Close_BTN", *h.Speed_Popup);
     h.Rest_Mineral_Popup = &make(w, "Rest_Mineral_Popup", &root, false);
     h.REST_Mineral_Value_Label = &label(w, "REST_Mineral_Value_Label", h.Rest_Mineral_Popup);
     button(w, "REST_MINERAL_GET_BTN", h.Rest_Mineral_Popup, [&h] { h.REST_MINERAL_GET(); });
@@ -169,7 +169,7 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     f.Normal_BTN = &button(w, "Normal_BTN", &fairy, [&f] { f.Get_Normal(); });
     f.ADs_BTN = &button(w, "ADs_BTN", &fairy, [&f] { f.Get_by_ADS(); });
     f.ADs_BTN_2 = &button(w, "ADs_BTN_2", &fairy, [&f] { f.Get_by_ADS_2(); });
-    f.QUIT_BTN = &button(w, "QUIT_BTN", &fairy, [&h] { h.Close_Popup(); });
+    f.QUIT_BTN = &scene_parts::close_button(w, "QUIT_BTN", fairy);
     f.Medal_BTN = &button(w, "Medal_BTN", &fairy, [&f] { f.Get_by_Medal(); });
     auto& stone = button(w, "Stone_BTN", &fairy, [&f] { f.Get_by_Stone(); });
     f.Normal_BTN_label = &label(w, "Normal_BTN_label", f.Normal_BTN);
@@ -198,6 +198,6 @@ void Game_Scene::make_hub_panels(engine::World& w, engine::GameObject& root) {
     }
     button(w, "Change_Ads_BTN", h.Quest_Change_Popup, [&h] { h.Change_Try_by_Ads(); });
     button(w, "Change_Uranium_BTN", h.Quest_Change_Popup, [&h] { h.Change_Try_by_Uranum(); });
-    button(w, "Quest_Change_Close_BTN", h.Quest_Change_Popup, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Quest_Change_Close_BTN", *h.Quest_Change_Popup);
     make_reward_panels(w, root);
 }

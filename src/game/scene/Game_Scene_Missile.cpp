@@ -128,7 +128,7 @@ void Game_Scene::make_missile_popup(engine::World& w, Misile_Popup& p) {
         p.Bazuka_SetIcons.push_back(&icon);
     }
     p.EQUIP_ICON = &make(w, "EQUIP_ICON", &change, false);
-    button(w, "Bajuka_Change_Close_BTN", &change, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Bajuka_Change_Close_BTN", change);
 
     // The drop port is the dungeon screen's; its button sits here.
     p.Drop_Port_BTN = &button(w, "Drop_Port_BTN", &o, [&h] {

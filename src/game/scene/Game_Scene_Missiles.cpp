@@ -116,7 +116,7 @@ void Game_Scene::make_missile_screens(engine::World& w) {
         m.EQUIP_misile_BTN.push_back(&b);
     }
     button(w, "Equips_Panel_Close_BTN", m.Equips_Panel, [&m] { m.Close_Equip_Change(); });
-    button(w, "Misile_Parts_Manager_Close_BTN", &screen, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Misile_Parts_Manager_Close_BTN", screen);
 
     // Closing the card lets the box opening hand over the next queued missile.
     h.new_misile = &missile_card(w, "NEW_Misile", root);

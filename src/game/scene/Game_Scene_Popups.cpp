@@ -62,7 +62,7 @@ Arch_Popup& arch_popup(engine::World& w, engine::GameObject& root) {
 // Only a developer build carries the shortcuts: the popup, its buttons and the button that opens it.
 void cheat_popup(engine::World& w, engine::GameObject& root, UI_Master& h) {
     h.Cheat_popup = &make(w, "Cheat_popup", &root, false);
-    button(w, "Cheat_popup_Close_BTN", h.Cheat_popup, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Cheat_popup_Close_BTN", *h.Cheat_popup);
     const std::pair<const char*, Opener> shortcuts[] = {
         {"ALL_CHEAT_BTN", &UI_Master::ALL_CHEAT},       {"GOLD_B_BTN", &UI_Master::GOLD_B},
         {"GOLD_C_BTN", &UI_Master::GOLD_C},             {"GOLD_D_BTN", &UI_Master::GOLD_D},
@@ -108,7 +108,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
                                   &h.museum_Popup->game_object(), &h.arch_Popup->game_object(),
                                   &h.language_Popup->game_object(), &h.uranium_Gift_Popup->game_object(),
                                   h.Go_Shop_panel_Uranium, h.Go_Shop_panel_Hellstone})
-        button(w, p->name + "_Close_BTN", p, [&h] { h.Close_Popup(); });
+        scene_parts::close_button(w, p->name + "_Close_BTN", *p);
     // The shop hints lead to their pages.
     button(w, "Go_Uranium_BTN", h.Go_Shop_panel_Uranium, [&h] { h.Open_Uranium_category(); });
     button(w, "Go_Hellstone_BTN", h.Go_Shop_panel_Hellstone, [&h] { h.Open_BOX_res(); });
@@ -123,7 +123,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     for (const auto& [name, open] : entries) button(w, name, h.PAUSE_POPUP, [&h, open = open] { (h.*open)(); });
 
     button(w, "QUIT_YES_BTN", h.QUIT_Panel, [&h] { h.REAL_QUIT(); });
-    button(w, "QUIT_NO_BTN", h.QUIT_Panel, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "QUIT_NO_BTN", *h.QUIT_Panel);
     button(w, "REVIEW_BTN", h.REVIEW_ASK_Popup, [&h] { h.OPEN_REVIEW_PAGE(); });
     button(w, "REVIEW_LATER_BTN", h.REVIEW_ASK_Popup, [&h] { h.Close_Left(); });
 }

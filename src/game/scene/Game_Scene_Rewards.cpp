@@ -61,7 +61,7 @@ Event_Shop_Panel& event_shop(engine::World& w, engine::GameObject& root, UI_Mast
         row.Not_Today = &make(w, "Not_Today", &row_object, false);
         p.event_Shop_Icons.push_back(&row);
     }
-    button(w, "Event_Shop_Close_BTN", &o, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Event_Shop_Close_BTN", o);
     button(w, "Event_Shop_BTN", h.MainIcon_Set, [&p] { p.Setting(); });
     return p;
 }
@@ -89,7 +89,7 @@ void Game_Scene::make_reward_panels(engine::World& w, engine::GameObject& root) 
         t.goaltime_labels[i] = &label(w, "goaltime_label_" + tier, &time);
     }
     button(w, "Retry_BTN", &time, [&t] { t.Retry(); });
-    button(w, "Time_attack_Close_BTN", &time, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Time_attack_Close_BTN", time);
     h.time_attack_Panel = &t;
 
     h.box_Open_Panel = &box_open_panel(w, root, h);

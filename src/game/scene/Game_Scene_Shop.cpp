@@ -65,7 +65,7 @@ Box_buy_window& buy_window(engine::World& w, engine::GameObject& root, UI_Master
     b.Bazuka_Pack = scene_parts::hidden_set(w, "Bazuka_Pack", &o, 4);
     b.Bazuka_Label = &label(w, "Bazuka_Label", &o);
     b.Booster_OBJ = &make(w, "Booster_OBJ", &o);
-    button(w, "Box_buy_window_Close_BTN", &o, [&h] { h.Close_Popup(); });
+    scene_parts::close_button(w, "Box_buy_window_Close_BTN", o);
     return b;
 }
 }  // namespace

@@ -51,7 +51,7 @@ void Game_Scene::make_unit_screen(engine::World& w) {
     }
     p.Select_Highlight = &make(w, "Select_Highlight", &screen, false);
     p.Unlock_Highlight = &make(w, "Unlock_Highlight", &screen, false);
-    button(w, "Unit_Explain_panel_Close_BTN", &screen, [this] { hub->Close_Popup(); });
+    scene_parts::close_button(w, "Unit_Explain_panel_Close_BTN", screen);
 
     // The rows scroll inside the list's window.
     auto& window = make(w, "Menu_Panel", &screen);

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/shell/UI_Master.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
@@ -47,6 +48,12 @@ inline engine::GameObject& bind(engine::GameObject& o, std::function<void()> act
 inline engine::GameObject& button(engine::World& w, std::string name, engine::GameObject* parent,
                                   std::function<void()> action, bool shown = true) {
     return bind(make(w, std::move(name), parent, shown), std::move(action));
+}
+
+// A panel's close button: it closes the panel through the hub, also one shown while the battle
+// stood still, which never got on the popup stack and so is not the top popup.
+inline engine::GameObject& close_button(engine::World& w, std::string name, engine::GameObject& panel) {
+    return button(w, std::move(name), &panel, [&panel] { UI_Master::Close_Self(panel); });
 }
 
 inline ui::Sprite& sprite(engine::World& w, std::string name, engine::GameObject* parent, bool shown = true) {

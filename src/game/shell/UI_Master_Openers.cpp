@@ -62,6 +62,9 @@ void UI_Master::open_area(const Area& area, const std::function<void()>& setting
     if (area.toggles && showing(area.panel)) {
         if (area.close_sound && sound()) sound()->Cancel();
         Popup_Close_All();
+        // Opened while the battle stood still, the panel never got on the stack: its tab must
+        // still close it, or it would stay up for good and never be set up afresh.
+        engine::set_shown(area.panel, false);
         return;
     }
     if (!area.clicked) click();

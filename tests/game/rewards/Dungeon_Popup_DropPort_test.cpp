@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/Character.h"
+#include "game/battle/Enemy.h"
 #include "game/battle/Fight_Master.h"
+#include "game/battle/OBJ_Pool.h"
 #include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
@@ -251,4 +253,21 @@ TEST_F(DropPortTest, TheResetArmyLeavesTheField) {
     run(6.0);
     EXPECT_EQ(scene->director->GS, GS_RUNNING) << "the restart is over";
     for (Character* u : scene->director->Units) EXPECT_FALSE(u->game_object().active_self()) << "locked again, gone from the field";
+}
+
+// The reset stills the battle clock for its animation; the next run must not be played with it
+// still: enemies standing off, cool-downs and boss timers frozen, no kill ever again.
+TEST_F(DropPortTest, TheNextRunPlaysAtTheRunningSpeedAfterTheRestart) {
+    a_long_run();
+    scene->director->PLAY_TO_NORMAL_STAGE_Setting();
+    panel().OPEN_DropPort_ASK_Popup();
+    ASSERT_TRUE(press("DropPort_BTN"));
+    run(6.0);
+    ASSERT_EQ(scene->director->GS, GS_RUNNING) << "the restart is over";
+    EXPECT_EQ(scene->director->Game_Speed, UI_Master::PLAYING_GAME_SPEED);
+    OBJ_Pool::Make_Enemy(1, {3, 0, 0}, false, data().LV);
+    Enemy& walker = *scene->director->Live_Enemies.back();
+    const engine::Vec3 from = walker.transform().position();
+    run(1.0);
+    EXPECT_NE(walker.transform().position(), from) << "the enemies walk in again";
 }

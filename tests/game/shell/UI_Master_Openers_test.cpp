@@ -26,6 +26,7 @@
 #include "quenza/HttpDataManager.h"
 #include "quenza/PlayerDataModel.h"
 #include "support/SceneFixture.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -66,6 +67,27 @@ protected:
         if (normal == static_cast<int>(hub().Main_taps.size())) return -1;
         EXPECT_EQ(normal, 1) << "one tab stands out";
         return selected;
+    }
+    struct Area {
+        Opener open;
+        engine::GameObject* panel;
+        int tab;
+    };
+    // The areas the bottom tabs open, each with its opener.
+    std::vector<Area> tab_areas() {
+        UI_Master& h = hub();
+        return {
+            {&UI_Master::Open_Misile_Popup, &h.Misile_Upgrade_Popup->game_object(), UI_Master::MISSILE_TAB},
+            {&UI_Master::Open_Misile_Parts, &h.misile_Parts_Manager->game_object(), UI_Master::PARTS_TAB},
+            {&UI_Master::Open_Marins_Popup, &h.unit_Explain_panel->game_object(), UI_Master::UNIT_TAB},
+            {&UI_Master::Open_Portal_Panel, &h.dungeon_Popup->game_object(), UI_Master::DUNGEON_TAB},
+            {&UI_Master::Open_Artifact_Panel, &h.artifact_Panel->game_object(), UI_Master::ARTIFACT_TAB},
+            {&UI_Master::Open_Shop_Panel, &h.shop_Panel->game_object(), UI_Master::SHOP_TAB},
+        };
+    }
+    bool press(const std::string& name) {
+        engine::GameObject* o = w().find(name);
+        return o && o->get<ui::Button>() && o->get<ui::Button>()->click();
     }
     void press_back() {
         w().queue_key(engine::Key::Back);
@@ -129,22 +151,9 @@ TEST_F(PopupStackTest, SequencesOfPushesAndClosesKeepTheStackAPrefixClosedFromTh
 }
 
 TEST_F(PopupStackTest, EachTabOpenerTogglesItsPanelOnTheStackAndMarksItsTab) {
-    struct Case {
-        Opener open;
-        engine::GameObject* panel;
-        int tab;
-    };
     UI_Master& h = hub();
-    const Case cases[] = {
-        {&UI_Master::Open_Misile_Popup, &h.Misile_Upgrade_Popup->game_object(), UI_Master::MISSILE_TAB},
-        {&UI_Master::Open_Misile_Parts, &h.misile_Parts_Manager->game_object(), UI_Master::PARTS_TAB},
-        {&UI_Master::Open_Marins_Popup, &h.unit_Explain_panel->game_object(), UI_Master::UNIT_TAB},
-        {&UI_Master::Open_Portal_Panel, &h.dungeon_Popup->game_object(), UI_Master::DUNGEON_TAB},
-        {&UI_Master::Open_Artifact_Panel, &h.artifact_Panel->game_object(), UI_Master::ARTIFACT_TAB},
-        {&UI_Master::Open_Shop_Panel, &h.shop_Panel->game_object(), UI_Master::SHOP_TAB},
-    };
     engine::GameObject* before = nullptr;
-    for (const auto& [open, panel, tab] : cases) {
+    for (const auto& [open, panel, tab] : tab_areas()) {
         const int clicks = played(scene->sound->Click_sound), cancels = played(scene->sound->cancel_sound);
         (h.*open)();
         EXPECT_EQ(filled(), std::vector<engine::GameObject*>{panel}) << panel->name << ": pushed once, alone";
@@ -180,6 +189,42 @@ TEST_F(PopupStackTest, EachTabOpenerTogglesItsPanelOnTheStackAndMarksItsTab) {
     h.OPEN_TIME_ATK();
     EXPECT_EQ(filled(), std::vector<engine::GameObject*>{&h.time_attack_Panel->game_object()});
     EXPECT_EQ(selected_tab(), -1);
+}
+
+// A restart holds the battle still for a few seconds, and a tab pressed then shows its area off the
+// stack. The tab must still close it, and the next press set it up afresh: left up, the area would
+// show what it showed before the restart for good (a drop port's reset levels never reached the rows).
+TEST_F(PopupStackTest, AnAreaOpenedWhileTheBattleStoodStillClosesOnItsTabAndOpensAfresh) {
+    UI_Master& h = hub();
+    for (const auto& [open, panel, tab] : tab_areas()) {
+        scene->director->GS = GS_STOPPED;
+        (h.*open)();
+        ASSERT_TRUE(panel->active_self()) << panel->name;
+        ASSERT_TRUE(filled().empty()) << panel->name << ": shown off the stack";
+        scene->director->GS = GS_RUNNING;
+        (h.*open)();
+        EXPECT_FALSE(panel->active_self()) << panel->name << ": its tab closes it";
+        (h.*open)();
+        EXPECT_EQ(filled(), std::vector<engine::GameObject*>{panel}) << panel->name << ": opened afresh";
+        h.Popup_Close_All();
+    }
+}
+
+TEST_F(PopupStackTest, ACloseButtonClosesItsOwnPanelAlsoOneShownOffTheStack) {
+    UI_Master& h = hub();
+    engine::GameObject& units = h.unit_Explain_panel->game_object();
+    scene->director->GS = GS_STOPPED;
+    h.Open_Marins_Popup();
+    scene->director->GS = GS_RUNNING;
+    h.Popup(h.Go_Shop_panel_Uranium);
+    ASSERT_EQ(filled(), std::vector<engine::GameObject*>{h.Go_Shop_panel_Uranium});
+    ASSERT_TRUE(press("Unit_Explain_panel_Close_BTN"));
+    EXPECT_FALSE(units.active_self());
+    EXPECT_TRUE(h.Go_Shop_panel_Uranium->active_self()) << "the popup on the stack is not the one pressed";
+    EXPECT_EQ(filled(), std::vector<engine::GameObject*>{h.Go_Shop_panel_Uranium});
+    ASSERT_TRUE(press(h.Go_Shop_panel_Uranium->name + "_Close_BTN"));
+    EXPECT_FALSE(h.Go_Shop_panel_Uranium->active_self());
+    EXPECT_TRUE(filled().empty());
 }
 
 TEST_F(PopupStackTest, ALockedAreaRefusesWithItsTextAndOpensOnceUnlocked) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -37,11 +41,33 @@ TEST_F(LocalizationTest, MissingLanguageFileKeepsTheCurrentTable) {
     EXPECT_EQ(Localization::language(), "English");
 }
 
+namespace {
+// Every language table shipped, the base language first.
+std::vector<std::string> shipped_languages() {
+    std::vector<std::string> out{std::string(Localization::BASE_LANGUAGE)};
+    for (const auto& entry : std::filesystem::directory_iterator(engine::TextAssets::root() / "lang"))
+        if (entry.path().extension() == ".txt" && entry.path().stem() != Localization::BASE_LANGUAGE)
+            out.push_back(entry.path().stem().string());
+    return out;
+}
+
+// The placeholders of a text in order of their numbers, each as often as it stands.
+std::multiset<std::string> placeholders(const std::string& text) {
+    std::multiset<std::string> out;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > at + 1 && end < text.size() && text[end] == '}') out.insert(text.substr(at, end - at + 1));
+    }
+    return out;
+}
+}  // namespace
+
 TEST_F(LocalizationTest, ShippedTablesHoldOnlyCommentsAndKeyTextLines) {
     // A line that is neither is skipped silently at load, so a stray line would drop its text
     // without a sign (left-over merge marks once stood here).
-    for (const char* language : {"English"}) {
-        auto text = engine::TextAssets::read(std::string("lang/") + language + ".txt");
+    for (const std::string& language : shipped_languages()) {
+        auto text = engine::TextAssets::read("lang/" + language + ".txt");
         ASSERT_TRUE(text) << language;
         std::istringstream lines(*text);
         std::set<std::string> keys;
@@ -53,6 +79,40 @@ TEST_F(LocalizationTest, ShippedTablesHoldOnlyCommentsAndKeyTextLines) {
             ASSERT_TRUE(eq != std::string::npos && eq > 0) << language << " line " << n << ": " << line;
             EXPECT_TRUE(keys.insert(line.substr(0, eq)).second) << language << " line " << n << ": key again";
         }
+    }
+}
+
+TEST_F(LocalizationTest, EveryShippedLanguageTranslatesEveryBaseTextWithItsPlaceholders) {
+    // A key left out reads as English in the middle of another language, and a lost or mistyped
+    // placeholder drops the number the screen fills in.
+    const std::vector<std::string> languages = shipped_languages();
+    ASSERT_GT(languages.size(), 1u);
+    auto base_text = engine::TextAssets::read("lang/" + std::string(Localization::BASE_LANGUAGE) + ".txt");
+    ASSERT_TRUE(base_text);
+    std::istringstream base_lines(*base_text);
+    std::vector<std::pair<std::string, std::string>> base;
+    for (std::string line; std::getline(base_lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto eq = line.find('=');
+        if (line.empty() || line.front() == '#' || eq == std::string::npos) continue;
+        base.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+    }
+    for (std::size_t l = 1; l < languages.size(); ++l) {
+        auto text = engine::TextAssets::read("lang/" + languages[l] + ".txt");
+        ASSERT_TRUE(text) << languages[l];
+        Localization::load_text(languages[l], *text);
+        std::string missing;
+        for (const auto& [key, english] : base) {
+            // Loaded without the base language: only the table's own text counts here.
+            if (!Localization::has(key)) {
+                missing += " " + key;
+                continue;
+            }
+            const std::string translated = Localization::get(key);
+            EXPECT_TRUE(!translated.empty() || english.empty()) << languages[l] << " leaves " << key << " empty";
+            EXPECT_EQ(placeholders(translated), placeholders(english)) << languages[l] << " " << key << ": " << translated;
+        }
+        EXPECT_TRUE(missing.empty()) << languages[l] << " lacks" << missing;
     }
 }
 

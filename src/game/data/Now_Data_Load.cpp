@@ -15,8 +15,8 @@
 #include "game/data/Security.h"
 #include "game/data/Stage_Levels.h"
 #include "game/rewards/Sub_Quest_UI.h"
+#include "game/shell/Language_Popup.h"
 #include "game/shell/UI_Master.h"
-#include "ui/Localization.h"
 
 using engine::BigInteger;
 
@@ -200,12 +200,8 @@ void one_time_steps() {
         Security::SetInt(SaveKeys::Save_Format, Now_Data::SAVE_FORMAT_CURRENT);
     // The first start stores and applies the default language; later starts apply the stored one,
     // or the player's choice would be lost at every start.
-    std::string language = Security::GetString(SaveKeys::Language, Now_Data::LANGUAGE_UNSET);
-    if (language == Now_Data::LANGUAGE_UNSET) {
-        language = Now_Data::DEFAULT_LANGUAGE;
-        Security::SetString(SaveKeys::Language, language);
-    }
-    if (ui::Localization::language() != language) ui::Localization::set_language(language);
+    Language_Popup::Store_Default_On_First_Start();
+    Language_Popup::Apply(Security::GetString(SaveKeys::Language, Now_Data::DEFAULT_LANGUAGE));
 }
 }  // namespace
 

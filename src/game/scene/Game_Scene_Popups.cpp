@@ -30,6 +30,7 @@ constexpr std::array<Opener, 6> TAB_OPENERS{&UI_Master::Open_Misile_Popup, &UI_M
                                             &UI_Master::Open_Marins_Popup, &UI_Master::Open_Portal_Panel,
                                             &UI_Master::Open_Artifact_Panel, &UI_Master::Open_Shop_Panel};
 constexpr float TAB_SPACING = 1.0f;
+constexpr float LANGUAGE_SPACING = 1.0f;
 
 template <class P>
 P& panel(engine::World& w, const char* name, engine::GameObject& root) {
@@ -56,6 +57,25 @@ Arch_Popup& arch_popup(engine::World& w, engine::GameObject& root) {
         b.Get_Reward_sprite = &b.Get_Reward_BTN->add<ui::Sprite>();
         b.MAX_LV_BTN = &make(w, "MAX_LV_BTN", &row, false);
         p.arch_BTNs.push_back(&b);
+    }
+    return p;
+}
+// A button per language in a column, each captioned in its own language, and the highlight that
+// moves onto the one in force.
+Language_Popup& language_popup(engine::World& w, engine::GameObject& root) {
+    Language_Popup& p = panel<Language_Popup>(w, "Language_Popup", root);
+    engine::GameObject& o = p.game_object();
+    using Set = void (Language_Popup::*)();
+    constexpr std::array<Set, Language_Popup::LANGUAGES.size()> SETS{
+        &Language_Popup::Set_English,        &Language_Popup::Set_Korean,
+        &Language_Popup::Set_Japanese,       &Language_Popup::Set_Chinese_Simple,
+        &Language_Popup::Set_Chinese_Traditional, &Language_Popup::Set_Spanish};
+    p.Selected_BG = &make(w, "Selected_BG", &o);
+    for (std::size_t i = 0; i < SETS.size(); ++i) {
+        auto& b = button(w, "Language_" + std::string(Language_Popup::LANGUAGES[i]) + "_BTN", &o,
+                         [&p, set = SETS[i]] { (p.*set)(); });
+        b.transform().set_local_position({0, -LANGUAGE_SPACING * static_cast<float>(i), 0});
+        p.Laungage_BTN.push_back(&b);
     }
     return p;
 }
@@ -99,7 +119,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     make_shop(w, root);
     h.museum_Popup = &panel<Museum_Popup>(w, "Museum_Popup", root);
     h.arch_Popup = &arch_popup(w, root);
-    h.language_Popup = &panel<Language_Popup>(w, "Language_Popup", root);
+    h.language_Popup = &language_popup(w, root);
 
     // The gift popup and the time-attack panel come with the reward panels, made before these.
     // Every panel on the stack closes from the top through its close button.

@@ -85,7 +85,6 @@ TEST_F(LanguagePopupTest, EachButtonStoresAppliesAndMarksItsLanguage) {
 
 TEST_F(LanguagePopupTest, AChoiceReLabelsTheShownTextsAndSurvivesARestart) {
     auto& icons = scene->hub->MainIcon_Set->add<test_support::EnableCounter>();
-    const int icons_before = icons.enables;
     Sub_Quest_UI& a = quest_row(0);
     Sub_Quest_UI& b = quest_row(1);
     const std::string english_a = a.Goal_Name_label->text, english_b = b.Goal_Name_label->text;
@@ -93,6 +92,7 @@ TEST_F(LanguagePopupTest, AChoiceReLabelsTheShownTextsAndSurvivesARestart) {
     ASSERT_EQ(english_a, ui::Localization::get("Sub_Quest_Name_0"));
 
     scene->hub->OPEN_Language();
+    const int icons_before = icons.enables;
     popup().Set_Korean();
     EXPECT_EQ(a.Goal_Name_label->text, ui::Localization::get("Sub_Quest_Name_0"));
     EXPECT_EQ(b.Goal_Name_label->text, ui::Localization::get("Sub_Quest_Name_1"));

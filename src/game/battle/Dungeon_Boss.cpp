@@ -35,12 +35,6 @@ bool shown(const engine::GameObject* o) { return o && o->active_in_hierarchy(); 
 engine::Vec3 sprite_position(Character& unit) {
     return unit.sprite_Renderer ? unit.sprite_Renderer->transform().position() : unit.transform().position();
 }
-
-void show_live_count(int n) {
-    if (UI_Master::me && UI_Master::me->Stage_label)
-        UI_Master::me->Stage_label->text = ui::Localization::format(
-            ui::Localization::get(Fight_Master::SPECIAL_B_LABEL_KEY), {std::to_string(n)});
-}
 }  // namespace
 
 Dungeon_Boss::Dungeon_Boss() : Skill_Time(PART_COUNT, DEFAULT_SKILL_TIME) {}
@@ -318,7 +312,8 @@ void Dungeon_Boss::settle_dungeon() {
 }
 
 void Dungeon_Boss::KnockBack() {
-    if (Fight_Master::me) show_live_count(static_cast<int>(Fight_Master::me->Live_Enemies.size()));
+    if (Fight_Master* fm = Fight_Master::me)
+        fm->show_stage_label(Fight_Master::SPECIAL_B_LABEL_KEY, static_cast<int>(fm->Live_Enemies.size()));
     if (Enemy* e = body()) e->Changed_Speed += KNOCKBACK_SPEED_STEP;
 }
 

@@ -289,8 +289,12 @@ public:
     void Shake_END();
     // Slides the main icon set in or out.
     void slide_icons(float y);
-    // The stage label above the battle: the text of key with one number.
+    // The stage label above the battle: the text of key with one value.
     void show_stage_label(const char* key, int value);
+    void show_stage_label(const char* key, const std::string& value);
+    // Looks the stage label's text up again in the current language, unless a clock or a result
+    // has written the label since.
+    void Stage_Label_LANG_CHANGE();
     // A dead portal monster or stage boss stays on the field until the next level's set-up takes
     // it off; its death hands it over here, since it has already left Live_Enemies.
     void Keep_Until_Next_Level(Enemy& fallen);
@@ -368,4 +372,7 @@ private:
     // Counts the field's closes, so that a unit opening still under way sees one.
     unsigned m_field_generation = 0;
     std::vector<Enemy*> m_fallen;
+    // What the stage label was last given, and the text that made.
+    const char* m_stage_label_key = nullptr;
+    std::string m_stage_label_value, m_stage_label_text;
 };

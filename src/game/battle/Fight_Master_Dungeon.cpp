@@ -30,11 +30,6 @@ using engine::set_shown;
 namespace {
 engine::Vec3 at_point(const engine::Transform* t) { return t ? t->position() : engine::Vec3{}; }
 
-void stage_label(const char* key, const std::string& value) {
-    if (UI_Master::me && UI_Master::me->Stage_label)
-        UI_Master::me->Stage_label->text = ui::Localization::format(ui::Localization::get(key), {value});
-}
-
 const Dungeon_Data* selected_row() {
     const Now_Data* nd = Now_Data::me;
     const Dungeon_DB* db = Dungeon_DB::me;
@@ -184,7 +179,7 @@ void Fight_Master::PLAY_TO_Dungen_C_Setting() {
     // The cannon's body fights alone.
     hide_units(Units);
     Dungeon_C_monster_Kill_Count = DUNGEON_C_KILL_TARGET;
-    stage_label(DUNGEON_C_LABEL_KEY, std::to_string(Dungeon_C_monster_Kill_Count));
+    show_stage_label(DUNGEON_C_LABEL_KEY, Dungeon_C_monster_Kill_Count);
     GS = GS_RUNNING;
     if (Player && Player->S_animator) Player->S_animator->Move();
 }
@@ -228,7 +223,7 @@ void Fight_Master::PLAY_TO_Dungen_E_Setting() {
             golem->HP = golem->Basic_Data.HP;
             golem->DUNGEON_BOSS_FIELD = false;
         }
-    stage_label(DUNGEON_E_LABEL_KEY, Time_Checker::ShowTime_Label(Dungeon_E_Time));
+    show_stage_label(DUNGEON_E_LABEL_KEY, Time_Checker::ShowTime_Label(Dungeon_E_Time));
     if (UI_Master::me && UI_Master::me->Dungeon_Clear_Popup) {
         UI_Master::me->Dungeon_Clear_Popup->START_SETTING();
     } else {

@@ -42,9 +42,19 @@ void store_level(const Now_Data& nd) { Security::SetInt(SaveKeys::LV, nd.LV); }
 int wrap(int value, int count) { return count > 0 ? ((value % count) + count) % count : 0; }
 }  // namespace
 
-void Fight_Master::show_stage_label(const char* key, int value) {
-    if (UI_Master::me && UI_Master::me->Stage_label)
-        UI_Master::me->Stage_label->text = ui::Localization::format(ui::Localization::get(key), {std::to_string(value)});
+void Fight_Master::show_stage_label(const char* key, int value) { show_stage_label(key, std::to_string(value)); }
+
+void Fight_Master::show_stage_label(const char* key, const std::string& value) {
+    m_stage_label_key = key;
+    m_stage_label_value = value;
+    m_stage_label_text = ui::Localization::format(ui::Localization::get(key), {value});
+    if (UI_Master::me && UI_Master::me->Stage_label) UI_Master::me->Stage_label->text = m_stage_label_text;
+}
+
+void Fight_Master::Stage_Label_LANG_CHANGE() {
+    ui::Label* label = UI_Master::me ? UI_Master::me->Stage_label : nullptr;
+    if (!label || !m_stage_label_key || label->text != m_stage_label_text) return;
+    show_stage_label(m_stage_label_key, m_stage_label_value);
 }
 
 void Fight_Master::slide_icons(float y) {

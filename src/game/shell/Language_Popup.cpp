@@ -1,5 +1,6 @@
 #include "game/shell/Language_Popup.h"
 
+#include "game/battle/Fight_Master.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
@@ -42,6 +43,7 @@ void Language_Popup::Setting() {
     engine::show_again(hub->MainIcon_Set);
     for (Sub_Quest_UI* row : hub->sub_quest_ui)
         if (row) row->LANG_CHANGE();
+    if (Fight_Master::me) Fight_Master::me->Stage_Label_LANG_CHANGE();
 }
 
 void Language_Popup::choose(int language) {

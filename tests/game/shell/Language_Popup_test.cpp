@@ -90,6 +90,9 @@ TEST_F(LanguagePopupTest, AChoiceReLabelsTheShownTextsAndSurvivesARestart) {
     const std::string english_a = a.Goal_Name_label->text, english_b = b.Goal_Name_label->text;
     const std::string english_tab = ui::Localization::get("Tab_BTN_0");
     ASSERT_EQ(english_a, ui::Localization::get("Sub_Quest_Name_0"));
+    ui::Label& stage = *scene->hub->Stage_label;
+    scene->director->show_stage_label(Fight_Master::BOSS_LABEL_KEY, 12);
+    const std::string english_stage = stage.text;
 
     scene->hub->OPEN_Language();
     const int icons_before = icons.enables;
@@ -99,8 +102,15 @@ TEST_F(LanguagePopupTest, AChoiceReLabelsTheShownTextsAndSurvivesARestart) {
     EXPECT_NE(a.Goal_Name_label->text, english_a);
     EXPECT_NE(b.Goal_Name_label->text, english_b);
     EXPECT_NE(ui::Localization::get("Tab_BTN_0"), english_tab) << "captions are looked up in the new table";
+    EXPECT_EQ(stage.text, ui::Localization::format(ui::Localization::get(Fight_Master::BOSS_LABEL_KEY), {"12"}));
+    EXPECT_NE(stage.text, english_stage);
     EXPECT_EQ(icons.enables, icons_before + 1) << "the main icons were shown again, so they look their texts up again";
     EXPECT_TRUE(scene->hub->MainIcon_Set->active_self());
+
+    // A countdown written over the label since is the battle's own text: the change leaves it.
+    stage.text = "23";
+    popup().Set_Korean();
+    EXPECT_EQ(stage.text, "23");
 
     const std::string korean_a = a.Goal_Name_label->text;
     restart();

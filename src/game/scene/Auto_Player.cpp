@@ -215,6 +215,8 @@ bool Auto_Player::take_rewards() {
 bool Auto_Player::tap_fairies(double now) {
     const Fight_Master* fm = Fight_Master::me;
     if (!fm || now < m_next_fairy_tap) return false;
+    // A fairy ignores taps while a popup is open: the tap waits until the screen is closed.
+    if (m_scene.hub && !m_scene.hub->popups.empty() && m_scene.hub->popups[0]) return false;
     for (BoxFairy* f : {fm->BoxFairy_BOY, fm->BoxFairy_BOY_Second, fm->BoxFairy_MAN, fm->BoxFairy_MAN_Second})
         if (f && shown(&f->game_object())) {
             // Tapped where it flies, as a finger would.

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 using engine::PreferenceStore;
@@ -191,29 +192,17 @@ TEST(PreferenceStore, AKillBetweenCommitsLosesOnlyTheFramesSinceTheLastCommitAnd
     std::mt19937 random(::testing::UnitTest::GetInstance()->random_seed());
     const int frames_per_commit = static_cast<int>(World::kCommitPeriod * 600 + 0.5);
     for (int round = 0; round < 25; ++round) {
-        int pipe_ends[2];
-        ASSERT_EQ(pipe(pipe_ends), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipe_ends[0]);
-            play_frames_until_killed(path, pipe_ends[1]);
-        }
-        close(pipe_ends[1]);
+        test_support::KilledChild child([&](int tell) { play_frames_until_killed(path, tell); });
         // Kill somewhere after a random number of frames, between or inside commits.
         const int kill_after = std::uniform_int_distribution<int>(1, 4 * frames_per_commit)(random);
         int last_frame = 0, last_committed = 0, commits = 0, first_frame = 0;
-        int report[2];
-        while (last_frame - first_frame < kill_after && read(pipe_ends[0], report, sizeof report) == sizeof report) {
+        std::array<int, 2> report{};
+        while (last_frame - first_frame < kill_after && child.next(report)) {
             if (!first_frame) first_frame = report[0];
             last_frame = report[0];
             if (report[1]) last_committed = report[0], ++commits;
         }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(pipe_ends[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        ASSERT_TRUE(child.kill_now()) << "round " << round;
         EXPECT_LE(commits, kill_after / frames_per_commit + 1) << "no commit before its period";
 
         auto s = PreferenceStore::open_file(path);

@@ -337,6 +337,18 @@ public:
     static constexpr int RESET_AMOUNT = 0;
     static constexpr const char* RESET_COUNTER = "0";
     void RESET_DATA();
+    // A new player's save state: every progress group back to its start, each value stored as it
+    // is set. The event candy, the bought speeds, the offline reward and the settings stay as they are.
+    // Run it inside one frame: the store then commits the whole new game or none of it.
+    static constexpr int NEW_GAME_MASK = MASK_LOW;
+    static constexpr float NEW_GAME_LAPTIME = 0.0f;
+    static constexpr float NEW_GAME_WORK_CHECK = 0.0f;
+    void New_Game();
+    // A new player fires the first missile from the first slot; the others wait empty. The first
+    // missile in every slot would count its equip options once per slot.
+    void Start_Equip();
+    // What a currency holds in a save that never had it: its start amount.
+    engine::BigInteger Start_Amount(std::string_view currency_key) const;
     // Levels are saved where they change; there is nothing left to save here.
     void Save_Stage() {}
     // Writes what is otherwise saved only every few changes (the kill and tap counters, the timed

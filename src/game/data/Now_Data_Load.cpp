@@ -145,10 +145,8 @@ void book_currencies(Now_Data& d) {
     if (cannon) cannon->Mineral_CART_ING = false;
 
     for (const Currency& c : currencies) {
-        const std::string_view fallback =
-            c.key == SaveKeys::MEDAL && d.VIP_Version ? Now_Data::VIP_MEDAL_DEFAULT : Now_Data::CURRENCY_DEFAULT;
         const auto held = saved_held(c.key, c.mask_key, d.*c.mask);
-        (d.*c.change)(held ? *held : BigInteger::parse_or(fallback, BigInteger(0)));
+        (d.*c.change)(held ? *held : d.Start_Amount(c.key));
     }
     for (std::size_t i = 0; i < gains.size(); ++i) {
         d.*gains[i].member = saved[i];

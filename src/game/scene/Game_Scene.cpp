@@ -206,10 +206,7 @@ void Game_Scene::make_save_state(engine::World& w) {
     for (auto& colour : save_state->portal_Parts)
         colour.PORTAL_Parts_count.assign(static_cast<std::size_t>(Portal::PART_SLOTS), 0);
     save_state->Buidling_Working_time_Origin.assign(BUILDING_WORK_TIMES.begin(), BUILDING_WORK_TIMES.end());
-    // A new player fires the first missile from the first slot; the others wait empty. The first
-    // missile in every slot would count its equip options once per slot.
-    save_state->EQUIP_MISILEs.assign(Now_Data::EQUIP_SLOTS, EMPTY_EQUIP_SLOT);
-    save_state->EQUIP_MISILEs.front() = static_cast<int>(Now_Data::ALWAYS_OWNED_MISSILE);
+    save_state->Start_Equip();
     m_save_state = {&o};
 }
 

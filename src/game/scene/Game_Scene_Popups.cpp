@@ -139,11 +139,16 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     const std::pair<const char*, Opener> entries[] = {
         {"Museum_BTN", &UI_Master::OPEN_Museum_Popup}, {"Arch_BTN", &UI_Master::OPEN_Arch_Popup},
         {"Language_BTN", &UI_Master::OPEN_Language},   {"Rank_BTN", &UI_Master::OPEN_Rank},
-        {"SOUND_BTN", &UI_Master::SOUND_Volume_Change}, {"BGM_BTN", &UI_Master::BGM_Volume_Change}};
+        {"SOUND_BTN", &UI_Master::SOUND_Volume_Change}, {"BGM_BTN", &UI_Master::BGM_Volume_Change},
+        {"RESET_BTN", &UI_Master::OPEN_Reset_ASK}};
     for (const auto& [name, open] : entries) button(w, name, h.PAUSE_POPUP, [&h, open = open] { (h.*open)(); });
 
     button(w, "QUIT_YES_BTN", h.QUIT_Panel, [&h] { h.REAL_QUIT(); });
     scene_parts::close_button(w, "QUIT_NO_BTN", *h.QUIT_Panel);
+    h.Reset_ASK_Popup = &make(w, "Reset_ASK_Popup", &root, false);
+    h.Reset_ASK_label = &scene_parts::label(w, "Reset_ASK_label", h.Reset_ASK_Popup);
+    button(w, "RESET_YES_BTN", h.Reset_ASK_Popup, [&h] { h.RESET(); });
+    scene_parts::close_button(w, "RESET_NO_BTN", *h.Reset_ASK_Popup);
     button(w, "REVIEW_BTN", h.REVIEW_ASK_Popup, [&h] { h.OPEN_REVIEW_PAGE(); });
     button(w, "REVIEW_LATER_BTN", h.REVIEW_ASK_Popup, [&h] { h.Close_Left(); });
 }

@@ -126,6 +126,9 @@ public:
     // paid change counts as a finished quest.
     static constexpr int QUEST_CHANGE_PRICE = 20;
     static constexpr const char* QUEST_CHANGE_REFUSED = "Warning_Not_Enough_Uranium";
+    // The new game's question, and the line the log keeps of every new game.
+    static constexpr const char* RESET_ASK_KEY = "Reset_Ask";
+    static constexpr const char* NEW_GAME_LOG = "the player started a new game";
     // The first-play test: a level below this, and no drop port used yet.
     static constexpr int FIRST_PLAY_LEVEL = 12;
     static constexpr int FIRST_PLAY_DROPPORTS = 0;
@@ -189,6 +192,9 @@ public:
     engine::GameObject* Quest_Change_Popup = nullptr;
     engine::GameObject* Go_Shop_panel_Uranium = nullptr;
     engine::GameObject* Go_Shop_panel_Hellstone = nullptr;
+    // The new game's question, with its yes and no.
+    engine::GameObject* Reset_ASK_Popup = nullptr;
+    ui::Label* Reset_ASK_label = nullptr;
 
     std::vector<Skill_Use_BTN*> skill_Use_BTNs;
     std::vector<Sub_Quest_UI*> sub_quest_ui;
@@ -336,6 +342,13 @@ public:
     void OPEN_Infomation();
     void OPEN_Language();
     void OPEN_Rank();
+    // The pause menu's new game: the question first; only its yes runs RESET, its no leaves the
+    // game as it was.
+    void OPEN_Reset_ASK();
+    // Turns the player into a new player: every progress group back to its start and stored, the
+    // tutorial from its first step with its features locked, the stage restarted from the first
+    // level. The language, volumes, bought speeds, event candy and offline reward stay.
+    void RESET();
     void SOUND_Volume_Change();
     void BGM_Volume_Change();
     // The pause menu's volume pictures follow the sound manager's volumes.

@@ -7,8 +7,12 @@
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
 #include "game/rewards/BoxFairy.h"
+#include "game/rewards/Box_Open_Panel.h"
+#include "game/rewards/Uranium_Gift_Popup.h"
 #include "game/rewards/Fairybox_POPUP.h"
 #include "game/rewards/Dungeon_Popup.h"
+#include "game/upgrades/Buidling_Popup.h"
+#include "game/upgrades/Building_Icon.h"
 #include "game/rewards/Map_Icon.h"
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/battle/Skill_Use_BTN.h"
@@ -62,10 +66,16 @@ const char* state_name(GameState s) {
 
 Auto_Player::Auto_Player(engine::World& world, Game_Scene& scene, std::uint32_t seed)
     : m_world(world), m_scene(scene), m_random(seed) {
-    m_shops = {{"units screen", UI_Master::UNIT_TAB, &Auto_Player::unit_panel, &Auto_Player::unit_offers},
-               {"missile popup", UI_Master::MISSILE_TAB, &Auto_Player::missile_panel, &Auto_Player::missile_offers}};
-    // Where the first round starts is the seed's one choice.
-    m_shop = std::uniform_int_distribution<std::size_t>(0, m_shops.size() - 1)(m_random);
+    make_screens();
+}
+
+bool Auto_Player::is_live(engine::GameObject* o) { return pressable(o) != nullptr; }
+
+engine::GameObject* Auto_Player::top_popup(const UI_Master* hub) {
+    if (!hub) return nullptr;
+    for (auto it = hub->popups.rbegin(); it != hub->popups.rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
 }
 
 engine::GameObject* Auto_Player::live_button(engine::GameObject* root, const std::string& name) {
@@ -114,8 +124,8 @@ std::string Auto_Player::take_log() {
 
 std::string Auto_Player::on_screen(const engine::World& world, const Game_Scene& scene) {
     const UI_Master* hub = scene.hub;
-    std::string top = "none";
-    if (hub && !hub->popups.empty() && hub->popups.back()) top = hub->popups.back()->name;
+    const engine::GameObject* on_top = top_popup(hub);
+    const std::string top = on_top ? on_top->name : "none";
     std::string picture;
     if (scene.tutorial)
         for (engine::GameObject* p : scene.tutorial->Tutorial_IMGs)
@@ -129,45 +139,6 @@ std::string Auto_Player::on_screen(const engine::World& world, const Game_Scene&
     char scale[32];
     std::snprintf(scale, sizeof scale, ", time scale %g", static_cast<double>(world.time_scale()));
     return out + scale;
-}
-
-engine::BigInteger Auto_Player::gold() const {
-    const Now_Data* nd = Now_Data::me;
-    return nd ? nd->GOLD - nd->PASWORD_KI_A : engine::BigInteger(0);
-}
-
-engine::GameObject* Auto_Player::tab(int index) const {
-    UI_Master* hub = m_scene.hub;
-    return hub && hub->MainIcon_Set ? hub->MainIcon_Set->find_child("Tab_BTN_" + std::to_string(index)) : nullptr;
-}
-
-engine::GameObject* Auto_Player::unit_panel() const {
-    return m_scene.hub && m_scene.hub->unit_Explain_panel ? &m_scene.hub->unit_Explain_panel->game_object() : nullptr;
-}
-
-engine::GameObject* Auto_Player::missile_panel() const {
-    return m_scene.hub && m_scene.hub->Misile_Upgrade_Popup ? &m_scene.hub->Misile_Upgrade_Popup->game_object() : nullptr;
-}
-
-std::vector<Auto_Player::Offer> Auto_Player::unit_offers() const {
-    std::vector<Offer> out;
-    if (!m_scene.hub || !m_scene.hub->unit_Explain_panel) return out;
-    for (Unit_Upgrade_BTN* row : m_scene.hub->unit_Explain_panel->unit_upgrade_BTNs)
-        if (row && pressable(row->Upgrade_BTN))
-            out.push_back({row->Upgrade_BTN, row->Price_Upgrade, "unit " + std::to_string(row->Unit_ID)});
-    return out;
-}
-
-std::vector<Auto_Player::Offer> Auto_Player::missile_offers() const {
-    std::vector<Offer> out;
-    const Misile_Popup* p = m_scene.hub ? m_scene.hub->Misile_Upgrade_Popup : nullptr;
-    if (p && pressable(p->Upgrade_BTN)) out.push_back({p->Upgrade_BTN, p->Price_Upgrade, "missile level"});
-    // The skills are learnt and raised on the missile popup too.
-    if (const Skill_Popup* skills = m_scene.hub ? m_scene.hub->skill_Popup : nullptr)
-        for (Skill_Upgrade_BTN* row : skills->Skill_Upgrade_BTNs)
-            if (row && pressable(row->Upgrade_BTN))
-                out.push_back({row->Upgrade_BTN, row->Price_Upgrade, "skill " + std::to_string(row->Skill_ID)});
-    return out;
 }
 
 bool Auto_Player::follow_start() {
@@ -186,11 +157,29 @@ bool Auto_Player::follow_tutorial() {
     return shown(t->Drop_port_Tuto) && press(any_live_button(t->Drop_port_Tuto), "tutorial drop port");
 }
 
+engine::GameObject* Auto_Player::choose_dungeon_reward(Dungeon_Clear_Popup& result) {
+    // A cleared dungeon offers a building's level, P-stones or a box: a building not built yet is
+    // taken first (it starts working for the player), else the seed picks among what is offered.
+    engine::GameObject* building = live_button(result.Clear_info, "Select_A_BTN");
+    const Now_Data* nd = Now_Data::me;
+    const int target = result.Target_Builing_ID;
+    const bool unbuilt = nd && (target == Dungeon_Clear_Popup::ALL_BUILDINGS ||
+                                (target >= 0 && static_cast<std::size_t>(target) < nd->Building_LV.size() &&
+                                 nd->Building_LV[static_cast<std::size_t>(target)] == 0));
+    if (building && unbuilt) return building;
+    std::vector<engine::GameObject*> offered;
+    for (const char* name : {"Select_A_BTN", "Select_B_BTN", "Select_C_BTN"})
+        if (engine::GameObject* b = live_button(result.Clear_info, name)) offered.push_back(b);
+    if (offered.empty()) return nullptr;
+    return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(m_random)];
+}
+
 bool Auto_Player::take_results() {
     UI_Master* hub = m_scene.hub;
     if (!hub) return false;
     if (Dungeon_Clear_Popup* r = hub->Dungeon_Clear_Popup; r && shown(&r->game_object())) {
         engine::GameObject* o = &r->game_object();
+        if (press(choose_dungeon_reward(*r), "took a dungeon reward")) return true;
         for (const char* name : {"Reward_Get_BTN", "Clear_Close_BTN", "Fail_Close_BTN", "ONLY_CLOSE_BTN"})
             if (press(live_button(o, name), "dungeon result")) return true;
     }
@@ -207,8 +196,15 @@ bool Auto_Player::take_rewards() {
         if (q && press(q->Clear_BTN, "sub-quest reward")) return true;
     if (hub->new_misile && press(live_button(&hub->new_misile->game_object(), "NEW_Misile_Close_BTN"), "new missile card"))
         return true;
+    // A hidden gift is paid as its popup closes.
+    if (hub->uranium_Gift_Popup &&
+        press(live_button(&hub->uranium_Gift_Popup->game_object(), "Uranium_Gift_Popup_Close_BTN"), "took a uranium gift"))
+        return true;
+    // An opened box shows its close button once every reward is revealed.
+    engine::GameObject* box = hub->box_Open_Panel ? &hub->box_Open_Panel->game_object() : nullptr;
+    if (box && press(hub->box_Open_Panel->Quit_BTN, "closed a box")) return true;
     // Boxes are opened from the main screen, when no screen covers it.
-    const bool covered = !hub->popups.empty() && shown(hub->popups.back());
+    const bool covered = shown(top_popup(hub)) || shown(box);
     return !covered && press(hub->Box_BTN, "opened a box");
 }
 
@@ -229,16 +225,13 @@ bool Auto_Player::tap_fairies(double now) {
     return false;
 }
 
-engine::GameObject* Auto_Player::dungeon_map() const {
-    return m_scene.hub && m_scene.hub->dungeon_Popup ? &m_scene.hub->dungeon_Popup->game_object() : nullptr;
-}
-
 bool Auto_Player::visit_dungeon(double now) {
     if (now < m_next_dungeon) return false;
     Dungeon_Popup* map = m_scene.hub ? m_scene.hub->dungeon_Popup : nullptr;
     const auto done = [&] {
         m_next_dungeon = now + DUNGEON_PERIOD;
         m_dungeon_looks = 0;
+        m_buildings_tapped.clear();
     };
     if (!map || ++m_dungeon_looks > DUNGEON_VISIT_LOOKS) {
         // Leaves the map as it found it: closed.
@@ -248,6 +241,11 @@ bool Auto_Player::visit_dungeon(double now) {
     }
     if (!shown(dungeon_map())) return press(tab(UI_Master::DUNGEON_TAB));
     used("dungeon map");
+    // The buildings' work is taken on the way; it does not use up the visit's looks.
+    if (take_buildings()) {
+        --m_dungeon_looks;
+        return true;
+    }
     if (shown(map->DUNGEON_Intro_Popup)) {
         used("dungeon intro");
         if (press(map->GO_BTN, "entered a dungeon")) {
@@ -263,6 +261,20 @@ bool Auto_Player::visit_dungeon(double now) {
     return press(icons[std::uniform_int_distribution<std::size_t>(0, icons.size() - 1)(m_random)]);
 }
 
+bool Auto_Player::take_buildings() {
+    Buidling_Popup* popup = m_scene.hub && m_scene.hub->dungeon_Popup ? m_scene.hub->dungeon_Popup->Building_Intro_Popup : nullptr;
+    if (!popup) return false;
+    // A ready building pays when tapped; one that could not pay stays ready, so each is tapped
+    // once a visit.
+    for (Building_Icon* icon : popup->building_Icons)
+        if (icon && shown(icon->Possible_ICON) && m_buildings_tapped.insert(icon).second &&
+            press(&icon->game_object(), "took a building's work")) {
+            used("buildings");
+            return true;
+        }
+    return shown(&popup->game_object()) && press(live_button(&popup->game_object(), "Building_Close_BTN"));
+}
+
 bool Auto_Player::use_drop_port(double now) {
     const Now_Data* nd = Now_Data::me;
     if (!nd) return false;
@@ -272,11 +284,11 @@ bool Auto_Player::use_drop_port(double now) {
         m_best_seen = nd->LV;
         m_best_since = now;
     }
-    if (now - m_best_since < DROP_PORT_STALL) return false;
+    if (m_drop_port_looks == 0 && (now < m_next_drop_port || now - m_best_since < DROP_PORT_SLOW)) return false;
     Dungeon_Popup* map = m_scene.hub ? m_scene.hub->dungeon_Popup : nullptr;
     const Misile_Popup* popup = m_scene.hub ? m_scene.hub->Misile_Upgrade_Popup : nullptr;
     const auto done = [&] {
-        m_best_since = now;
+        m_next_drop_port = now + DROP_PORT_PERIOD;
         m_drop_port_looks = 0;
     };
     if (!map || !popup || ++m_drop_port_looks > DUNGEON_VISIT_LOOKS) {
@@ -286,19 +298,30 @@ bool Auto_Player::use_drop_port(double now) {
     }
     if (shown(map->DropPort_ASK_Popup)) {
         used("drop port");
-        if (press(live_button(map->DropPort_ASK_Popup, "DropPort_BTN"), "used the drop port")) {
+        if (drop_port_worth(now) && press(live_button(map->DropPort_ASK_Popup, "DropPort_BTN"), "used the drop port")) {
+            m_last_drop_gain = map->Total_Get_Gas;
             done();
             m_best_seen = 0;
             return true;
         }
-        return press(live_button(map->DropPort_ASK_Popup, "DropPort_Close_BTN"));
+        if (press(live_button(map->DropPort_ASK_Popup, "DropPort_Close_BTN"), "weighed the drop port")) return true;
+        done();
+        return false;
     }
     if (!shown(missile_panel())) return press(tab(UI_Master::MISSILE_TAB));
-    // Not open yet at this level: the errand waits for the next stall.
+    // Not open yet at this level: the errand waits for its next time.
     if (press(popup->Drop_Port_BTN)) return true;
     press(tab(UI_Master::MISSILE_TAB));
     done();
     return true;
+}
+
+bool Auto_Player::drop_port_worth(double now) const {
+    const Dungeon_Popup* map = m_scene.hub ? m_scene.hub->dungeon_Popup : nullptr;
+    if (!map || map->Total_Get_Gas <= engine::BigInteger(0)) return false;
+    // The gain shown must be well above the last one, or the climb has stood still for long.
+    return map->Total_Get_Gas >= m_last_drop_gain * engine::BigInteger(DROP_PORT_GROWTH) ||
+           now - m_best_since >= DROP_PORT_STALL;
 }
 
 bool Auto_Player::use_skills() {
@@ -322,50 +345,19 @@ bool Auto_Player::shown_for(engine::GameObject* o, double now, double wait) {
 bool Auto_Player::retry_boss(double now) {
     Fight_Master* fm = Fight_Master::me;
     if (!fm) return false;
-    if (shown_for(fm->BOSS_BTN, now, BOSS_RETRY_WAIT) && press(fm->BOSS_BTN, "boss again")) return true;
-    return shown_for(fm->Givup_BTN, now, GIVE_UP_WAIT) && press(fm->Givup_BTN, "gave up a special boss");
-}
-
-bool Auto_Player::shop(double now) {
-    if (!m_shopping) {
-        if (now < m_next_shop) return false;
-        m_shopping = true;
-        m_shop_tries = 0;
-    }
-    const Shop& s = m_shops[m_shop];
-    engine::GameObject* panel = (this->*s.panel)();
-    const auto next = [&] {
-        m_shop_tries = 0;
-        if (++m_shop == m_shops.size()) {
-            m_shop = 0;
-            m_shopping = false;
-            m_next_shop = now + SHOP_PERIOD;
-        }
+    // Each press waits its time again: a button that stays up after its press (the fight could not
+    // start yet) is not pressed at every look.
+    const auto press_after = [&](engine::GameObject* button, double wait, const char* what) {
+        if (!shown_for(button, now, wait) || !press(button, what)) return false;
+        m_shown_since[button] = now;
+        return true;
     };
-    if (!shown(panel)) {
-        // A locked screen refuses its tab: after one try the round goes on without it.
-        if (m_shop_tries++ == 0 && press(tab(s.tab))) return true;
-        next();
-        return false;
-    }
-    used(s.name);
-    std::vector<Offer> offers = (this->*s.offers)();
-    const engine::BigInteger have = gold();
-    std::erase_if(offers, [&](const Offer& o) { return o.price <= engine::BigInteger(0) || have < o.price; });
-    if (!offers.empty()) {
-        const auto cheapest = std::min_element(offers.begin(), offers.end(),
-                                               [](const Offer& a, const Offer& b) { return a.price < b.price; });
-        if (press(cheapest->button, "bought " + cheapest->what)) return true;
-    }
-    // Nothing left to afford here: the screen is closed by its tab, as it was opened.
-    press(tab(s.tab));
-    next();
-    return true;
+    return press_after(fm->BOSS_BTN, BOSS_RETRY_WAIT, "boss again") ||
+           press_after(fm->Givup_BTN, GIVE_UP_WAIT, "gave up a special boss");
 }
 
 bool Auto_Player::close_stray_popup(double now) {
-    const UI_Master* hub = m_scene.hub;
-    engine::GameObject* top = hub && !hub->popups.empty() ? hub->popups.back() : nullptr;
+    engine::GameObject* top = top_popup(m_scene.hub);
     if (!shown(top)) {
         m_stray = nullptr;
         return false;
@@ -390,9 +382,9 @@ void Auto_Player::update(double now) {
     if (follow_start() || follow_tutorial() || take_results() || take_rewards() || use_skills() || tap_fairies(now) ||
         retry_boss(now))
         return;
-    // One errand at a time: the drop port and a dungeon visit wait for a shopping round to end.
-    if (!m_shopping && m_dungeon_looks == 0 && use_drop_port(now)) return;
-    if (!m_shopping && m_drop_port_looks == 0 && visit_dungeon(now)) return;
-    if (m_dungeon_looks == 0 && m_drop_port_looks == 0 && shop(now)) return;
+    // One errand at a time: the drop port and a dungeon visit wait for a round's screen to close.
+    if (!m_in_round && m_dungeon_looks == 0 && use_drop_port(now)) return;
+    if (!m_in_round && m_drop_port_looks == 0 && visit_dungeon(now)) return;
+    if (m_dungeon_looks == 0 && m_drop_port_looks == 0 && go_round(now)) return;
     close_stray_popup(now);
 }

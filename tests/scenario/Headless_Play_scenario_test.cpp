@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/data/Stage_Levels.h"
 #include "game/scene/Save_Store.h"
 #include "support/GameFixture.h"
@@ -37,6 +39,11 @@ protected:
         o.taps_per_second = taps;  // 8 a second: a steady player; the shot limiter lets about this many through
         std::atomic<bool> stop{stop_at_once};
         return Headless_Play(w(), o).run(stop, [&](const std::string& l) { lines.push_back(l); });
+    }
+    // The best level a progress line shows ("level L (best B), ...").
+    static int best_in(const std::string& line) {
+        const std::size_t at = line.find("(best ");
+        return at == std::string::npos ? -1 : std::stoi(line.substr(at + 6));
     }
     std::filesystem::path dir;
 };
@@ -73,25 +80,40 @@ TEST_F(PlayScenario, AFastGamePlaysLikeANormalOneOnlySooner) {
     EXPECT_GT(r.end.best_level, Stage_Levels::LEVELS_PER_STAGE);
 }
 
-// The person player from a new save at ten times the speed: it presses through the tutorial, the
-// results, the rewards and the boss retries, spends its gold on the upgrade screens, visits the
-// dungeon map, keeps the best level rising with kills in every minute of the later half, and a
-// second run goes on from the save.
-TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughTheScreensAndASecondRunGoesOn) {
-    constexpr int MINUTES = 20;
+// The person player from a new save for two hours at ten times the speed: it presses through the
+// tutorial, the results, the rewards and the boss retries, spends its currencies on every upgrade
+// screen, claims and looks into every other screen, enters dungeons and takes the drop port; the
+// best level keeps rising with kills in every minute of the second hour. The save it leaves reads
+// back as the run ended, and a second run goes on from it.
+TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughEveryScreenAndASecondRunGoesOn) {
+    constexpr int MINUTES = 120;
     std::vector<std::string> first;
     const Headless_Play::Result a = play(MINUTES * Headless_Play::REPORT_PERIOD, first, false, 10, 80);
     ASSERT_EQ(first.size(), static_cast<std::size_t>(MINUTES + 1));
     for (int m = MINUTES / 2; m < MINUTES; ++m)
         EXPECT_EQ(first[static_cast<std::size_t>(m)].find("no progress"), std::string::npos) << first[static_cast<std::size_t>(m)];
     EXPECT_EQ(a.stalled_minutes, 0);
-    EXPECT_GT(a.end.best_level, 10 * Stage_Levels::LEVELS_PER_STAGE);
-    for (const char* screen : {"units screen", "missile popup", "dungeon map"})
-        EXPECT_GT(a.screens_used.count(screen), 0u) << screen << " never opened";
-    EXPECT_GT(a.presses, 0u);
+    EXPECT_GT(a.end.best_level, best_in(first[MINUTES / 2 - 1])) << "the best level rose in the second hour";
+    EXPECT_GT(a.end.best_level, 100 * Stage_Levels::LEVELS_PER_STAGE);
+    std::string used;
+    for (const auto& [screen, looks] : a.screens_used) used += " " + screen;
+    for (const char* screen : {"units screen", "missile popup", "missile collection", "artifact panel", "achievements",
+                               "event shop", "shop", "time attack", "museum", "information", "language popup",
+                               "dungeon map", "dungeon intro", "buildings", "drop port"})
+        EXPECT_GT(a.screens_used.count(screen), 0u) << screen << " never opened; opened:" << used;
+
+    // The save holds what the run ended with.
+    world = std::make_unique<engine::World>();
+    {
+        Save_Store save(w(), dir);
+        EXPECT_EQ(Stage_Levels::Shown_Level(Security::GetInt(SaveKeys::LV, 0)), a.end.level);
+        EXPECT_EQ(Stage_Levels::Shown_Level(Security::GetInt(SaveKeys::BEST_LV, 0)), a.end.best_level);
+        EXPECT_EQ(Security::GetString(SaveKeys::ALL_KILL, ""), a.end.kills.to_string());
+    }
 
     std::vector<std::string> second;
     const Headless_Play::Result b = play(2 * Headless_Play::REPORT_PERIOD, second, false, 10, 80);
+    EXPECT_EQ(b.start.level, a.end.level);
     EXPECT_EQ(b.start.best_level, a.end.best_level);
     EXPECT_EQ(b.start.kills, a.end.kills);
     EXPECT_GE(b.end.best_level, b.start.best_level);

@@ -1,7 +1,5 @@
 // The tutorial's later series: the dungeons, the missile collection and the time attack, each
 // begun by the screen that first makes its feature available.
-#include <cstddef>
-
 #include "engine/World.h"
 #include "game/rewards/Dungeon_Popup.h"
 #include "game/rewards/Map_Icon.h"
@@ -9,13 +7,6 @@
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/Mislie_BTN.h"
-
-namespace {
-template <class T>
-T* entry(const std::vector<T*>& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : nullptr;
-}
-}  // namespace
 
 void Tutorial_Manager::pause_on(int img, engine::GameObject* lock) {
     click();
@@ -89,4 +80,6 @@ void Tutorial_Manager::Go_TIME_ATK_Tuto() {
     restore_speed();
     if (UI_Master::me) UI_Master::me->OPEN_TIME_ATK();
     show_img(TIME_ATK_IMG, false);
+    // Its first boss can fall before the main series is through, which must go on after it.
+    CHECK = true;
 }

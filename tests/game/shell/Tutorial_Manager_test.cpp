@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Main_Player.h"
+#include "game/battle/Skill_Use_BTN.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/shell/UI_Master.h"
 #include "game/rewards/Box_Open_Panel.h"
 #include "game/rewards/Dungeon_Popup.h"
+#include "game/rewards/Sub_Quest_UI.h"
 #include "game/rewards/Time_attack_Panel.h"
+#include "game/upgrades/Artifact_Panel.h"
 #include "game/upgrades/Misile_Parts_Manager.h"
 #include "game/upgrades/Misile_Popup.h"
 #include "game/upgrades/Unit_Explain_panel.h"
@@ -92,6 +98,40 @@ protected:
     void step_frames(int n = 3) {
         for (int i = 0; i < n; ++i) w().frame(1.0 / 30);
     }
+    static bool live(engine::GameObject* button) {
+        const ui::Button* b = button && button->active_in_hierarchy() ? button->get<ui::Button>() : nullptr;
+        return b && b->interactable && b->is_live() && b->on_click;
+    }
+    static bool has_live_button(engine::GameObject* picture) {
+        if (!picture || !picture->active_in_hierarchy()) return false;
+        for (engine::GameObject* child : picture->children())
+            if (live(child)) return true;
+        return false;
+    }
+    // A game standing still must show a tutorial picture the player can press on.
+    void expect_a_way_out() {
+        if (w().time_scale() != 0) return;
+        bool way_out = has_live_button(tut().Drop_port_Tuto);
+        for (auto* picture : tut().Tutorial_IMGs) way_out = way_out || has_live_button(picture);
+        EXPECT_TRUE(way_out) << "the game stands still with nothing to press";
+    }
+    // As the window presses a button: queued, and run in the next frame's input step.
+    void press_in_world(engine::GameObject* button) {
+        ASSERT_TRUE(live(button)) << (button ? button->name : "no button");
+        auto* b = button->get<ui::Button>();
+        w().queue_input([b] { b->click(); });
+        w().frame(1.0 / 30);
+        expect_a_way_out();
+    }
+    // Frames until the condition holds, at most a game minute at the first speed.
+    template <class F>
+    void frames_until(const F& done) {
+        for (int i = 0; i < 1800 && !done(); ++i) {
+            w().frame(1.0 / 30);
+            expect_a_way_out();
+        }
+    }
+    float player_speed() { return data().Changed_GameSpeed + data().IAP_GameSpeed; }
 };
 }  // namespace
 
@@ -225,6 +265,7 @@ TEST_F(TutorialSeries, EachLaterTutorialIsLeftThroughItsPicturesWithTheGameRunni
             }
         }
         EXPECT_EQ(w().time_scale(), data().Changed_GameSpeed + data().IAP_GameSpeed) << "the game runs again";
+        EXPECT_TRUE(tut().CHECK) << "the main series goes on after it";
         for (auto* picture : tut().Tutorial_IMGs) EXPECT_FALSE(picture->active_self()) << picture->name;
     }
 }
@@ -253,4 +294,173 @@ TEST_F(TutorialSeries, ClosingABoxWhileTheCollectionIsLockedTeachesTheCollection
     box.game_object().set_active(true);
     box.Close();
     EXPECT_FALSE(shown(Tutorial_Manager::MISSILE_PARTS_IMG_A));
+}
+
+TEST_F(TutorialSeries, AFreshSaveWalksTheWholeSeriesInOrderEachStepOnItsTrigger) {
+    using T = Tutorial_Manager;
+    UI_Master& hub = *scene->hub;
+    // A bought speed, which every step must give back when the game goes on.
+    data().IAP_GameSpeed = 1;
+    w().set_time_scale(player_speed());
+    const int missile_lv = data().LV_Misile;
+    struct Step {
+        const char* name;
+        int step;
+        std::function<void()> short_of;  // everything the trigger needs but the last bit
+        std::function<void()> trigger;
+        std::vector<int> pictures;
+        std::function<void()> taught;
+    };
+    const Step steps[] = {
+        {"missile",
+         T::MISSILE_STEP,
+         [&] { set_gold(T::MISSILE_TUTO_GOLD - 1); },
+         [&] { set_gold(T::MISSILE_TUTO_GOLD); },
+         {T::MISSILE_IMG_A, T::MISSILE_IMG_B},
+         [&] {
+             EXPECT_EQ(data().LV_Misile, missile_lv + 1);
+             EXPECT_EQ(hub.sub_quest_ui.at(0)->Sub_Quest_ID, Sub_Quest_UI::FIRST_QUEST) << "a first play's quest";
+         }},
+        {"unit",
+         T::UNIT_STEP,
+         [&] {
+             set_gold(T::UNIT_TUTO_GOLD);
+             data().LV = T::UNIT_TUTO_LV - 1;
+         },
+         [&] { data().LV = T::UNIT_TUTO_LV; },
+         {T::UNIT_IMG_A, T::UNIT_IMG_B},
+         [&] { EXPECT_EQ(data().Now_Unit_LV[T::UNIT_TUTO_ROW], 1); }},
+        {"booster",
+         T::BOOSTER_STEP,
+         [&] { data().LV = T::BOOSTER_TUTO_LV - 1; },
+         [&] { data().LV = T::BOOSTER_TUTO_LV; },
+         {T::BOOSTER_IMG_A, T::BOOSTER_IMG_B},
+         [&] {
+             EXPECT_TRUE(scene->cannon->Autoshot_ING);
+             EXPECT_EQ(data().Booster_LOCKON, 0) << "the given charge started the booster";
+             EXPECT_EQ(Security::GetInt(SaveKeys::Booster_LOCKON, -1), 0);
+         }},
+        {"second unit",
+         T::UNIT_B_STEP,
+         [&] {
+             data().LV = T::UNIT_B_TUTO_LV;
+             set_gold(T::UNIT_B_TUTO_GOLD - 1);
+         },
+         [&] { set_gold(T::UNIT_B_TUTO_GOLD); },
+         {T::UNIT_B_IMG_A, T::UNIT_B_IMG_B},
+         [&] { EXPECT_EQ(data().Now_Unit_LV[T::UNIT_B_TUTO_ROW], 1); }},
+        {"skill",
+         T::SKILL_STEP,
+         [&] { set_gold(T::SKILL_TUTO_GOLD - 1); },
+         [&] { set_gold(T::SKILL_TUTO_GOLD); },
+         {T::SKILL_IMG_A, T::SKILL_IMG_B, T::SKILL_IMG_C},
+         [&] {
+             EXPECT_EQ(data().Active_Skill_LV[T::SKILL_TUTO_ROW], 1);
+             EXPECT_FALSE(hub.skill_Use_BTNs[T::SKILL_TUTO_ROW]->Locked()) << "its battle button is open";
+             EXPECT_FALSE(hub.Misile_Upgrade_Popup->game_object().active_self()) << "out of the button's way";
+         }},
+        {"drop port",
+         T::DROPPORT_STEP,
+         [&] { data().LV = data().BEST_LV = T::DROPPORT_TUTO_LV - 1; },
+         [&] { data().LV = data().BEST_LV = T::DROPPORT_TUTO_LV; },
+         {T::DROPPORT_IMG_A, T::DROPPORT_IMG_B},
+         [&] { EXPECT_TRUE(tut().Drop_port_Tuto->active_in_hierarchy()) << "the drop port's explanation"; }},
+        {"artifact",
+         T::ARTIFACT_STEP,
+         [] {},
+         // The player goes on through the explanation and uses the drop port.
+         [&] {
+             press_in_world(tut().Drop_port_Tuto->find_child("Drop_port_Tuto_BTN"));
+             press_in_world(hub.dungeon_Popup->DropPort_ASK_Popup->find_child("DropPort_BTN"));
+         },
+         {T::ARTIFACT_IMG},
+         [&] {
+             EXPECT_EQ(data().ALL_DROPPORT, engine::BigInteger(1));
+             EXPECT_TRUE(hub.artifact_Panel->game_object().active_self()) << "the artifact screen opened";
+         }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(tut().Tutorial_Step, s.step);
+        s.short_of();
+        step_frames(10);
+        EXPECT_FALSE(shown(s.pictures.front())) << "not before its trigger";
+        EXPECT_TRUE(tut().CHECK);
+
+        s.trigger();
+        frames_until([&] { return shown(s.pictures.front()); });
+        ASSERT_TRUE(shown(s.pictures.front()));
+        EXPECT_EQ(w().time_scale(), T::TUTORIAL_TIME_SCALE);
+        EXPECT_FALSE(tut().CHECK);
+        for (int picture : s.pictures) {
+            ASSERT_TRUE(shown(picture)) << "picture " << picture;
+            press_in_world(tut().Tutorial_IMGs[static_cast<std::size_t>(picture)]->children().at(0));
+            EXPECT_FALSE(shown(picture));
+        }
+        s.taught();
+        for (auto* picture : tut().Tutorial_IMGs)
+            EXPECT_FALSE(picture->active_in_hierarchy()) << picture->name;
+        EXPECT_EQ(w().time_scale(), player_speed()) << "the game goes on at the player's speed";
+        EXPECT_EQ(saved_step(), s.step + 1) << "the step reached is saved";
+    }
+    EXPECT_EQ(tut().Tutorial_Step, T::FINISHED_STEP);
+    EXPECT_FALSE(tut().game_object().active_self()) << "a finished tutorial switches itself off";
+    for (auto* lock : {tut().Missile_LOCK, tut().Marine_LOCK, tut().Dungeon_LOCK, tut().Artifact_LOCK})
+        EXPECT_FALSE(lock->active_self()) << lock->name;
+}
+
+TEST_F(TutorialSeries, AStepWhoseAimIsReachedIsPassedWithoutItsPicture) {
+    using T = Tutorial_Manager;
+    struct Case {
+        const char* name;
+        int step;
+        std::function<void()> reached;
+        int next;
+        int picture;
+    };
+    const Case cases[] = {
+        {"booster running", T::BOOSTER_STEP, [&] { scene->cannon->Autoshot_ING = true; }, T::UNIT_B_STEP,
+         T::BOOSTER_IMG_A},
+        {"second unit joined", T::UNIT_B_STEP, [&] { data().Now_Unit_LV[T::UNIT_B_TUTO_ROW] = 1; },
+         T::SKILL_STEP, T::UNIT_B_IMG_A},
+        {"skill learnt", T::SKILL_STEP, [&] { data().Active_Skill_LV[T::SKILL_TUTO_ROW] = 1; },
+         T::DROPPORT_STEP, T::SKILL_IMG_A},
+        {"drop port used", T::DROPPORT_STEP, [&] { data().ALL_DROPPORT = engine::BigInteger(1); },
+         T::ARTIFACT_STEP, T::DROPPORT_IMG_A},
+        {"artifact owned", T::ARTIFACT_STEP,
+         [&] {
+             data().ALL_DROPPORT = engine::BigInteger(1);
+             data().Artifact_Possesion = {0};
+         },
+         T::FINISHED_STEP, T::ARTIFACT_IMG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Security::SetInt(SaveKeys::Tutorial_Step, c.step);
+        scene->reload();
+        w().set_time_scale(1);
+        w().frame(1.0 / 60);
+        scene->director->GS = GS_RUNNING;
+        // Every trigger's own test holds as well: the reached aim comes first.
+        data().LV = data().BEST_LV = T::DROPPORT_TUTO_LV;
+        set_gold(T::SKILL_TUTO_GOLD);
+        c.reached();
+        // One physics step.
+        w().frame(0.02);
+        EXPECT_EQ(tut().Tutorial_Step, c.next);
+        EXPECT_EQ(saved_step(), c.next);
+        EXPECT_FALSE(shown(c.picture));
+        EXPECT_EQ(w().time_scale(), 1.0f);
+    }
+    EXPECT_FALSE(tut().game_object().active_self()) << "the artifact owner finished the tutorial at once";
+}
+
+TEST_F(TutorialSeries, AStepsScreenThatAlreadyShowsStaysOpenForItsLesson) {
+    // The player was looking at the missile popup when the missile step came.
+    scene->hub->Open_Misile_Popup();
+    ASSERT_TRUE(scene->hub->Misile_Upgrade_Popup->game_object().active_self());
+    set_gold(Tutorial_Manager::MISSILE_TUTO_GOLD);
+    step_frames();
+    press(Tutorial_Manager::MISSILE_IMG_A);
+    EXPECT_TRUE(scene->hub->Misile_Upgrade_Popup->game_object().active_self());
 }

@@ -464,3 +464,19 @@ TEST_F(TutorialSeries, AStepsScreenThatAlreadyShowsStaysOpenForItsLesson) {
     press(Tutorial_Manager::MISSILE_IMG_A);
     EXPECT_TRUE(scene->hub->Misile_Upgrade_Popup->game_object().active_self());
 }
+
+TEST_F(TutorialSeries, AfterARestartTheArtifactPictureStillOpensTheArtifactScreen) {
+    // The first drop port opened the artifacts; the game stopped before the artifact picture's button.
+    Security::SetInt(SaveKeys::Tutorial_Step, Tutorial_Manager::ARTIFACT_STEP);
+    scene->reload();
+    data().ALL_DROPPORT = engine::BigInteger(1);
+    w().frame(1.0 / 60);
+    ASSERT_TRUE(tut().Artifact_LOCK->active_self()) << "a restart shows the artifact lock again";
+    scene->director->GS = GS_RUNNING;
+    w().set_time_scale(1);
+    step_frames();
+    ASSERT_TRUE(shown(Tutorial_Manager::ARTIFACT_IMG));
+    press_in_world(tut().Tutorial_IMGs[Tutorial_Manager::ARTIFACT_IMG]->children().at(0));
+    EXPECT_TRUE(scene->hub->artifact_Panel->game_object().active_self());
+    EXPECT_EQ(saved_step(), Tutorial_Manager::FINISHED_STEP);
+}

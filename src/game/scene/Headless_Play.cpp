@@ -38,9 +38,14 @@ void tapper_follows(Game_Scene& scene, bool& comic_read) {
         scene.hub->GO_GAME();
     }
     tapper_follows_tutorial(scene.tutorial);
-    if (Dungeon_Clear_Popup* result = scene.hub ? scene.hub->Dungeon_Clear_Popup : nullptr;
-        result && result->game_object().active_self() && result->Fail_Info && result->Fail_Info->active_self())
+    // A dungeon's result waits for its button: a lost one is closed, a won one takes its P-stones
+    // (the dungeon tutorial sends even the tapper into a dungeon, and the battle stands until then).
+    Dungeon_Clear_Popup* result = scene.hub ? scene.hub->Dungeon_Clear_Popup : nullptr;
+    if (!result || !result->game_object().active_self()) return;
+    if (result->Fail_Info && result->Fail_Info->active_self())
         result->Fail_Reward();
+    else if (result->Clear_info && result->Clear_info->active_self())
+        result->Select_B();
 }
 }  // namespace
 

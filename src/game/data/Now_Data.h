@@ -278,6 +278,10 @@ public:
     // at the ceiling.
     static constexpr int PORTAL_SET_CEILING = 9999;
     void Portal_BEST_Count();
+    // A colour's portal effect before its colour raise: `ef_value` per part owned, multiplied by
+    // its complete sets, and by the complete sets of every colour once there are any. The museum
+    // shows it as the bonus count applies it.
+    static float Portal_PER(float ef_value, int parts, int best_level, int total_sets);
 
     // Big-number display. Below DISPLAY_THRESHOLD the full decimal text; otherwise the leading
     // group, FRACTION_DIGITS more digits and the suffix of the number of groups dropped.

@@ -76,3 +76,11 @@ void Now_Data::Portal_BEST_Count() {
         Total_PotalSet_LV = std::min(Total_PotalSet_LV, colour.BEST_LEVEL);
     }
 }
+
+float Now_Data::Portal_PER(float ef_value, int parts, int best_level, int total_sets) {
+    const float S = ef_value * static_cast<float>(parts);
+    const auto sets = static_cast<float>(best_level * PORTAL_SET_MULTIPLIER);
+    if (total_sets > OWNED_ABOVE) return S * sets * static_cast<float>(total_sets) * ALL_PORTAL_SETS_FACTOR;
+    if (best_level > OWNED_ABOVE) return S * sets;
+    return S;
+}

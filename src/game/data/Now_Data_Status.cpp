@@ -167,14 +167,9 @@ void count_portal_parts(Now_Data& d) {
         const std::size_t p = c - Now_Data::FIRST_PORTAL_COLOUR;
         if (p >= std::size(targets)) break;
         const Now_Data::PORTAL_Parts& colour = d.portal_Parts[c];
-        const auto count = static_cast<float>(total(colour.PORTAL_Parts_count));
-        const auto sets = static_cast<float>(colour.BEST_LEVEL * Now_Data::PORTAL_SET_MULTIPLIER);
-        float S = d.PORTAL_EF_VALUE * count;
-        if (d.Total_PotalSet_LV > Now_Data::OWNED_ABOVE)
-            S = S * sets * static_cast<float>(d.Total_PotalSet_LV) * Now_Data::ALL_PORTAL_SETS_FACTOR;
-        else if (colour.BEST_LEVEL > Now_Data::OWNED_ABOVE)
-            S = S * sets;
-        else
+        float S = Now_Data::Portal_PER(d.PORTAL_EF_VALUE, total(colour.PORTAL_Parts_count), colour.BEST_LEVEL,
+                                       d.Total_PotalSet_LV);
+        if (d.Total_PotalSet_LV <= Now_Data::OWNED_ABOVE && colour.BEST_LEVEL <= Now_Data::OWNED_ABOVE)
             S = S * (Now_Data::STATUS_BASE + d.Portal_Add_Effective) / Now_Data::STATUS_BASE;
         const float* by_colour = entry_at(d.Portal_Add_Effective_by_Color, static_cast<long long>(c));
         const float raise = Now_Data::STATUS_BASE + (by_colour ? *by_colour : Now_Data::ARRAY_BASE);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/World.h"
+#include "game/battle/Portal.h"
 #include "game/rewards/Museum_Popup.h"
+#include "game/rewards/PortalParts_Info.h"
 #include "game/rewards/Shop_Panel.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
@@ -79,6 +81,28 @@ Language_Popup& language_popup(engine::World& w, engine::GameObject& root) {
     }
     return p;
 }
+// A row per portal colour, with a picture and a count per part a portal can drop.
+Museum_Popup& museum_popup(engine::World& w, engine::GameObject& root) {
+    Museum_Popup& p = panel<Museum_Popup>(w, "Museum_Popup", root);
+    engine::GameObject& o = p.game_object();
+    for (std::size_t c = 0; c < p.portalParts_Info.size(); ++c) {
+        auto& row = make(w, "PortalParts_Info_" + std::to_string(c), &o);
+        PortalParts_Info& info = row.add<PortalParts_Info>();
+        info.Set_Name_label = &scene_parts::label(w, "Set_Name_label", &row);
+        info.DMG_Bonus_label = &scene_parts::label(w, "DMG_Bonus_label", &row);
+        info.Total_DMG_Bonus_label = &scene_parts::label(w, "Total_DMG_Bonus_label", &row);
+        for (int part = 0; part < Portal::PART_SLOTS; ++part) {
+            auto& cell = make(w, "portal_part_" + std::to_string(part), &row);
+            info.portal_part_sprites.push_back(&cell.add<ui::Sprite>());
+            info.portal_part_counts.push_back(&scene_parts::label(w, "portal_part_count", &cell));
+        }
+        p.portalParts_Info[c] = &info;
+    }
+    p.Total_set_label = &scene_parts::label(w, "Total_set_label", &o);
+    p.Total_set_bonus_label = &scene_parts::label(w, "Total_set_bonus_label", &o);
+    return p;
+}
+
 // Only a developer build carries the shortcuts: the popup, its buttons and the button that opens it.
 void cheat_popup(engine::World& w, engine::GameObject& root, UI_Master& h) {
     h.Cheat_popup = &make(w, "Cheat_popup", &root, false);
@@ -117,7 +141,7 @@ void Game_Scene::make_area_panels(engine::World& w, engine::GameObject& root) {
     make_missile_popup(w, *h.Misile_Upgrade_Popup);
     h.artifact_Panel = &panel<Artifact_Panel>(w, "Artifact_Panel", root);
     make_shop(w, root);
-    h.museum_Popup = &panel<Museum_Popup>(w, "Museum_Popup", root);
+    h.museum_Popup = &museum_popup(w, root);
     h.arch_Popup = &arch_popup(w, root);
     h.language_Popup = &language_popup(w, root);
 

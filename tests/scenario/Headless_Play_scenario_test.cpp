@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/Stage_Levels.h"
@@ -84,7 +87,7 @@ TEST_F(PlayScenario, AFastGamePlaysLikeANormalOneOnlySooner) {
 // tutorial, the results, the rewards and the boss retries, spends its currencies on every upgrade
 // screen, claims and looks into every other screen, enters dungeons and takes the drop port; the
 // best level keeps rising with kills in every minute of the second hour. The save it leaves reads
-// back as the run ended, and a second run goes on from it.
+// back as the run ended, and a second run an hour later takes the offline reward and goes on from it.
 TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughEveryScreenAndASecondRunGoesOn) {
     constexpr int MINUTES = 120;
     std::vector<std::string> first;
@@ -109,6 +112,11 @@ TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughEveryScreenAndASecondRun
         EXPECT_EQ(Stage_Levels::Shown_Level(Security::GetInt(SaveKeys::LV, 0)), a.end.level);
         EXPECT_EQ(Stage_Levels::Shown_Level(Security::GetInt(SaveKeys::BEST_LV, 0)), a.end.best_level);
         EXPECT_EQ(Security::GetString(SaveKeys::ALL_KILL, ""), a.end.kills.to_string());
+        // As if the game had been put away for an hour before the second run.
+        std::optional<engine::DateTime> left = engine::DateTime::parse(Security::GetString(SaveKeys::REST_TIME, ""));
+        ASSERT_TRUE(left.has_value()) << "the last visit is on record";
+        left->utc -= std::chrono::hours(1);
+        Security::SetString(SaveKeys::REST_TIME, left->to_text());
     }
 
     std::vector<std::string> second;
@@ -118,4 +126,5 @@ TEST_F(PlayScenario, ThePersonPlayerKeepsClimbingThroughEveryScreenAndASecondRun
     EXPECT_EQ(b.start.kills, a.end.kills);
     EXPECT_GE(b.end.best_level, b.start.best_level);
     EXPECT_GT(b.end.kills, b.start.kills);
+    EXPECT_GT(b.screens_used.count("offline reward"), 0u) << "the hour away is paid on coming back";
 }

@@ -183,7 +183,10 @@ bool Auto_Player::take_results() {
         for (const char* name : {"Reward_Get_BTN", "Clear_Close_BTN", "Fail_Close_BTN", "ONLY_CLOSE_BTN"})
             if (press(live_button(o, name), "dungeon result")) return true;
     }
-    if (press(live_button(hub->Rest_Mineral_Popup, "REST_MINERAL_GET_BTN"), "offline reward")) return true;
+    if (press(live_button(hub->Rest_Mineral_Popup, "REST_MINERAL_GET_BTN"), "offline reward")) {
+        used("offline reward");
+        return true;
+    }
     return false;
 }
 

@@ -91,24 +91,25 @@ bool Auto_Player::go_round(double now) {
     const bool open = shown((this->*s.panel)());
     if (m_phase == Phase::OPEN) {
         if (!open) {
-            // A locked screen refuses its button: after a few tries the round goes on without it.
+            // A locked screen refuses its button: after a few tries the round goes on without it,
+            // once the menu it was to be opened from is closed again.
             if (m_phase_looks++ < OPEN_LOOKS && open_screen(s)) return true;
-            next_screen(now);
-            return true;
+            m_phase = Phase::CLOSE;
+            m_phase_looks = 0;
+        } else {
+            m_phase = Phase::USE;
+            m_phase_looks = 0;
+            m_visit_looks = 0;
+            m_page = 0;
         }
-        m_phase = Phase::USE;
-        m_phase_looks = 0;
-        m_visit_looks = 0;
-        m_page = 0;
     }
     if (m_phase == Phase::USE) {
-        // Closed under the player (a result, the battle's end): nothing left to close.
-        if (!open) {
-            next_screen(now);
-            return true;
+        // Closed under the player (a result, the battle's end): only a menu may be left to close.
+        Use u = Use::DONE;
+        if (open && ++m_visit_looks <= VISIT_LOOKS) {
+            used(s.name);
+            u = (this->*s.use)();
         }
-        used(s.name);
-        const Use u = ++m_visit_looks > VISIT_LOOKS ? Use::DONE : (this->*s.use)();
         if (u == Use::PRESSED) {
             m_phase_looks = 0;
             return true;
@@ -133,9 +134,10 @@ bool Auto_Player::open_screen(const Screen& s) {
 bool Auto_Player::close_screen(const Screen& s) {
     engine::GameObject* panel = (this->*s.panel)();
     if (shown(panel)) return press(s.tab >= 0 ? tab(s.tab) : close_button(panel));
-    // The pause menu the entry was opened from goes too.
+    // The pause menu the entry was opened from goes too; its button also sets the battle going,
+    // so while the battle stands still (a result, a restart) the menu waits for the back key.
     UI_Master* hub = m_scene.hub;
-    return s.pause_menu && hub && press(live_button(hub->PAUSE_POPUP, "PICK_PLAY_BTN"));
+    return s.pause_menu && hub && battle_running() && press(live_button(hub->PAUSE_POPUP, "PICK_PLAY_BTN"));
 }
 
 void Auto_Player::next_screen(double now) {

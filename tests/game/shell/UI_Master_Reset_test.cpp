@@ -282,6 +282,16 @@ TEST_F(ResetTest, AResetStoresExactlyANewPlayersSaveKeyByKey) {
     }
 }
 
+TEST_F(ResetTest, TheTutorialBeginsAgainFromItsFirstStep) {
+    a_long_game();
+    scene->tutorial->game_object().set_active(false);  // as a finished tutorial switches itself off
+    ask_and("RESET_YES_BTN");
+    ASSERT_TRUE(scene->tutorial->game_object().active_self());
+    data().GoldChange(Tutorial_Manager::MISSILE_TUTO_GOLD);
+    run(0.5);
+    EXPECT_TRUE(scene->tutorial->Tutorial_IMGs[Tutorial_Manager::MISSILE_IMG_A]->active_self()) << "the first step's picture";
+}
+
 namespace {
 constexpr double FRAME = 1.0 / 60;
 

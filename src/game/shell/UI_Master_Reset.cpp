@@ -83,10 +83,15 @@ void UI_Master::RESET() {
         screenChange_by_ratio->Main_size = ScreenChange_by_ratio::PRESETS[0].size;
         screenChange_by_ratio->Setting();
     }
+    // Asked from a battle that stood still, the question and the pause menu never got on the stack.
+    for (engine::GameObject* asked_from : {Reset_ASK_Popup, PAUSE_POPUP})
+        if (asked_from) Close_Self(*asked_from);
     Popup_Close_All();
     engine::Log::info(NEW_GAME_LOG);
     if (fm) {
         fm->All_setting();
+        // A new game plays, also when it was asked for from a paused battle or a dungeon result.
+        fm->Game_Speed = PLAYING_GAME_SPEED;
         fm->REAL_START(true);
     }
     world().save_now();

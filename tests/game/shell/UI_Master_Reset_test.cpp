@@ -243,6 +243,7 @@ TEST_F(ResetTest, TheQuestionsNoChangesNothing) {
 // differ are the ones a new game keeps. The save state in memory matches as well.
 TEST_F(ResetTest, AResetStoresExactlyANewPlayersSaveKeyByKey) {
     a_long_game();
+    scene->hub->PAUSE();
     ask_and("RESET_YES_BTN");
     run(0.5);
     const auto keys = every_key(data());
@@ -254,6 +255,7 @@ TEST_F(ResetTest, AResetStoresExactlyANewPlayersSaveKeyByKey) {
     EXPECT_EQ(held, store.prefs().size()) << "the store holds no key the comparison does not know";
 
     EXPECT_FALSE(scene->hub->Reset_ASK_Popup->active_self());
+    EXPECT_FALSE(scene->hub->PAUSE_POPUP->active_self());
     EXPECT_EQ(scene->hub->GOLD_label->text, "0");
     EXPECT_EQ(scene->hub->P_STONE_label->text, "0") << "the real amount, not a fixed value less its mask";
     EXPECT_EQ(data().Event_Candy - data().PASWORD_Event_Candy, 25) << "kept";
@@ -264,6 +266,7 @@ TEST_F(ResetTest, AResetStoresExactlyANewPlayersSaveKeyByKey) {
     scene->hub->Open_Marins_Popup();
     EXPECT_EQ(scene->hub->Warining_MSG->text, ui::Localization::get("Lock_Units"));
     EXPECT_EQ(scene->director->GS, GS_RUNNING) << "the first stage runs";
+    EXPECT_EQ(scene->director->Game_Speed, UI_Master::PLAYING_GAME_SPEED) << "also when asked for while paused";
 
     // A new player's save, made the same way: a game loaded over an empty store, into its first battle.
     scene->destroy();

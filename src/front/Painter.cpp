@@ -68,8 +68,10 @@ const std::vector<SDL_FPoint>& outline_of(Shape s) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::string& font_file) : m_renderer(renderer), m_font_file(font_file) {
+Painter::Painter(SDL_Renderer* renderer, const std::string& font_file, const std::string& fallback_file)
+    : m_renderer(renderer), m_font_file(font_file), m_fallback_file(fallback_file) {
     if (!font(16)) throw std::runtime_error("cannot read the font " + font_file + ": " + TTF_GetError());
+    if (!m_fallback_file.empty() && !font(16, true)) m_fallback_file.clear();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -78,13 +80,61 @@ Painter::~Painter() {
     for (auto& [px, f] : m_fonts) TTF_CloseFont(f);
 }
 
-TTF_Font* Painter::font(float px) {
+TTF_Font* Painter::font(float px, bool fallback) {
     const int size = std::clamp(static_cast<int>(std::lround(px)), 6, 96);
-    auto it = m_fonts.find(size);
+    const std::string& file = fallback ? m_fallback_file : m_font_file;
+    if (file.empty()) return nullptr;
+    auto it = m_fonts.find({fallback, size});
     if (it != m_fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(m_font_file.c_str(), size);
-    if (f) m_fonts[size] = f;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (f) m_fonts[{fallback, size}] = f;
     return f;
+}
+
+SDL_Surface* Painter::render(const std::string& s, float px) {
+    TTF_Font* main = font(px);
+    if (!main) return nullptr;
+    TTF_Font* second = font(px, true);
+    // Runs of letters drawn from one font: the first font's where it has them.
+    std::vector<std::pair<TTF_Font*, std::string>> runs;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+        Uint32 cp = n == 1 ? lead : lead & (0x7F >> n);
+        for (std::size_t k = 1; k < n && i + k < s.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        TTF_Font* f = !second || TTF_GlyphIsProvided32(main, cp) || !TTF_GlyphIsProvided32(second, cp) ? main : second;
+        if (runs.empty() || runs.back().first != f) runs.emplace_back(f, std::string{});
+        runs.back().second.append(s, i, n);
+        i += n;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    if (runs.size() <= 1) return TTF_RenderUTF8_Blended(runs.empty() ? main : runs.front().first, s.c_str(), white);
+    // Runs side by side on one baseline.
+    std::vector<SDL_Surface*> parts;
+    int w = 0, ascent = 0, descent = 0;
+    for (const auto& [f, text] : runs) {
+        SDL_Surface* part = TTF_RenderUTF8_Blended(f, text.c_str(), white);
+        if (!part) continue;
+        parts.push_back(part);
+        w += part->w;
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        descent = std::max(descent, part->h - TTF_FontAscent(f));
+    }
+    SDL_Surface* out = w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    int x = 0;
+    std::size_t k = 0;
+    for (const auto& [f, text] : runs) {
+        if (k >= parts.size()) break;
+        SDL_Surface* part = parts[k++];
+        if (out) {
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, ascent - TTF_FontAscent(f), part->w, part->h};
+            SDL_BlitSurface(part, nullptr, out, &at);
+        }
+        x += part->w;
+        SDL_FreeSurface(part);
+    }
+    return out;
 }
 
 float Painter::text_width(const std::string& s, float px) {
@@ -101,9 +151,7 @@ Painter::Text* Painter::text(const std::string& s, float px) {
     key += s;
     auto it = m_texts.find(key);
     if (it == m_texts.end()) {
-        TTF_Font* f = font(px);
-        if (!f) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface = render(s, px);
         if (!surface) return nullptr;
         Text t;
         t.texture = SDL_CreateTextureFromSurface(m_renderer, surface);

@@ -56,7 +56,7 @@ Window::Window(engine::World& world, Options options) : m_world(world) {
         throw Window_Error("cannot open a window: " + why);
     }
     try {
-        m_painter = std::make_unique<Painter>(m_renderer, FRONT_FONT_FILE);
+        m_painter = std::make_unique<Painter>(m_renderer, FRONT_FONT_FILE, FRONT_CJK_FONT_FILE);
     } catch (const std::exception& e) {
         SDL_DestroyRenderer(m_renderer);
         SDL_DestroyWindow(m_window);

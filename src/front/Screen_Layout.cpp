@@ -1,16 +1,15 @@
 #include "front/Screen_Layout.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/GameObject.h"
+#include "front/Caption.h"
 #include "engine/Physics2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "ui/Button.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
-#include "ui/Localization.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
 #include "ui/Sprite.h"
@@ -46,28 +45,6 @@ struct Screen_Layout::Context {
     int flow = -1;
 };
 
-std::string Screen_Layout::caption_of(const std::string& name) {
-    if (ui::Localization::has(name)) return ui::Localization::get(name);
-    std::string out, word;
-    auto flush = [&] {
-        std::string upper = word;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (!word.empty() && upper != "BTN" && upper != "BUTTON") {
-            if (!out.empty()) out += ' ';
-            out += word;
-        }
-        word.clear();
-    };
-    for (char c : name) {
-        if (c == '_' || c == ' ')
-            flush();
-        else
-            word += c;
-    }
-    flush();
-    return out.empty() ? name : out;
-}
-
 Screen_Layout::Seen& Screen_Layout::observe(engine::GameObject& o) {
     Seen& s = m_seen[&o];
     if (s.pass == 0 || s.name != o.name) {
@@ -80,17 +57,29 @@ Screen_Layout::Seen& Screen_Layout::observe(engine::GameObject& o) {
     // What the subtree holds changes seldom (rows added to a screen): looked at again now and then.
     if (s.flags_pass == 0 || m_pass - s.flags_pass >= FLAGS_REFRESH_PASSES) {
         s.flags_pass = m_pass;
-        s.has_world = s.has_button = false;
-        std::vector<const engine::GameObject*> todo{&o};
-        while (!todo.empty()) {
-            const engine::GameObject* g = todo.back();
-            todo.pop_back();
-            s.has_world = s.has_world || has_world_parts(*g);
-            s.has_button = s.has_button || g->get<ui::Button>() != nullptr;
-            todo.insert(todo.end(), g->children().begin(), g->children().end());
-        }
+        const Subtree t = scan(o);
+        s.has_world = t.world;
+        s.has_button = t.button;
+        s.battle = t.battle;
     }
     return s;
+}
+
+Screen_Layout::Subtree Screen_Layout::scan(const engine::GameObject& o) const {
+    Subtree t;
+    t.world = t.battle = has_world_parts(o);
+    t.button = o.get<ui::Button>() != nullptr;
+    for (const engine::GameObject* c : o.children()) {
+        const Subtree below = scan(*c);
+        t.world = t.world || below.world;
+        t.button = t.button || below.button;
+        // A screen's own moving pictures (a draw's animation) do not make its tree a battle.
+        const auto seen = m_seen.find(c);
+        const bool built_hidden = seen != m_seen.end() ? seen->second.built_hidden : !c->active_self();
+        const bool screen = built_hidden && below.button && !has_world_parts(*c) && !c->children().empty();
+        if (!screen) t.battle = t.battle || below.battle;
+    }
+    return t;
 }
 
 void Screen_Layout::build(const engine::World& world, int width, int height) {
@@ -117,7 +106,7 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
 
     world.for_each_root([&](engine::GameObject& root) {
         Context ctx;
-        ctx.world_root = observe(root).has_world;
+        ctx.world_root = observe(root).battle;
         visit(root, ctx);
     });
 
@@ -156,16 +145,19 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
     for (Flow* f : cards) {
         const float pad = CARD_PAD * m_unit;
         const float inner = static_cast<float>(width) - 2 * m - 2 * pad;
-        Draw_Item title;
-        title.kind = Draw_Item::Kind::Text;
-        title.text = caption_of(f->title);
-        title.text_px = TITLE_PX * m_unit;
-        title.color = {1.0f, 0.9f, 0.55f, 1};
-        title.h = title.text_px * 1.4f;
-        title.w = text_width(title.text, title.text_px);
-        f->items.insert(f->items.begin(), title);
-        f->new_row.insert(f->new_row.begin(), true);
-        if (f->new_row.size() > 1) f->new_row[1] = true;
+        // A screen has a title; a message, with nothing to press, is only its text.
+        if (f->has_button) {
+            Draw_Item title;
+            title.kind = Draw_Item::Kind::Text;
+            title.text = Caption::of(f->title);
+            title.text_px = TITLE_PX * m_unit;
+            title.color = {1.0f, 0.9f, 0.55f, 1};
+            title.h = title.text_px * 1.4f;
+            title.w = text_width(title.text, title.text_px);
+            f->items.insert(f->items.begin(), title);
+            f->new_row.insert(f->new_row.begin(), true);
+            if (f->new_row.size() > 1) f->new_row[1] = true;
+        }
         place_flow(*f, m + pad, 0, inner);
         // A screen taller than the room above the bottom of the window shows a part of itself,
         // which the player scrolls.
@@ -222,8 +214,9 @@ void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
     const bool is_root = o.parent() == nullptr;
     // A container the scene built hidden is a screen of its own once shown; in the battle's
     // trees only those with something to press are (a damage number is not a screen).
+    // A screen may hold a moving picture of its own (a draw's animation).
     const bool card = !is_root && seen.built_hidden && !o.children().empty() && !o.get<ui::Button>() &&
-                      !seen.has_world && (!ctx.world_root || seen.has_button);
+                      (ctx.world_root ? !seen.has_world && seen.has_button : !has_world_parts(o));
     if (card) {
         Flow f;
         f.card = true;
@@ -269,11 +262,12 @@ void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
             return;
         }
     }
-    // A grid's cells start a row of their own and end it.
-    const bool grid = o.get<ui::Grid>() != nullptr;
-    if (grid) m_flows[static_cast<std::size_t>(ctx.flow)].break_next = true;
+    // A grid's cells start a row of their own and end it, and so does each group on a screen (a
+    // shop's row: its name, price and button), so one row's parts never run into the next's.
+    const bool rows = o.get<ui::Grid>() != nullptr || (in_card && !card && !o.children().empty());
+    if (rows) m_flows[static_cast<std::size_t>(ctx.flow)].break_next = true;
     for (engine::GameObject* c : o.children()) visit(*c, ctx);
-    if (grid) m_flows[static_cast<std::size_t>(ctx.flow)].break_next = true;
+    if (rows) m_flows[static_cast<std::size_t>(ctx.flow)].break_next = true;
 }
 
 void Screen_Layout::add_widget(engine::GameObject& o, const Context& ctx) {
@@ -301,7 +295,7 @@ void Screen_Layout::add_widget(engine::GameObject& o, const Context& ctx) {
             }
         };
         gather(o);
-        it.text = caption.empty() ? caption_of(o.name) : caption;
+        it.text = caption.empty() ? Caption::of(o.name) : caption;
         it.look = Shape_Table::look(face && !face->sprite_name.empty() ? face->sprite_name : o.name);
         it.icon = it.look.known || (face && !face->sprite_name.empty());
         if (face) {

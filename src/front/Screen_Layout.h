@@ -49,10 +49,6 @@ public:
     // Where a world point shows in the window, through that camera.
     engine::Vec3 to_window(engine::Vec3 world) const;
 
-    // A widget's caption when it has no label: the localised text of its name if the table has
-    // one, else the name in words ("Units_BTN" reads "Units").
-    static std::string caption_of(const std::string& name);
-
 private:
     struct Seen {
         std::string name;
@@ -62,6 +58,10 @@ private:
         std::uint64_t pass = 0;      // last pass that met it
         std::uint64_t flags_pass = 0;
         bool has_world = false, has_button = false;  // somewhere in its subtree
+        bool battle = false;  // world objects outside the screens it holds: a battle tree
+    };
+    struct Subtree {
+        bool world = false, button = false, battle = false;
     };
     // The widgets of one bar or one card, placed once the whole world has been met.
     struct Flow {
@@ -83,6 +83,7 @@ private:
     static constexpr std::uint64_t FLAGS_REFRESH_PASSES = 30, FORGET_PASSES = 3600;
     // What the window remembers of an object, brought up to this pass.
     Seen& observe(engine::GameObject& o);
+    Subtree scan(const engine::GameObject& o) const;
     void visit(engine::GameObject& o, Context ctx);
     void draw_world(engine::GameObject& o, Context ctx);
     void add_widget(engine::GameObject& o, const Context& ctx);

@@ -82,14 +82,48 @@ TEST_F(LayoutTest, AScreenBuiltHiddenShowsAsACardOverTheBarsAndTakesThePresses) 
     // Where the top card covers the one below, the covered button takes no press.
     const front::Draw_Item* covered = item(first_close.game_object());
     ASSERT_NE(covered, nullptr);
-    if (std::abs(covered->y - second_card->y) < second_card->h / 2)
+    if (std::abs(covered->y - second_card->y) < second_card->h / 2) {
         EXPECT_NE(layout.button_at(covered->x, covered->y), &first_close);
+    }
 
     const float x = close->x, y = close->y;
     second.set_active(false);
     build();
     EXPECT_EQ(item(second), nullptr);
     EXPECT_EQ(layout.button_at(x, y), &first_close) << "the screen below it takes the presses again";
+}
+
+TEST_F(LayoutTest, AScreenWithAMovingPictureLeavesItsHubsBarsApart) {
+    // The hub holds a top menu, an icon bar, and a screen whose draw animation is a world picture.
+    auto& hub = make("Hub", nullptr);
+    auto& top = make("Top_Menu_Set", &hub);
+    make("GOLD_label", &top).add<ui::Label>().text = "12";
+    std::vector<ui::Button*> buttons;
+    for (const char* name : {"Pause_BTN", "Speed_BTN", "Menu_BTN"}) buttons.push_back(&button(name, &top));
+    auto& icons = make("Icon_Set", &hub);
+    for (const char* name : {"Units_BTN", "Shop_BTN", "Map_BTN", "Quests_BTN"}) buttons.push_back(&button(name, &icons));
+    auto& screen = make("Draw_Panel", &hub, false);
+    make("Station_sprite", &screen).add<engine::SpriteRenderer>();
+    button("Draw_BTN", &screen);
+    build();
+
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const front::Draw_Item* a = item(buttons[i]->game_object());
+        ASSERT_NE(a, nullptr) << buttons[i]->game_object().name;
+        EXPECT_EQ(layout.button_at(a->x, a->y), buttons[i]) << "pressable where it shows";
+        for (std::size_t j = 0; j < i; ++j) {
+            const front::Draw_Item* b = item(buttons[j]->game_object());
+            const bool apart = std::abs(a->x - b->x) >= (a->w + b->w) / 2 || std::abs(a->y - b->y) >= (a->h + b->h) / 2;
+            EXPECT_TRUE(apart) << buttons[i]->game_object().name << " over " << buttons[j]->game_object().name;
+        }
+    }
+    EXPECT_LT(item(buttons[0]->game_object())->y, HEIGHT / 4.0f) << "the menu with the gold along the top";
+    EXPECT_GT(item(buttons[3]->game_object())->y, HEIGHT * 0.75f) << "the icon bar along the bottom";
+
+    screen.set_active(true);
+    build();
+    ASSERT_NE(item(screen), nullptr);
+    EXPECT_EQ(item(screen)->kind, front::Draw_Item::Kind::Card) << "the screen is a screen, not a battle";
 }
 
 TEST_F(LayoutTest, BattleObjectsStandWhereTheWorldPutsThemAndItsButtonsJoinABar) {

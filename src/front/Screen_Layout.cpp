@@ -262,9 +262,10 @@ void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
             return;
         }
     }
-    // A grid's cells start a row of their own and end it, and so does each group on a screen (a
-    // shop's row: its name, price and button), so one row's parts never run into the next's.
-    const bool rows = o.get<ui::Grid>() != nullptr || (in_card && !card && !o.children().empty());
+    // A grid's cells start a row of their own and end it, and so does each group on a screen with
+    // something to press (a shop's row: its name, price and button), so one row's parts never run
+    // into the next's; groups of pictures (a bazooka's parts) stay side by side.
+    const bool rows = o.get<ui::Grid>() != nullptr || (in_card && !card && !o.children().empty() && seen.has_button);
     if (rows) m_flows[static_cast<std::size_t>(ctx.flow)].break_next = true;
     for (engine::GameObject* c : o.children()) visit(*c, ctx);
     if (rows) m_flows[static_cast<std::size_t>(ctx.flow)].break_next = true;

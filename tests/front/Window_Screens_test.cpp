@@ -10,6 +10,7 @@
 #include "front/Caption.h"
 #include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
+#include "ui/Localization.h"
 
 using front_test::shot;
 using front_test::WindowTest;
@@ -94,4 +95,15 @@ TEST_F(WindowScreensTest, EveryScreenAPlayerOpensReadsAsTheGamesOwnTexts) {
     scene().tutorial->Tutorial_IMGs[1]->set_active(true);
     frames(10);
     look_at("tutorial");
+
+    press("Tutorial_BTN_1");
+    frames(10);
+
+    // The same screens in the languages of other scripts.
+    for (const char* language : {"Korean", "ChineseSimplified"}) {
+        ASSERT_TRUE(ui::Localization::set_language(language));
+        frames(10);
+        look_at(std::string("battle_") + language);
+    }
+    ui::Localization::set_language(ui::Localization::BASE_LANGUAGE);
 }

@@ -59,6 +59,8 @@ public:
     std::int64_t to_int64() const;
     int sign() const { return m_big ? sgn(*m_big) : (m_small > 0) - (m_small < 0); }
     bool is_zero() const { return !m_big && m_small == 0; }
+    // Within 64 bits, where to_int64() is exact.
+    bool fits_int64() const { return !m_big; }
     // Number of decimal digits of the magnitude (1 for zero).
     std::size_t digit_count() const;
     mpz_class to_mpz() const { return m_big ? *m_big : mpz_class(static_cast<long>(m_small)); }

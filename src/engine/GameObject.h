@@ -1,6 +1,7 @@
 #pragma once
 // A game object: name, tag, layer, transform and behaviours. Objects are made by a World (or a
 // Scene inside it), which owns them; "shown"/"hidden" in the game are set_active(true/false).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -71,7 +72,9 @@ private:
                      m_local_rotation == 0 && m_local_scale.x == 1 && m_local_scale.y == 1 && m_local_scale.z == 1;
     }
 
+    friend class TweenManager;
     GameObject& m_owner;
+    std::uint64_t m_shake_tween = 0;  // the id of its shake, which a new shake restarts
     Vec3 m_local_position{};
     float m_local_rotation = 0;
     Vec3 m_local_scale{1, 1, 1};

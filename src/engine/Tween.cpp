@@ -18,6 +18,9 @@ struct TweenManager::Job {
     virtual void capture() {}
     // Sets the value at eased progress k; snap rounds it to whole units.
     virtual void apply(float k, bool snap) = 0;
+    // Shakes are restarted in place and their jobs kept for the next one, as the battle starts
+    // one on every hit.
+    virtual bool is_shake() const { return false; }
 
     std::uint64_t id = 0;
     const void* target = nullptr;
@@ -27,6 +30,16 @@ struct TweenManager::Job {
     LoopType loop_type = LoopType::Restart;
     bool use_unscaled = false, snap = false, started = false, dead = false, raw_time = false;
     std::function<void()> complete;
+
+    // A kept job made new again.
+    void reset_timing() {
+        duration = delay = elapsed = 0;
+        ease = Ease::OutQuad;
+        loops = 1, loops_done = 0;
+        loop_type = LoopType::Restart;
+        use_unscaled = snap = started = dead = raw_time = false;
+        complete = nullptr;
+    }
 };
 
 float apply_ease(Ease e, float t) {
@@ -187,38 +200,81 @@ struct RotateJob : TweenManager::Job {
     void apply(float k, bool snap_on) override { t.set_local_rotation(snap_value(start + (end - start) * k, snap_on)); }
 };
 
-// Swings around the local position it started at, through random points, and back there.
+// Swings around the local position it started at, through points drawn from one seed, and back
+// there. Each point is worked out from the seed when the shake reaches it, so a shake keeps no list
+// of points, and a restart needs nothing but a new seed.
 struct ShakeJob : TweenManager::Job {
-    Transform& t;
+    Transform* t;
     Vec3 strength, origin{};
     float randomness;
     int segments;
     bool fade_out;
-    std::vector<Vec3> points;
-    ShakeJob(Transform& tr, Vec3 s, float r, int n, bool f) : t(tr), strength(s), randomness(r), segments(n), fade_out(f) {}
+    std::uint64_t seed = 0;
+    // The shake runs between point `at` and the next: `from` and `to`; `angle` is the next one's.
+    int at = 0;
+    float angle = 0;
+    Vec3 from{}, to{};
+
+    ShakeJob(Transform& tr, Vec3 s, float r, int n, bool f) { set(tr, s, r, n, f); }
+    void set(Transform& tr, Vec3 s, float r, int n, bool f) {
+        t = &tr, strength = s, randomness = r, segments = n, fade_out = f;
+    }
+    // A restarted shake keeps its home; the game's random source moves on as far as drawing every
+    // point from it would, so what the game draws after a hit does not hang on how shakes draw.
+    bool keep_home = false;
+    std::uint64_t owed_draws = 0;
+    void owe_draws() { owed_draws += 1 + static_cast<std::uint64_t>(segments) * (randomness > 0 ? 2 : 1); }
     void capture() override {
-        origin = t.local_position();
-        points.assign(1, Vec3{});
-        // Each vibration swings roughly opposite to the last, turned by up to `randomness` degrees.
-        float angle = Random::range(0.0f, 360.0f);
-        for (int i = 0; i < segments; ++i) {
-            angle += 180.0f + Random::range(-randomness, randomness);
-            const float r = angle * std::numbers::pi_v<float> / 180.0f;
-            points.push_back({std::cos(r) * strength.x, std::sin(r) * strength.y, Random::range(-1.0f, 1.0f) * strength.z});
-        }
-        points.push_back(Vec3{});
+        if (!keep_home) origin = t->local_position();
+        keep_home = false;
+        if (owed_draws == 0) owe_draws();  // a loop's restart
+        seed = Random::generator()();
+        Random::generator().discard(owed_draws - 1);
+        owed_draws = 0;
+        rewind();
+    }
+    void rewind() {
+        at = 0;
+        angle = unit(draw(0)) * 360.0f;
+        from = {};
+        to = swing(1);
+    }
+    // splitmix64 of the seed and the point's number: the same point whatever order it is asked in.
+    std::uint64_t draw(std::uint64_t n) const {
+        std::uint64_t z = seed + (n + 1) * 0x9e3779b97f4a7c15ull;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    static float unit(std::uint64_t bits) { return static_cast<float>(bits >> 40) * 0x1p-24f; }  // [0, 1)
+    // Point n (1..segments) swings roughly opposite to the last, turned by up to `randomness`
+    // degrees; the point past the last is home.
+    Vec3 swing(int n) {
+        if (n > segments) return {};
+        const std::uint64_t bits = draw(static_cast<std::uint64_t>(n));
+        angle += 180.0f + (unit(bits) * 2.0f - 1.0f) * randomness;
+        const float r = angle * std::numbers::pi_v<float> / 180.0f;
+        const float z = unit(bits << 24) * 2.0f - 1.0f;
+        return {std::cos(r) * strength.x, std::sin(r) * strength.y, z * strength.z};
     }
     void apply(float k, bool snap_on) override {
         if (k >= 1.0f) {
-            t.set_local_position(origin);
+            t->set_local_position(origin);
             return;
         }
         const float pos = k * static_cast<float>(segments + 1);
-        const int i = std::min(static_cast<int>(pos), segments);
+        const int i = std::clamp(static_cast<int>(pos), 0, segments);
+        if (i < at) rewind();  // a yoyo loop plays back
+        while (at < i) {
+            ++at;
+            from = to;
+            to = swing(at + 1);
+        }
         const float f = pos - static_cast<float>(i);
-        const Vec3 off = Vec3::lerp(points[i], points[i + 1], f) * (fade_out ? 1.0f - k : 1.0f);
-        t.set_local_position(snap_vec(origin + off, snap_on));
+        const Vec3 off = Vec3::lerp(from, to, f) * (fade_out ? 1.0f - k : 1.0f);
+        t->set_local_position(snap_vec(origin + off, snap_on));
     }
+    bool is_shake() const override { return true; }
 };
 
 template <class T>
@@ -254,11 +310,44 @@ Tween TweenManager::rotate(Transform& t, float end, float duration) { return add
 Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
                                    bool snap, bool fade_out) {
     const int segments = std::max(1, static_cast<int>(std::ceil(std::max(0.0f, duration) * std::max(1, vibrato))));
-    auto s = make_job<ShakeJob>(&t, duration, t, strength, randomness, segments, fade_out);
-    s->ease = Ease::Linear;
-    s->raw_time = true;
-    s->snap = snap;
-    return add(std::move(s));
+    // A shake of an object already shaking restarts it around the same home instead of stacking a
+    // second one, which would take the shaken place as its home and leave the object there.
+    Job* running = find(t.m_shake_tween);
+    if (running && running->target == &t && running->is_shake()) {
+        auto& s = static_cast<ShakeJob&>(*running);
+        s.set(t, strength, randomness, segments, fade_out);
+        s.duration = duration;
+        s.delay = s.elapsed = 0;
+        s.loops = 1, s.loops_done = 0;
+        s.loop_type = LoopType::Restart;
+        s.use_unscaled = false;
+        s.snap = snap;
+        s.complete = nullptr;
+        s.keep_home |= s.started;
+        s.started = false;
+        s.owe_draws();
+        return Tween(this, s.id);
+    }
+    std::unique_ptr<Job> job;
+    if (!m_spare_shakes.empty()) {
+        job = std::move(m_spare_shakes.back());
+        m_spare_shakes.pop_back();
+        static_cast<ShakeJob&>(*job).set(t, strength, randomness, segments, fade_out);
+        job->reset_timing();
+        static_cast<ShakeJob&>(*job).keep_home = false;
+        static_cast<ShakeJob&>(*job).owed_draws = 0;
+        job->target = &t;
+        job->duration = duration;
+    } else {
+        job = make_job<ShakeJob>(&t, duration, t, strength, randomness, segments, fade_out);
+    }
+    static_cast<ShakeJob&>(*job).owe_draws();
+    job->ease = Ease::Linear;
+    job->raw_time = true;
+    job->snap = snap;
+    const Tween made = add(std::move(job));
+    t.m_shake_tween = made.id();
+    return made;
 }
 
 Tween TweenManager::value(const void* target, float from, float to, float duration, std::function<void(float)> set) {
@@ -327,7 +416,18 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
             auto cb = std::move(s->complete);
             cb();
         }
-    std::erase_if(m_tweens, [](const std::unique_ptr<Job>& s) { return s->dead; });
+    // The ended ones leave, keeping their order; shakes are kept for the next.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_tweens.size(); ++i) {
+        if (!m_tweens[i]->dead) {
+            if (kept != i) m_tweens[kept] = std::move(m_tweens[i]);
+            ++kept;
+        } else if (m_tweens[i]->is_shake() && m_spare_shakes.size() < kSpareShakes) {
+            m_tweens[i]->complete = nullptr;  // nothing the last owner captured lives on
+            m_spare_shakes.push_back(std::move(m_tweens[i]));
+        }
+    }
+    m_tweens.resize(kept);
 }
 
 }  // namespace engine

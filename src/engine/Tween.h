@@ -79,6 +79,9 @@ private:
     // binary search, with no index to keep up on every tween made and ended.
     std::vector<std::unique_ptr<Job>> m_tweens;
     std::vector<Job*> m_done;  // the completions of one update, kept to spare an allocation a frame
+    // Ended shakes, handed out again; as many as a busy battle runs at once.
+    static constexpr std::size_t kSpareShakes = 256;
+    std::vector<std::unique_ptr<Job>> m_spare_shakes;
     std::uint64_t m_next_id = 1;
 };
 

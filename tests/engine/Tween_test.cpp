@@ -83,6 +83,33 @@ TEST_F(TweenWorld, ShakeStaysWithinStrengthAndReturnsHome) {
     EXPECT_EQ(o.transform().local_position(), Vec3(3, 3));
 }
 
+// A hit during a shake must not take the shaken place as the new home: the object would end off
+// its place. The second shake restarts the first, with the new caller's completion.
+TEST_F(TweenWorld, ShakeOfAShakingObjectRestartsItAroundTheSameHome) {
+    o.transform().set_local_position({3, 3});
+    int first = 0, second = 0;
+    w.tweens().shake_position(o.transform(), 0.2f, {1, 1, 0}, 20, 90, false, true).on_complete([&] { ++first; });
+    run(0.05);
+    ASSERT_NE(o.transform().local_position(), Vec3(3, 3));
+    w.tweens().shake_position(o.transform(), 0.2f, {1, 1, 0}, 20, 90, false, true).on_complete([&] { ++second; });
+    EXPECT_EQ(w.tweens().count_for(&o.transform()), 1);
+    run(0.1);
+    EXPECT_TRUE(w.tweens().count_for(&o.transform()) == 1 && first == 0) << "restarted, not ended";
+    run(0.15);
+    EXPECT_EQ(o.transform().local_position(), Vec3(3, 3));
+    EXPECT_EQ(first + second, 1);
+    EXPECT_EQ(second, 1);
+    // Kept shakes start afresh for another object, around its own place.
+    GameObject& other = w.create("other");
+    other.transform().set_local_position({-2, 5});
+    w.tweens().shake_position(other.transform(), 0.2f, {0.5f, 0.5f, 0}, 20, 90, false, true);
+    run(0.1);
+    EXPECT_LE((other.transform().local_position() - Vec3(-2, 5)).length(), 0.5001f);
+    run(0.2);
+    EXPECT_EQ(other.transform().local_position(), Vec3(-2, 5));
+    EXPECT_EQ(o.transform().local_position(), Vec3(3, 3));
+}
+
 TEST_F(TweenWorld, SnappedShakeGivesWholeNumbers) {
     w.tweens().shake_position(o.transform(), 1.0f, {5, 5, 0}, 10, 90, true, false);
     for (int i = 0; i < 30; ++i) {

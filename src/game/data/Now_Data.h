@@ -298,7 +298,7 @@ public:
     static constexpr float FULL_BAR = 1.0f;
     static constexpr float EMPTY_BAR = 0.0f;
     static constexpr float BAR_FLOOR = 0.0f;
-    static float Divide_to_Float(engine::BigInteger A, engine::BigInteger B);
+    static float Divide_to_Float(const engine::BigInteger& A, const engine::BigInteger& B);
 
     // Reads every saved value back, once at start-up, after the table holders, the screen hub and
     // the cannon have registered; books the currencies under fresh masks, derives the theme, repairs

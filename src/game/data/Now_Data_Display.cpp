@@ -36,28 +36,56 @@ std::string Now_Data::INT_to_ABC(const BigInteger& target) {
 }
 
 namespace {
-double leading_value(const std::string& digits, std::size_t length) {
-    double v = 0;
-    std::from_chars(digits.data(), digits.data() + length, v);
-    return v;
-}
+// A whole number's decimal digits, read off its text only when it does not fit 64 bits: a
+// hit-point bar is redrawn on every hit.
+class Digits {
+public:
+    explicit Digits(const BigInteger& v) : m_small(v.fits_int64()) {
+        if (m_small) {
+            m_value = v.to_int64();
+            m_size = v.digit_count();
+        } else {
+            m_text = v.to_string();
+            m_size = m_text.size();
+        }
+    }
+    std::size_t size() const { return m_size; }
+    // The number its first `length` digits make, as the nearest double.
+    double leading(std::size_t length) const {
+        if (m_small) {
+            long long v = m_value;
+            for (std::size_t cut = m_size - length; cut > 0; --cut) v /= 10;
+            return static_cast<double>(v);
+        }
+        double v = 0;
+        std::from_chars(m_text.data(), m_text.data() + length, v);
+        return v;
+    }
+
+private:
+    bool m_small;
+    long long m_value = 0;
+    std::string m_text;
+    std::size_t m_size = 0;
+};
 }  // namespace
 
-float Now_Data::Divide_to_Float(BigInteger A, BigInteger B) {
-    if (B <= BigInteger(0)) B = BigInteger(1);
-    if (A < BigInteger(0)) A = BigInteger(0);
+float Now_Data::Divide_to_Float(const BigInteger& a, const BigInteger& b) {
+    const BigInteger one(1), zero(0);
+    const BigInteger& B = b <= zero ? one : b;
+    const BigInteger& A = a < zero ? zero : a;
     if (A >= B) return FULL_BAR;
 
-    const std::string sA = A.to_string(), sB = B.to_string();
+    const Digits dA(A), dB(B);
     double result;
-    if (sB.size() < EXACT_DIGITS) {
-        result = leading_value(sA, sA.size()) / leading_value(sB, sB.size());
+    if (dB.size() < EXACT_DIGITS) {
+        result = dA.leading(dA.size()) / dB.leading(dB.size());
     } else {
-        // Here B > A >= 0, so sB is at least as long as sA.
-        if (sB.size() - sA.size() > GAP_LIMIT) return EMPTY_BAR;
-        // Both texts lose the same number of trailing digits; never more than sA has.
-        std::size_t cut = sA.size() > KEPT_DIGITS ? sA.size() - KEPT_DIGITS : 0;
-        result = leading_value(sA, sA.size() - cut) / leading_value(sB, sB.size() - cut);
+        // Here B > A >= 0, so B has at least as many digits as A.
+        if (dB.size() - dA.size() > GAP_LIMIT) return EMPTY_BAR;
+        // Both lose the same number of trailing digits; never more than A has.
+        std::size_t cut = dA.size() > KEPT_DIGITS ? dA.size() - KEPT_DIGITS : 0;
+        result = dA.leading(dA.size() - cut) / dB.leading(dB.size() - cut);
     }
     return result < BAR_FLOOR ? BAR_FLOOR : static_cast<float>(result);
 }

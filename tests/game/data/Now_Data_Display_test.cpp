@@ -64,3 +64,21 @@ TEST(BigNumberDisplay, RatiosForFillBars) {
         EXPECT_LE(r, 1.0f);
     }
 }
+
+// Numbers within 64 bits are divided without their texts: the same pair scaled past 64 bits
+// (which keeps the leading digits the ratio is read from) must fill the bar exactly as far.
+TEST(BigNumberDisplay, RatiosWithin64BitsMatchThoseOfTheirDigits) {
+    const std::pair<BigInteger, BigInteger> pairs[] = {
+        {big("123456789012345678"), big("987654321098765432")},
+        {big("999999999999999"), big("1000000000000000")},   // a divisor of exactly 16 digits
+        {big("12345"), big("1234567890123456789")},           // cut to nothing: the gap decides
+        {big("4611686018427387903"), big("9223372036854775807")},  // the largest 64-bit values
+        {big("9007199254740993"), big("9007199254740995")},   // beyond a double's whole numbers
+    };
+    for (const auto& [A, B] : pairs) {
+        const float direct = Now_Data::Divide_to_Float(A, B);
+        EXPECT_EQ(direct, Now_Data::Divide_to_Float(A * pow10(20), B * pow10(20))) << A << " / " << B;
+    }
+    EXPECT_EQ(Now_Data::Divide_to_Float(big("123456789012345678"), big("987654321098765432")),
+              static_cast<float>(12345678.0 / 98765432.0));
+}

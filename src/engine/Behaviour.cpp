@@ -6,8 +6,6 @@
 
 namespace engine {
 
-Transform& Behaviour::transform() const { return m_object->transform(); }
-World& Behaviour::world() const { return m_object->world(); }
 
 
 void Behaviour::set_enabled(bool on) {

@@ -61,6 +61,16 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
     return {safe_div(d.x, f.scale.x), safe_div(d.y, f.scale.y), safe_div(d.z, f.scale.z)};
 }
 
+void Transform::refresh_frame() {
+    const Transform* p = parent();
+    m_frame = !p ? nullptr : p->m_identity ? p->m_frame : p;
+    refresh_children_frames();
+}
+
+void Transform::refresh_children_frames() {
+    for (GameObject* child : m_owner.children()) child->transform().refresh_frame();
+}
+
 GameObject::GameObject(World& world, std::string name_) : name(std::move(name_)), m_world(world), m_transform(*this) {}
 
 GameObject::~GameObject() = default;
@@ -135,6 +145,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
     if (m_parent) std::erase(m_parent->m_children, this);
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    m_transform.refresh_frame();
     if (keep_world) {
         m_transform.set_position(world_pos);
         m_transform.set_rotation(world_rot);

@@ -68,13 +68,24 @@ private:
     void set_parented_position(Vec3 world);
     float parented_rotation() const;
     void refresh_identity() {
-        m_identity = m_local_position.x == 0 && m_local_position.y == 0 && m_local_position.z == 0 &&
-                     m_local_rotation == 0 && m_local_scale.x == 1 && m_local_scale.y == 1 && m_local_scale.z == 1;
+        const bool identity = m_local_position.x == 0 && m_local_position.y == 0 && m_local_position.z == 0 &&
+                              m_local_rotation == 0 && m_local_scale.x == 1 && m_local_scale.y == 1 &&
+                              m_local_scale.z == 1;
+        if (identity == m_identity) return;
+        m_identity = identity;
+        refresh_children_frames();
     }
+    // The frame parent is kept rather than looked for: it changes only when a parent changes or an
+    // ancestor starts or stops moving its children, while movers ask for it on every step.
+    friend class GameObject;
+    friend class World;
+    void refresh_frame();
+    void refresh_children_frames();
 
     friend class TweenManager;
     GameObject& m_owner;
     std::uint64_t m_shake_tween = 0;  // the id of its shake, which a new shake restarts
+    const Transform* m_frame = nullptr;  // the frame parent
     Vec3 m_local_position{};
     float m_local_rotation = 0;
     Vec3 m_local_scale{1, 1, 1};
@@ -171,11 +182,10 @@ inline Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-inline const Transform* Transform::frame_parent() const {
-    const Transform* p = parent();
-    while (p && p->m_identity) p = p->parent();
-    return p;
-}
+inline const Transform* Transform::frame_parent() const { return m_frame; }
+
+inline Transform& Behaviour::transform() const { return m_object->transform(); }
+inline World& Behaviour::world() const { return m_object->world(); }
 
 // Shows or hides an object the scene may have left unset.
 inline void set_shown(GameObject* obj, bool shown) {

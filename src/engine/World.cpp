@@ -120,6 +120,7 @@ void World::destroy_now(GameObject& obj) {
     m_tweens->kill(&obj.transform());
     if (obj.m_parent) std::erase(obj.m_parent->m_children, &obj);
     obj.m_parent = nullptr;
+    obj.m_transform.refresh_frame();
     m_objects_dirty = true;
 }
 

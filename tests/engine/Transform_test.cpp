@@ -59,3 +59,32 @@ TEST(Transform, WorldValuesFollowEveryParentWhetherPlainOrNot) {
         leaf.transform().set_local_rotation(0);
     }
 }
+
+// Objects keep the nearest parent that moves them rather than looking for it: a plain parent that
+// starts or stops moving, and a new parent, must be followed at once by every object under them.
+TEST(Transform, ObjectsFollowAParentThatStartsOrStopsMovingAndANewParent) {
+    World w;
+    auto& a = w.create("a");
+    auto& b = w.create("b");
+    auto& c = w.create("c", &a);
+    auto& g = w.create("g", &c);
+    c.transform().set_local_position({1, 0, 0});
+    g.transform().set_local_position({0, 1, 0});
+    a.transform().set_local_position({5, 0, 0});
+    expect_near(c.transform().position(), {6, 0, 0});
+    expect_near(g.transform().position(), {6, 1, 0});
+    a.transform().set_local_position({0, 0, 0});
+    EXPECT_TRUE(c.transform().world_is_local());
+    expect_near(g.transform().position(), {1, 1, 0});
+
+    b.transform().set_local_position({0, 3, 0});
+    c.set_parent(&b, false);
+    expect_near(g.transform().position(), {1, 4, 0});
+    c.transform().set_local_position({0, 0, 0});  // c turns plain: g now hangs on b itself
+    expect_near(g.transform().position(), {0, 4, 0});
+    c.set_parent(nullptr, true);
+    EXPECT_TRUE(c.transform().world_is_local());
+    expect_near(g.transform().position(), {0, 4, 0});
+    b.transform().set_local_position({9, 9, 0});
+    expect_near(g.transform().position(), {0, 4, 0});
+}

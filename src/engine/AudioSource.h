@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/SoundName.h"
 
 namespace engine {
 
@@ -20,7 +21,13 @@ public:
     bool is_playing() const { return m_playing; }
 
 private:
+    // The names of the last plays: the next play of the same clip records them as they are.
+    static SoundName named(SoundName& last, std::string_view text) {
+        if (last != text) last = SoundName(text);
+        return last;
+    }
     bool m_playing = false;
+    SoundName m_source_name, m_clip_name, m_shot_name;
 };
 
 }  // namespace engine

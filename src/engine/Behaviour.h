@@ -65,6 +65,7 @@ private:
     // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
     bool m_live_notified = false;
     std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order
+    std::uint32_t m_routines_running = 0;  // its routines not ended yet
 };
 
 }  // namespace engine

@@ -15,41 +15,56 @@ class HookList {
 public:
     // `seq` gives an item's creation rank; items are kept sorted by it.
     void add(T* item, std::uint64_t seq) {
-        auto at = std::lower_bound(m_items.begin(), m_items.end(), seq,
-                                   [](const Item& i, std::uint64_t s) { return i.seq < s; });
-        if (at != m_items.end() && at->item == item) return;
+        auto at = find(seq);
+        if (at != m_items.end() && at->seq == seq) {
+            // Pooled objects are hidden and shown again and again: one that left keeps its place,
+            // so coming back moves nothing.
+            if (!at->item) ++m_live;
+            at->item = item;
+            return;
+        }
         const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
         m_items.insert(at, {item, seq});
+        ++m_live;
         if (pos < m_next) ++m_next;
     }
     void remove(T* item, std::uint64_t seq) {
-        auto at = std::lower_bound(m_items.begin(), m_items.end(), seq,
-                                   [](const Item& i, std::uint64_t s) { return i.seq < s; });
+        auto at = find(seq);
         if (at == m_items.end() || at->item != item) return;
-        const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
-        m_items.erase(at);
-        if (pos < m_next) --m_next;
+        at->item = nullptr;
+        --m_live;
     }
 
     // Calls f on each item in order; not re-entrant.
     template <class F>
     void for_each(F&& f) {
-        for (m_next = 0; m_next < m_items.size();) f(m_items[m_next++].item);
+        for (m_next = 0; m_next < m_items.size();)
+            if (T* item = m_items[m_next++].item) f(item);
         m_next = 0;
+        // The places of items long gone are given up once they outnumber the live ones.
+        if (m_items.size() > 2 * m_live + kSparePlaces)
+            std::erase_if(m_items, [](const Item& i) { return i.item == nullptr; });
     }
-    std::size_t size() const { return m_items.size(); }
+    std::size_t size() const { return m_live; }
     void clear() {
         m_items.clear();
         m_next = 0;
+        m_live = 0;
     }
 
 private:
     struct Item {
-        T* item;
+        T* item;  // nullptr: left, its place kept
         std::uint64_t seq;
     };
+    static constexpr std::size_t kSparePlaces = 64;
+    typename std::vector<Item>::iterator find(std::uint64_t seq) {
+        return std::lower_bound(m_items.begin(), m_items.end(), seq,
+                                [](const Item& i, std::uint64_t s) { return i.seq < s; });
+    }
     std::vector<Item> m_items;
     std::size_t m_next = 0;  // the walk's next place; 0 when not walking
+    std::size_t m_live = 0;
 };
 
 }  // namespace engine

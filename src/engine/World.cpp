@@ -353,6 +353,7 @@ RoutineId World::start_routine(Behaviour& owner, Routine routine) {
     auto e = std::make_unique<RoutineEntry>();
     e->handle = handle;
     e->owner = &owner;
+    ++owner.m_routines_running;
     e->id = m_next_routine_id++;
     RoutineEntry& ref = *e;
     m_routines.push_back(std::move(e));
@@ -366,7 +367,7 @@ bool World::resume(RoutineEntry& e) {
     e.handle.resume();
     e.running = false;
     if (e.dead || e.handle.done()) {
-        e.dead = true;
+        mark_ended(e);
         e.handle.destroy();
         e.handle = {};
         return false;
@@ -408,7 +409,7 @@ void World::resume_routines(bool end_of_frame) {
 void World::stop_routine(RoutineId id) {
     for (auto& e : m_routines) {
         if (e->id != id.value || e->dead) continue;
-        e->dead = true;
+        mark_ended(*e);
         if (!e->running && e->handle) {
             e->handle.destroy();
             e->handle = {};
@@ -417,11 +418,19 @@ void World::stop_routine(RoutineId id) {
     }
 }
 
+void World::mark_ended(RoutineEntry& e) {
+    if (e.dead) return;
+    e.dead = true;
+    --e.owner->m_routines_running;
+}
+
 void World::stop_all_routines(const Behaviour& owner) {
+    // Every hide asks, and most behaviours run no routine: those need no look at the list.
+    if (owner.m_routines_running == 0) return;
     for (std::size_t i = 0; i < m_routines.size(); ++i) {
         RoutineEntry& e = *m_routines[i];
         if (e.owner != &owner || e.dead) continue;
-        e.dead = true;
+        mark_ended(e);
         if (!e.running && e.handle) {
             e.handle.destroy();
             e.handle = {};

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/HookList.h"
 #include "engine/Routine.h"
+#include "engine/SoundName.h"
 
 namespace engine {
 
@@ -27,8 +28,8 @@ class Scene;
 enum class Key : std::uint8_t { Back, Space, P, Tab };
 
 struct PlayedSound {
-    std::string source;
-    std::string clip;
+    SoundName source;
+    SoundName clip;
     float volume;
 };
 
@@ -181,6 +182,7 @@ private:
     static std::uint32_t key_bit(Key key) { return std::uint32_t{1} << static_cast<unsigned>(key); }
     void resume_routines(bool end_of_frame);
     bool resume(RoutineEntry& e);
+    void mark_ended(RoutineEntry& e);
     bool due(const RoutineEntry& e, bool end_of_frame) const;
     void arm_wait(RoutineEntry& e);
     void sweep_routines();

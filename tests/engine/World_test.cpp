@@ -134,6 +134,70 @@ TEST(World, AStepRunsWhatAnEarlierHookShowsAndSkipsWhatItHides) {
     EXPECT_EQ(fixed(), (std::vector<std::string>{"a:fixed", "b:fixed", "c:fixed"}));
 }
 
+// Pools hide and show the same objects again and again, many staying hidden for long: whatever
+// the mix, every live hook runs once a step, in creation order.
+TEST(World, HooksRunOnceEachInCreationOrderThroughManyHidesAndShows) {
+    struct Order : Behaviour {
+        std::vector<int>* ran;
+        int id;
+        Order(std::vector<int>* r, int i) : ran(r), id(i) {}
+        void fixed_update() override { ran->push_back(id); }
+    };
+    std::vector<int> ran;
+    World w;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(&w.create("o" + std::to_string(i)));
+        objects.back()->add<Order>(&ran, i);
+    }
+    w.wake_all();
+    auto expect_shown = [&](const char* when) {
+        ran.clear();
+        w.frame(World::kFixedStep);
+        std::vector<int> want;
+        for (int i = 0; i < 300; ++i)
+            if (objects[i]->active_self()) want.push_back(i);
+        EXPECT_EQ(ran, want) << when;
+    };
+    for (int i = 0; i < 300; ++i)
+        if (i % 10) objects[i]->set_active(false);
+    expect_shown("most hidden");
+    expect_shown("the places of the hidden ones given up");
+    for (int i = 299; i >= 0; i -= 3) objects[i]->set_active(true);
+    expect_shown("shown again out of order");
+    for (int i = 0; i < 300; i += 2) show_again(objects[i]);
+    expect_shown("hidden and shown at once");
+}
+
+// A hide looks for routines to stop only when the behaviour has some running: one that ended by
+// itself must not hide a later one.
+TEST(Routine, ABehaviourWhoseRoutineEndedStillHasItsNextOneStoppedByAHide) {
+    struct Ticker : Behaviour {
+        int ticks = 0;
+        Routine once() {
+            ++ticks;
+            co_return;
+        }
+        Routine each_frame() {
+            for (;;) {
+                co_await next_frame();
+                ++ticks;
+            }
+        }
+    };
+    World w;
+    auto& t = w.create("o").add<Ticker>();
+    w.wake_all();
+    t.start_routine(t.once());
+    t.start_routine(t.each_frame());
+    w.frame(0.02);
+    EXPECT_EQ(t.ticks, 2);
+    show_again(&t.game_object());
+    w.run_for(0.1, 0.02);
+    EXPECT_EQ(t.ticks, 2);
+    EXPECT_EQ(w.routine_count(), 0u);
+}
+
 TEST(World, FixedStepsFollowScaledTimeWithCappedCatchUp) {
     World w;
     auto& c = w.create("c").add<Counter>();

@@ -12,6 +12,8 @@
 #include "game/data/Constants.h"
 #include "game/data/Misile_DB.h"
 #include "game/data/Now_Data.h"
+#include "game/data/SaveKeys.h"
+#include "game/data/Security.h"
 #include "game/rewards/Dungeon_Clear_Popup.h"
 #include "game/rewards/BoxFairy.h"
 #include "game/rewards/Fairybox_POPUP.h"
@@ -137,4 +139,28 @@ TEST_F(PlayerChoiceTest, TheScreenReportNamesThePopupOnTopOfTheStack) {
     EXPECT_NE(Auto_Player::on_screen(w(), *scene).find("top popup Quest_Change_Popup"), std::string::npos);
     hub().Close_Popup();
     EXPECT_EQ(Auto_Player::top_popup(&hub()), nullptr);
+}
+
+// The drop port is weighed by its shown gain: the first one is taken once the climb stands still
+// for a while; back at the same level, the same gain is not worth a second reset so soon.
+TEST_F(PlayerChoiceTest, TheDropPortIsTakenOnceTheClimbSlowsAndDeclinedWhileItsGainHasNotGrown) {
+    const auto at_level = [&](int lv) {
+        data().LV = lv;
+        Security::SetInt(SaveKeys::LV, lv);
+    };
+    data().ALL_DROPPORT = 1;  // past its explanation
+    at_level(200);            // far past what the cannon with no upgrades can kill: the level stands
+    Auto_Player player(w(), *scene, 1);
+    play(player, Auto_Player::DROP_PORT_SLOW + 30);
+    EXPECT_EQ(data().ALL_DROPPORT, 2);
+    EXPECT_LT(data().LV, 200);
+    std::string did = player.take_log();
+    EXPECT_NE(did.find("used the drop port"), std::string::npos) << did;
+
+    at_level(200);
+    play(player, Auto_Player::DROP_PORT_PERIOD + Auto_Player::DROP_PORT_SLOW + 30);
+    EXPECT_EQ(data().ALL_DROPPORT, 2);
+    did = player.take_log();
+    EXPECT_NE(did.find("weighed the drop port"), std::string::npos) << did;
+    EXPECT_EQ(did.find("used the drop port"), std::string::npos) << did;
 }

@@ -357,6 +357,9 @@ private:
     void dungeon_start(Stage_Type type, Stage_Type backdrop);
     // Back to the engine time scale the player chose (and bought).
     void normal_time_scale();
+    // The normal stage plays again: the running state with the battle clock at the running
+    // speed, whatever stilled it before (a dungeon result's summary stops it).
+    void run_normal_stage();
     void back_key();
     void scroll_dungeon_C();
     // A timer that gains a step at a time is due on the step that brings it within half a step of

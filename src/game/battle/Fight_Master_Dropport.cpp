@@ -57,9 +57,6 @@ engine::Routine Fight_Master::NEW_START_by_Drop_Port() {
     if (OBJ_Pool::me)
         for (auto* e : OBJ_Pool::me->Player_DeadSpill) set_shown(e, false);
 
-    // The drop port stills the battle clock for its animation; left so, the enemies, the skill
-    // cool-downs, the fairies and the boss timers would stand still for the whole next run.
-    GS = GS_RUNNING;
-    Game_Speed = UI_Master::PLAYING_GAME_SPEED;
+    run_normal_stage();
     if (ui) ui->Good_MSG(ui::Localization::get(DROPPORT_MSG_KEY));
 }

@@ -79,6 +79,13 @@ void Fight_Master::clear_field() {
 
 // ---- entering the stage and starting a level -----------------------------------------------------
 
+void Fight_Master::run_normal_stage() {
+    // Left still, the enemies, the skill cool-downs, the fairies and the boss timers would stand
+    // for the whole next run, and nothing would ever be killed again.
+    GS = GS_RUNNING;
+    Game_Speed = UI_Master::PLAYING_GAME_SPEED;
+}
+
 void Fight_Master::PLAY_TO_NORMAL_STAGE_Setting() {
     // A fifth-mode run that its popup has just started must keep going.
     if (stage_type == Stage_Type::Dungeon_E && GS == GS_RUNNING) return;
@@ -95,7 +102,7 @@ void Fight_Master::PLAY_TO_NORMAL_STAGE_Setting() {
             if (rows[i]) rows[i]->game_object().set_active(true);
     }
     stage_type = Stage_Type::Normal;
-    GS = GS_RUNNING;
+    run_normal_stage();
     // Hidden before the level starts: a special boss's set-up shows it again.
     set_shown(Givup_BTN, false);
     Wave_Start(false);

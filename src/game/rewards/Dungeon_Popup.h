@@ -59,8 +59,6 @@ public:
     // The unit part: one crystal for every GAS_UNIT_STEP levels of each unit.
     static constexpr int GAS_UNIT_START = 0;
     static constexpr int GAS_UNIT_STEP = 10;
-    // Game_Speed while the drop-port animation plays; the restart sets it again when it ends.
-    static constexpr float DROPPORT_GAME_SPEED = 0.0f;
     // The uranium price of the paid drop port, and DIABLO_LAPTIME after a drop port.
     static constexpr int PRICE_DOUBLE = 300;
     static constexpr float DIABLO_LAPTIME_RESET = 0.0f;

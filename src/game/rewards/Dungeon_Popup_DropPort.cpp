@@ -96,7 +96,9 @@ void Dungeon_Popup::USE_Drop_Port() {
     UI_Master* hub = UI_Master::me;
     Now_Data* data = Now_Data::me;
     if (fm) {
-        fm->Game_Speed = DROPPORT_GAME_SPEED;
+        // The running speed: a stilled clock would outlast the reset whenever the battle stood
+        // still at the press (a lost stage restarting), as no drop-port restart starts then.
+        fm->Game_Speed = UI_Master::PLAYING_GAME_SPEED;
         fm->CameraShake_LongLong();
     }
     if (hub) hub->Close_Popup();

@@ -83,6 +83,20 @@ TEST_F(ResultTest, TheFifthModeSummaryOffersAnotherRunOnlyOnAnEmptyField) {
     EXPECT_FALSE(popup().ONLY_CLOSE_BTN->active_self());
 }
 
+// The summary stills the battle clock; closed instead of starting another run, it must not leave
+// the normal stage with its enemies, cool-downs and timers standing for good.
+TEST_F(ResultTest, TheFifthModeSummaryClosedReturnsToANormalStageThatRuns) {
+    fm().stage_type = Stage_Type::Dungeon_E;
+    popup().AGAIN_Setting();
+    run(Dungeon_Clear_Popup::SHOW_WAIT + 0.1);
+    ASSERT_EQ(fm().Game_Speed, Dungeon_Clear_Popup::RESULT_GAME_SPEED);
+    popup().Fail_Reward();
+    EXPECT_FALSE(popup().game_object().active_self());
+    EXPECT_EQ(fm().stage_type, Stage_Type::Normal);
+    EXPECT_EQ(fm().GS, GS_RUNNING);
+    EXPECT_EQ(fm().Game_Speed, UI_Master::PLAYING_GAME_SPEED);
+}
+
 // ---- a clear's progress and rewards ------------------------------------------------------------
 
 namespace {

@@ -255,19 +255,25 @@ TEST_F(DropPortTest, TheResetArmyLeavesTheField) {
     for (Character* u : scene->director->Units) EXPECT_FALSE(u->game_object().active_self()) << "locked again, gone from the field";
 }
 
-// The reset stills the battle clock for its animation; the next run must not be played with it
-// still: enemies standing off, cool-downs and boss timers frozen, no kill ever again.
-TEST_F(DropPortTest, TheNextRunPlaysAtTheRunningSpeedAfterTheRestart) {
-    a_long_run();
-    scene->director->PLAY_TO_NORMAL_STAGE_Setting();
-    panel().OPEN_DropPort_ASK_Popup();
-    ASSERT_TRUE(press("DropPort_BTN"));
-    run(6.0);
-    ASSERT_EQ(scene->director->GS, GS_RUNNING) << "the restart is over";
-    EXPECT_EQ(scene->director->Game_Speed, UI_Master::PLAYING_GAME_SPEED);
-    OBJ_Pool::Make_Enemy(1, {3, 0, 0}, false, data().LV);
-    Enemy& walker = *scene->director->Live_Enemies.back();
-    const engine::Vec3 from = walker.transform().position();
-    run(1.0);
-    EXPECT_NE(walker.transform().position(), from) << "the enemies walk in again";
+// The next run must not be played with the battle clock still: enemies standing off, cool-downs
+// and boss timers frozen, no kill ever again. Pressed while a lost stage restarts, the drop port
+// starts no restart of its own, so nothing of its own would set the clock going again.
+TEST_F(DropPortTest, TheNextRunPlaysAtTheRunningSpeedAlsoWhenPressedDuringARestart) {
+    for (const bool during_a_restart : {false, true}) {
+        running();
+        a_long_run();
+        scene->director->PLAY_TO_NORMAL_STAGE_Setting();
+        if (during_a_restart) scene->director->Stage_Fail();
+        panel().OPEN_DropPort_ASK_Popup();
+        ASSERT_TRUE(press("DropPort_BTN"));
+        run(6.0);
+        ASSERT_EQ(scene->director->GS, GS_RUNNING) << during_a_restart << ": the restart is over";
+        EXPECT_EQ(data().LV, Stage_Levels::START_LV) << during_a_restart;
+        EXPECT_EQ(scene->director->Game_Speed, UI_Master::PLAYING_GAME_SPEED) << during_a_restart;
+        OBJ_Pool::Make_Enemy(1, {3, 0, 0}, false, data().LV);
+        Enemy& walker = *scene->director->Live_Enemies.back();
+        const engine::Vec3 from = walker.transform().position();
+        run(1.0);
+        EXPECT_NE(walker.transform().position(), from) << during_a_restart << ": the enemies walk in again";
+    }
 }

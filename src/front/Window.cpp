@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/SpriteRenderer.h"
@@ -23,6 +24,9 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double LONGEST_FRAME = 0.25;
 // Pixels a notch of the mouse wheel scrolls on a window 800 pixels tall.
 constexpr float SCROLL_STEP = 40;
+// A named display is asked this many times more, the waits doubling: about three seconds in all.
+constexpr int DISPLAY_RETRIES = 5;
+constexpr std::chrono::milliseconds DISPLAY_RETRY_WAIT{100};
 
 void say(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -33,13 +37,7 @@ Window::Window(engine::World& world, Options options) : m_world(world) {
     // Touches are handled as touches; SDL's copies of them as mouse clicks would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Window_Error(std::string("no display: ") + SDL_GetError());
-    // Drivers that draw nowhere would leave the player before an invisible game.
-    if (const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-        SDL_Quit();
-        throw Window_Error("no display (only SDL's " + driver + " video driver)");
-    }
+    open_display();
     if (TTF_Init() != 0) {
         SDL_Quit();
         throw Window_Error(std::string("no font engine: ") + TTF_GetError());
@@ -70,6 +68,30 @@ Window::Window(engine::World& world, Options options) : m_world(world) {
     m_world.device().screen_width = m_width;
     m_world.device().screen_height = m_height;
     m_world.target_frame_rate = 60;
+}
+
+void Window::open_display() {
+    // A display that is named but does not answer yet (its server still starting, or slow on a
+    // loaded machine) is asked again for a moment before the player is told there is none.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    const bool named = set("DISPLAY") || set("WAYLAND_DISPLAY");
+    for (int attempt = 0;; ++attempt) {
+        std::string why;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            why = SDL_GetError();
+        } else {
+            const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+            // Drivers that draw nowhere would leave the player before an invisible game.
+            if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return;
+            why = "only SDL's " + driver + " video driver";
+            SDL_Quit();
+        }
+        if (!named || attempt >= DISPLAY_RETRIES) throw Window_Error("no display (" + why + ")");
+        std::this_thread::sleep_for(DISPLAY_RETRY_WAIT * (1 << attempt));
+    }
 }
 
 Window::~Window() {

@@ -76,6 +76,7 @@ public:
     Frame_Times frame_times() const;
 
 private:
+    void open_display();
     void handle(const SDL_Event& e);
     void press_at(float x, float y);
     void draw();

@@ -214,6 +214,12 @@ TEST_F(StageTest, StagesPastTheTableDrawAThemeInsideTheMonsterGroupsAndASkipIsSt
     EXPECT_EQ(nd().LV, levels::START_LV + levels::LEVELS_PER_STAGE + 3);
     EXPECT_EQ(Security::GetInt(SaveKeys::LV, 0), nd().LV);
     EXPECT_EQ(scene->hub->Good_MSG_Label->text, ui::Localization::get(Fight_Master::STAGE_SKIP_KEY));
+
+    // Within the same stage the skip is not taken again at every level start.
+    const int skipped_to = nd().LV;
+    fm().Wave_Start(true);
+    EXPECT_EQ(nd().LV, skipped_to);
+    EXPECT_EQ(Security::GetInt(SaveKeys::LV, 0), skipped_to);
 }
 
 TEST_F(StageTest, ClosingTheStageStopsAPendingThemeChangeAndBackdropsNeverGoNegative) {

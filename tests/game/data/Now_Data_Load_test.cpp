@@ -516,3 +516,25 @@ TEST_F(LoadTest, BuffTimeSaveCountsDownToTheFloorAndSavesTheTimers) {
         }
     }
 }
+
+// Counters and buff times change too often to be stored at each change; the quit is their last
+// chance, so every one of them must come back at the next start as it was when the game closed.
+TEST_F(LoadTest, WhatTheQuitSavesComesBackAtTheNextStart) {
+    const std::pair<BigInteger Now_Data::*, long long> counters[] = {
+        {&Now_Data::NOW_KILL, 11}, {&Now_Data::ALL_KILL, 222},  {&Now_Data::NOW_BOSSKILL, 3},
+        {&Now_Data::ALL_BOSSKILL, 44}, {&Now_Data::NOW_TAP, 55}, {&Now_Data::ALL_TAP, 6666},
+    };
+    for (const auto& [member, value] : counters) data->*member = BigInteger(value);
+    const std::pair<float Now_Data::*, float> buffs[] = {
+        {&Now_Data::Mineral_Buff_Time, 12.5f},
+        {&Now_Data::Missile_Buff_Time, 30.0f},
+        {&Now_Data::Cooltime_Buff_Time, 7.0f},
+        {&Now_Data::Mineral_CART_Buff_Time, 90.0f},
+    };
+    for (const auto& [member, value] : buffs) data->*member = value;
+
+    data->Save_On_Quit();
+    const Now_Data& d = start();
+    for (const auto& [member, value] : counters) EXPECT_EQ(d.*member, BigInteger(value)) << value;
+    for (const auto& [member, value] : buffs) EXPECT_EQ(d.*member, value) << value << ": no time taken off at a quit";
+}

@@ -52,6 +52,9 @@ TEST_F(TimeCheckerTest, CountsWholeSecondsSinceAStoredTimeAndNothingWithoutOne) 
     // A century away is more seconds than an int holds: held at the largest.
     clock.advance(hours{24 * 365 * 100});
     EXPECT_EQ(Time_Checker::Time_LOAD(kKey, false), INT_MAX);
+    // As far back the other way, the count stays a number: never the mark for no stored time.
+    clock.advance(hours{-2 * 24 * 365 * 100});
+    EXPECT_EQ(Time_Checker::Time_LOAD(kKey, false), Time_Checker::NO_TIME + 1);
 
     Time_Checker::Time_Remove(kKey);
     EXPECT_EQ(Time_Checker::Time_LOAD(kKey, false), Time_Checker::NO_TIME);

@@ -74,9 +74,13 @@ TEST_F(UnitRows, EachSizeCostsTheOneLevelPricesOfTheLevelsItCrossesAndRaisesTheL
         {24, true, true},           // the ten size crosses a level point, whose price jumps
         {base - Row::TENTEN_SIZE - 20, true, true},
         {base - 5, false, false},   // neither bigger jump may pass the cap
+        {base - Row::TEN_SIZE - 1, true, false},
+        {base - Row::TEN_SIZE, false, false},  // a jump that would land on the cap is not offered
+        {base - Row::TENTEN_SIZE, true, false},
         {base, false, false},       // the next level is the super form's first
         {base + 500, true, true},   // super mode
         {2 * base - 50, true, false},
+        {2 * base - Row::TEN_SIZE, false, false},  // nor on the maximum in super mode
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

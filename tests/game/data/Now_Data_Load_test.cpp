@@ -538,3 +538,19 @@ TEST_F(LoadTest, WhatTheQuitSavesComesBackAtTheNextStart) {
     for (const auto& [member, value] : counters) EXPECT_EQ(d.*member, BigInteger(value)) << value;
     for (const auto& [member, value] : buffs) EXPECT_EQ(d.*member, value) << value << ": no time taken off at a quit";
 }
+
+// A quest slot bought in the shop is kept over a restart, or the second slot's quest would stop
+// following its counter; a damaged count never closes the first slot.
+TEST_F(LoadTest, AnOpenedQuestSlotStaysOpenAtTheNextStart) {
+    struct Case {
+        std::optional<int> stored;
+        int loaded;
+    };
+    for (const Case c : {Case{std::nullopt, Now_Data::START_SUB_QUESTS}, Case{2, 2}, Case{0, Now_Data::START_SUB_QUESTS},
+                         Case{-4, Now_Data::START_SUB_QUESTS}}) {
+        SCOPED_TRACE(c.stored.value_or(-99));
+        Security::DeleteKey(SaveKeys::sub_quest_count);
+        if (c.stored) Security::SetInt(SaveKeys::sub_quest_count, *c.stored);
+        EXPECT_EQ(start().sub_quest_count, c.loaded);
+    }
+}

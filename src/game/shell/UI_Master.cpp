@@ -241,8 +241,20 @@ void UI_Master::PICK_PLAY() {
         fm->Game_Speed = PLAYING_GAME_SPEED;
     }
     apply_game_speed();
-    engine::set_shown(PAUSE_POPUP, false);
+    // The menu went on the stack when it opened; left there hidden, the next back press would
+    // close nothing, and every later visit would take one more slot.
+    leave_stack(PAUSE_POPUP);
     start_routine(MAKE_Back_Dealy());
+}
+
+void UI_Master::leave_stack(engine::GameObject* panel) {
+    engine::set_shown(panel, false);
+    if (!panel) return;
+    const auto it = std::find(popups.begin(), popups.end(), panel);
+    if (it == popups.end()) return;
+    std::move(it + 1, popups.end(), it);
+    popups.back() = nullptr;
+    if (popups.empty() || !popups[0]) No_Area_Open();
 }
 
 void UI_Master::Skill_Use_EF_Setting(int skill_id) {

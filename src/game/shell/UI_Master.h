@@ -429,6 +429,8 @@ private:
                           const std::function<void()>& setting);
     void offer_gift(int gift);
     void tabs_to_normal();
+    // Hides the panel and takes it off the stack, the entries above it moving down in order.
+    void leave_stack(engine::GameObject* panel);
     void slide_bars_in();
     // The engine runs at the chosen plus the bought speed while the battle plays.
     void apply_game_speed();

@@ -160,6 +160,31 @@ TEST_F(HubTest, PopupsStackOnlyWhileTheBattleRunsAndCloseFromTheTop) {
     EXPECT_TRUE(panels[3]->active_self());
 }
 
+// Resuming from the pause menu takes the menu off the stack: left there hidden, each visit would
+// hold one more slot, until panels opened later no longer went on the stack and the back key
+// closed only hidden menus.
+TEST_F(HubTest, ResumingFromThePauseMenuLeavesNoHiddenMenuOnTheStack) {
+    scene->director->GS = GS_RUNNING;
+    auto& below = w().create("below");
+    hub().Popup(&below);
+    for (std::size_t visit = 0; visit <= hub().popups.size(); ++visit) {
+        hub().OPEN_Pause_Popup();
+        ASSERT_TRUE(hub().PAUSE_POPUP->active_self());
+        if (hub().top_popup() != hub().PAUSE_POPUP) hub().Close_Popup();  // the first visit's hidden gift, taken
+        hub().PICK_PLAY();
+        EXPECT_FALSE(hub().PAUSE_POPUP->active_self());
+    }
+    EXPECT_EQ(hub().top_popup(), &below) << "the panel beneath keeps its place";
+
+    auto& later = w().create("later");
+    hub().Popup(&later);
+    EXPECT_EQ(hub().top_popup(), &later);
+    hub().Close_Popup();
+    hub().Close_Popup();
+    EXPECT_FALSE(below.active_self()) << "the back key reaches the panels still shown";
+    EXPECT_EQ(hub().top_popup(), nullptr);
+}
+
 TEST_F(HubTest, OnlyAFirstPlayGetsTheIntroComicBeforeTheBattle) {
     struct Case {
         int level;

@@ -111,7 +111,10 @@ void Sub_Quest_UI::Quest_ID_CHOICE() {
     Now_Data* d = Now_Data::me;
     if (!d) return;
     int& id = stored_id();
-    if (d->CLEAR_QUEST < FIXED_BOUND) {
+    // Before the fixed order starts a slot keeps its quest; a slot opened then (the quest-slot
+    // package bought early) has none to keep and nothing else would ever give it one, so it draws.
+    const bool fixed = d->CLEAR_QUEST < FIXED_BOUND && (d->CLEAR_QUEST >= FIXED_START || id != NO_QUEST);
+    if (fixed) {
         if (d->CLEAR_QUEST >= FIXED_START) {
             const auto step = static_cast<std::size_t>(d->CLEAR_QUEST - FIXED_START);
             id = Slot == 0 ? FIXED_A[step] : FIXED_B[step];

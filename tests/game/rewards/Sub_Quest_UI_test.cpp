@@ -118,6 +118,25 @@ TEST_F(QuestTest, TheFirstQuestsFollowTheFixedOrderThenDrawsAvoidBothSlotsGoals)
     EXPECT_EQ(seen.size(), 7u) << "every goal comes up";
 }
 
+// The second slot can open before the first quest is finished (the quest-slot package): it gets a
+// quest of its own then, since nothing else would give it one; a slot with a quest keeps it.
+TEST_F(QuestTest, ASlotOpenedBeforeTheFixedOrderStartsGetsAQuestOfItsOwn) {
+    slot().SET_FIRST_QUEST();
+    data().CLEAR_QUEST = 0;
+    ASSERT_LT(data().CLEAR_QUEST, Q::FIXED_START);
+    data().NOW_Subquest_B_ID = Q::NO_QUEST;
+    slot(1).Quest_ID_CHOICE();
+    ASSERT_NE(data().NOW_Subquest_B_ID, Q::NO_QUEST);
+    EXPECT_TRUE(slot(1).game_object().active_self());
+    EXPECT_NE(row(data().NOW_Subquest_B_ID).GOAL_TYPE, row(Q::FIRST_QUEST).GOAL_TYPE) << "not the other slot's goal";
+
+    const int kept = data().NOW_Subquest_B_ID;
+    slot(1).Quest_ID_CHOICE();
+    slot(0).Quest_ID_CHOICE();
+    EXPECT_EQ(data().NOW_Subquest_B_ID, kept);
+    EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIRST_QUEST);
+}
+
 TEST_F(QuestTest, AReachedQuestPaysItsRewardOnceAndTheNextQuestStartsFromZero) {
     data().Hellsteon_Bonus = 50;  // P-stones one and a half times
     struct Case {

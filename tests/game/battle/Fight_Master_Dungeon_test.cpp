@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "game/battle/Character.h"
 #include "game/battle/Dungeon_Boss.h"
@@ -148,14 +149,18 @@ TEST_F(DungeonTest, TheRowLevelAddsTheLastRowOncePerCompletedChapter) {
 }
 
 TEST_F(DungeonTest, MoreUnlockedUnitsKidnapSooner) {
-    for (int unlocked : {0, 2}) {
+    std::vector<float> times;
+    for (int unlocked : {0, 1, 2}) {
         SCOPED_TRACE(unlocked);
         std::fill(nd().Now_Unit_LV.begin(), nd().Now_Unit_LV.end(), Now_Data::LOCKED_LEVEL);
         for (int i = 0; i < unlocked; ++i) nd().Now_Unit_LV[static_cast<std::size_t>(i)] = 1;
         start(ROW_A);
-        EXPECT_FLOAT_EQ(scene->pool->Dungeon_Boss_A.front()->boss_data->Kidnap_Time,
+        times.push_back(scene->pool->Dungeon_Boss_A.front()->boss_data->Kidnap_Time);
+        EXPECT_FLOAT_EQ(times.back(),
                         Fight_Master::KIDNAP_TIME / (Fight_Master::KIDNAP_BASE + Fight_Master::KIDNAP_STEP * unlocked));
     }
+    EXPECT_GT(times[0], times[1]);
+    EXPECT_GT(times[1], times[2]);
 }
 
 TEST_F(DungeonTest, ABadChoiceIsRefusedBeforeAnythingMoves) {

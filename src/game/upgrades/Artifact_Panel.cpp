@@ -224,6 +224,12 @@ engine::Routine Artifact_Panel::Getting_Action() {
     engine::set_shown(ING_BG, false);
 }
 
+void Artifact_Panel::on_disable() {
+    // Hiding the panel stops the draw's animation, which is what ends a draw; the draw itself
+    // was paid and granted when it began. Left set, the flag would refuse every later draw.
+    GET_ING = false;
+}
+
 void Artifact_Panel::Close_Popup() {
     if (Get_Artifact_popup) UI_Master::Close_Self(*Get_Artifact_popup);
     engine::set_shown(Gas_station_Icon, true);

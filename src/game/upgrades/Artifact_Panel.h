@@ -93,6 +93,9 @@ public:
     // has just given it a part.
     void Show_Diablo_Artifact(int ID);
 
+    // A draw ends with the panel hidden.
+    void on_disable() override;
+
 private:
     void station_at_rest();
     int draw_index() const;

@@ -129,6 +129,27 @@ TEST_F(ArtifactPanel, ADrawIsPaidOnceAndLandsInTheOwnedListAfterItsAnimation) {
     EXPECT_TRUE(p->Gas_station_Icon->active_self());
 }
 
+// The panel can be closed while its draw animates (the back key, the tab): the draw was already
+// paid and granted, and the panel opened again draws once more instead of refusing for good.
+TEST_F(ArtifactPanel, APanelClosedDuringTheDrawDrawsAgainWhenOpenedAgain) {
+    set_crystal(draw_price(0) + draw_price(1));
+    open();
+    ASSERT_TRUE(press("Get_Artifact_BTN"));
+    run(0.3);
+    scene->hub->Close_Popup();
+    ASSERT_FALSE(p->game_object().active_self());
+    run(10.0);
+    EXPECT_EQ(owned(), 1u);
+
+    open();
+    EXPECT_FALSE(p->ING_BG->active_self());
+    ASSERT_TRUE(press("Get_Artifact_BTN"));
+    EXPECT_EQ(owned(), 2u);
+    EXPECT_EQ(crystal(), BigInteger(0));
+    watch();
+    EXPECT_TRUE(p->Get_Artifact_popup->active_self());
+}
+
 TEST_F(ArtifactPanel, TooLittleCrystalRefusesTheDrawWithTheNotEnoughText) {
     set_crystal(draw_price(0) - BigInteger(1));
     open();

@@ -24,6 +24,8 @@ constexpr float AUTHORED_WIDTH = 1080;
 constexpr float MARGIN = 6, GAP = 5, BUTTON_H = 34, BUTTON_MIN_W = 64, TEXT_PX = 15, TITLE_PX = 17;
 constexpr float ICON = 22, BAR_W = 110, BAR_H = 12, CARD_PAD = 10;
 constexpr float WORLD_TEXT_PX = 15, WORLD_BAR_W = 0.9f, WORLD_BAR_H = 0.12f;
+// How far (in the scenes' pixels) a bar may stand off its place and still show.
+constexpr float SLID_AWAY = 100;
 // The picture strip under the battle is as tall as this share of its length.
 constexpr float GROUND_HEIGHT = 0.18f;
 
@@ -217,6 +219,12 @@ void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
     // A screen may hold a moving picture of its own (a draw's animation).
     const bool card = !is_root && seen.built_hidden && !o.children().empty() && !o.get<ui::Button>() &&
                       (ctx.world_root ? !seen.has_world && seen.has_button : !has_world_parts(o));
+    // A bar the scene has slid away (parked off the screen before the battle, the icon bar
+    // during a boss fight) shows again once it is back near its place.
+    if (!card && !ctx.world_root && !is_root && !o.parent()->parent()) {
+        const engine::Vec3 at = o.transform().local_position();
+        if (std::abs(at.x) > SLID_AWAY || std::abs(at.y) > SLID_AWAY) return;
+    }
     if (card) {
         Flow f;
         f.card = true;

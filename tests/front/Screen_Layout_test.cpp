@@ -124,6 +124,17 @@ TEST_F(LayoutTest, AScreenWithAMovingPictureLeavesItsHubsBarsApart) {
     build();
     ASSERT_NE(item(screen), nullptr);
     EXPECT_EQ(item(screen)->kind, front::Draw_Item::Kind::Card) << "the screen is a screen, not a battle";
+
+    // The icon bar slid off the screen (a boss fight) shows nothing and takes no press; back, it does.
+    const front::Draw_Item shop = *item(buttons[4]->game_object());
+    icons.transform().set_local_position({0, -400, 0});
+    build();
+    EXPECT_EQ(item(buttons[4]->game_object()), nullptr);
+    EXPECT_NE(layout.button_at(shop.x, shop.y), buttons[4]);
+    EXPECT_NE(item(buttons[0]->game_object()), nullptr) << "the other bars stay";
+    icons.transform().set_local_position({0, -20, 0});
+    build();
+    EXPECT_NE(item(buttons[4]->game_object()), nullptr);
 }
 
 TEST_F(LayoutTest, BattleObjectsStandWhereTheWorldPutsThemAndItsButtonsJoinABar) {

@@ -124,7 +124,10 @@ std::optional<BigInteger> amount(const Values& v, const Currency& c) {
 // lacks reads as the load's default there.
 std::vector<std::string> differences(const Values& a, const Values& b, const std::map<std::string, std::string>& defaults) {
     std::vector<std::string> out;
-    for (const auto& [key, va] : a) {
+    for (const auto& entry : a) {
+        // Named copies, not a structured binding: the lambdas below capture the key.
+        const std::string& key = entry.first;
+        const auto& va = entry.second;
         if (kept(key)) continue;
         const bool currency = std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES),
                                           [&](const Currency& c) { return key == c.held || key == c.mask; });

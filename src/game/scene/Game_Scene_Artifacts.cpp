@@ -45,11 +45,7 @@ Row& row_base(engine::World& w, const std::string& name, engine::GameObject& lis
 
 Artifact_Upgrde_BTN& artifact_row(engine::World& w, const std::string& name, engine::GameObject& list) {
     Artifact_Upgrde_BTN& r = row_base<Artifact_Upgrde_BTN>(w, name, list, true);
-    engine::GameObject& o = r.game_object();
-    r.Upgrade_BTN_TEN = &size_button(w, name + "_Upgrade_BTN_TEN", o, false, r.Upgrade_sprite_TEN, r.Upgrade_label_TEN,
-                                     [&r] { r.Upgrade_TEN(); });
-    r.Upgrade_BTN_TENTEN = &size_button(w, name + "_Upgrade_BTN_TENTEN", o, false, r.Upgrade_sprite_TENTEN,
-                                        r.Upgrade_label_TENTEN, [&r] { r.Upgrade_TENTEN(); });
+    scene_parts::bigger_size_buttons(w, name, r.game_object(), r);
     return r;
 }
 

@@ -82,10 +82,7 @@ void Game_Scene::make_unit_screen(engine::World& w) {
             row.Unlock_Buff_Icons.push_back(&sprite(w, name + "_Unlock_Buff_Icon_" + std::to_string(i), &o));
         row.Upgrade_BTN = &size_button(w, name + "_Upgrade_BTN", o, true, row.Upgrade_sprite, row.Upgrade_label,
                                        [&row] { row.Upgrade_One(); });
-        row.Upgrade_BTN_TEN = &size_button(w, name + "_Upgrade_BTN_TEN", o, false, row.Upgrade_sprite_TEN,
-                                           row.Upgrade_label_TEN, [&row] { row.Upgrade_TEN(); });
-        row.Upgrade_BTN_TENTEN = &size_button(w, name + "_Upgrade_BTN_TENTEN", o, false, row.Upgrade_sprite_TENTEN,
-                                              row.Upgrade_label_TENTEN, [&row] { row.Upgrade_TENTEN(); });
+        scene_parts::bigger_size_buttons(w, name, o, row);
         p.unit_upgrade_BTNs.push_back(&row);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Upgrade_Row.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Sprite.h"
@@ -67,6 +68,14 @@ inline engine::GameObject& size_button(engine::World& w, const std::string& name
     picture = &b.add<ui::Sprite>();
     price = &label(w, name + "_label", &b);
     return b;
+}
+
+// The ten and hundred buttons of an upgrade row, hidden until a level-up offers them.
+inline void bigger_size_buttons(engine::World& w, const std::string& name, engine::GameObject& row, Upgrade_Row& r) {
+    r.Upgrade_BTN_TEN = &size_button(w, name + "_Upgrade_BTN_TEN", row, false, r.Upgrade_sprite_TEN, r.Upgrade_label_TEN,
+                                     [&r] { r.Upgrade_TEN(); });
+    r.Upgrade_BTN_TENTEN = &size_button(w, name + "_Upgrade_BTN_TENTEN", row, false, r.Upgrade_sprite_TENTEN,
+                                        r.Upgrade_label_TENTEN, [&r] { r.Upgrade_TENTEN(); });
 }
 
 }  // namespace scene_parts

@@ -14,7 +14,6 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Artifact_Panel.h"
-#include "game/upgrades/Misile_Option_Text.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -30,7 +29,6 @@ const Artifact_Data* record(int id) {
 void set_text(ui::Label* l, const std::string& text) {
     if (l) l->text = text;
 }
-void show(ui::Label* l, bool on) { engine::set_shown(l ? &l->game_object() : nullptr, on); }
 
 const char* row_a_format(int type) {
     const Status_Data* option = Misile_DB::me ? Misile_DB::me->Option_of(type) : nullptr;
@@ -66,8 +64,7 @@ std::string Artifact_Upgrde_BTN::Buff_Line(int ID, bool first, int LV, bool popu
     const float value = first ? a->BUFF_A_Value + a->BUFF_A_Value_PLUS * static_cast<float>(LV)
                               : a->BUFF_B_Value + a->BUFF_B_Value_PLUS * static_cast<float>(LV);
     const char* format = popup ? (first ? POPUP_A_FORMAT : POPUP_B_FORMAT) : (first ? row_a_format(type) : ROW_B_FORMAT);
-    return ui::Localization::format(format, {Misile_Option_Text::Name(type), Misile_Option_Text::Number(value),
-                                             ui::Localization::get(Misile_Option_Text::UNIT_KEY + std::to_string(type))});
+    return buff_text(format, type, value);
 }
 
 void Artifact_Upgrde_BTN::Setting(bool OPEN) {
@@ -79,28 +76,14 @@ void Artifact_Upgrde_BTN::Setting(bool OPEN) {
     Price_Update(false);
 }
 
-void Artifact_Upgrde_BTN::Clean() {
-    engine::set_shown(Upgrade_BTN_TEN, false);
-    engine::set_shown(Upgrade_BTN_TENTEN, false);
-}
-
 void Artifact_Upgrde_BTN::Text_Update() {
     const int L = level();
     if (L <= 0) {
-        if (Main_BG) Main_BG->color = LOCKED_TINT;
-        show(Artifact_LV_label, false);
-        set_text(Artifact_Name_label, LOCKED_TEXT);
-        set_text(Artifact_Word_A_label, LOCKED_TEXT);
-        set_text(Artifact_Word_B_label, "");
+        show_locked();
         engine::set_shown(Upgrade_BTN, false);
         return;
     }
-    if (Main_BG) Main_BG->color = NORMAL_TINT;
-    set_text(Artifact_LV_label, ui::Localization::format(LV_FORMAT, {std::to_string(L)}));
-    show(Artifact_LV_label, true);
-    set_text(Artifact_Name_label, Name(Artifact_ID));
-    set_text(Artifact_Word_A_label, Buff_Line(Artifact_ID, true, L, false));
-    set_text(Artifact_Word_B_label, Buff_Line(Artifact_ID, false, L, false));
+    show_owned(L, Name(Artifact_ID), Buff_Line(Artifact_ID, true, L, false), Buff_Line(Artifact_ID, false, L, false));
     const Sprite_DB* sprites = Sprite_DB::me;
     if (main_sprite && sprites && static_cast<std::size_t>(Artifact_ID) < sprites->Artifact_Sprite.size())
         main_sprite->sprite_name = sprites->Artifact_Sprite[static_cast<std::size_t>(Artifact_ID)];
@@ -124,25 +107,18 @@ void Artifact_Upgrde_BTN::Price_Update(bool /*TEN*/) {
     engine::set_shown(MAXLV_btn, false);
 }
 
-void Artifact_Upgrde_BTN::Upgrade_One() { upgrade_by(1, Price_Upgrade); }
-
-void Artifact_Upgrde_BTN::Upgrade_TEN() { upgrade_by(LV_BASE, Price_Upgrade_TEN); }
-
-void Artifact_Upgrde_BTN::Upgrade_TENTEN() { upgrade_by(HUNDRED_SIZE, Price_Upgrade_TENTEN); }
-
-void Artifact_Upgrde_BTN::upgrade_by(int count, BigInteger& price) {
+void Artifact_Upgrde_BTN::Upgrade_Size(int count, BigInteger& price) {
     Now_Data* d = Now_Data::me;
     const int L = level();
     // A press that comes after the row last showed its price must not pay an old one, nor carry an
     // unowned or finished artifact on.
     if (!d || L <= 0 || L + count > max_level()) return;
-    price = BigInteger(0);
-    for (int lv = L; lv < L + count; ++lv) price += Price_of(Artifact_ID, lv);
+    price = levels_price(L, count, [this](int lv) { return Price_of(Artifact_ID, lv); });
     if (!d->CRYSTAL_Possible(price)) {
         if (UI_Master::me) UI_Master::me->Warning(ui::Localization::get(NOT_ENOUGH_KEY));
         return;
     }
-    const bool one = count == 1;
+    const bool one = count == ONE_SIZE;
     if (SoundManager::me) {
         if (one)
             SoundManager::me->Artifact_Upgrade();

@@ -13,7 +13,6 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
 #include "game/upgrades/Artifact_Panel.h"
-#include "game/upgrades/Misile_Option_Text.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
 #include "ui/Sprite.h"
@@ -30,7 +29,6 @@ int entry(const std::vector<int>& v, int id) {
 void set_text(ui::Label* l, const std::string& text) {
     if (l) l->text = text;
 }
-void show(ui::Label* l, bool on) { engine::set_shown(l ? &l->game_object() : nullptr, on); }
 }  // namespace
 
 int Artifact_Upgrde_BTN_Diablo::level() const { return Now_Data::me ? entry(Now_Data::me->Diablo_Artifact_LV, Artifact_ID) : 0; }
@@ -56,8 +54,7 @@ std::string Artifact_Upgrde_BTN_Diablo::Buff_Line(int ID, bool first, int LV) {
     if (type == NO_OPTION_ID) return {};
     const float value = first ? Diablo_Buff::Value(type, a->BUFF_A_Value, a->BUFF_A_Value_PLUS, LV)
                               : Diablo_Buff::Value(type, a->BUFF_B_Value, a->BUFF_B_Value_PLUS, LV);
-    return ui::Localization::format(LINE_FORMAT, {Misile_Option_Text::Name(type), Misile_Option_Text::Number(value),
-                                                  ui::Localization::get(Misile_Option_Text::UNIT_KEY + std::to_string(type))});
+    return buff_text(LINE_FORMAT, type, value);
 }
 
 void Artifact_Upgrde_BTN_Diablo::Setting(bool OPEN) {
@@ -75,22 +72,13 @@ void Artifact_Upgrde_BTN_Diablo::Text_Update() {
     if (main_sprite && sprites && Artifact_ID >= 0 && static_cast<std::size_t>(Artifact_ID) < sprites->Diablo_Artifact_Sprite.size())
         main_sprite->sprite_name = sprites->Diablo_Artifact_Sprite[static_cast<std::size_t>(Artifact_ID)];
     if (L < OWNED_LV) {
-        if (Main_BG) Main_BG->color = LOCKED_TINT;
-        show(Artifact_LV_label, false);
-        set_text(Artifact_Name_label, LOCKED_TEXT);
-        set_text(Artifact_Word_A_label, LOCKED_TEXT);
-        set_text(Artifact_Word_B_label, "");
+        show_locked();
         engine::set_shown(Upgrade_BTN, false);
         engine::set_shown(Parts_Count_BTN, false);
         if (main_sprite) main_sprite->color = SILHOUETTE_TINT;
         return;
     }
-    if (Main_BG) Main_BG->color = NORMAL_TINT;
-    set_text(Artifact_LV_label, ui::Localization::format(LV_FORMAT, {std::to_string(L)}));
-    show(Artifact_LV_label, true);
-    set_text(Artifact_Name_label, Name(Artifact_ID));
-    set_text(Artifact_Word_A_label, Buff_Line(Artifact_ID, true, L));
-    set_text(Artifact_Word_B_label, Buff_Line(Artifact_ID, false, L));
+    show_owned(L, Name(Artifact_ID), Buff_Line(Artifact_ID, true, L), Buff_Line(Artifact_ID, false, L));
     if (main_sprite) main_sprite->color = NORMAL_TINT;
     engine::set_shown(Upgrade_BTN, true);
 }
@@ -137,8 +125,7 @@ void Artifact_Upgrde_BTN_Diablo::Upgrade_One() {
     Security::SetInt(SaveKeys::indexed(SaveKeys::Diablo_Artifact_LV, i), d->Diablo_Artifact_LV[i]);
     d->P_STONE_Change(-Price_Upgrade);
     if (UI_Master::me && UI_Master::me->artifact_Panel) UI_Master::me->artifact_Panel->Set_BTNs(false);
-    engine::set_shown(Highlight_EF, false);
-    engine::set_shown(Highlight_EF, true);
+    engine::show_again(Highlight_EF);
     Text_Update();
     Price_Update(false);
     if (Fight_Master::me) Fight_Master::me->All_setting();

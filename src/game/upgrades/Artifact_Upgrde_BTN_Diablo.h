@@ -9,47 +9,33 @@
 #include "engine/BigInteger.h"
 #include "engine/GameObject.h"
 #include "engine/Vec.h"
+#include "game/upgrades/Artifact_Row_Look.h"
 
 namespace ui {
 class Label;
 class Sprite;
 }
 
-class Artifact_Upgrde_BTN_Diablo : public engine::Behaviour {
+class Artifact_Upgrde_BTN_Diablo : public engine::Behaviour, public Artifact_Row_Look {
 public:
     // The P-stone price of a level-up from levels 1 to 8, and from any level above.
     static constexpr std::array<int, 9> LEVEL_PRICES = {10, 20, 40, 70, 110, 160, 230, 320, 450};
     static constexpr int OWNED_LV = 1;
-    static constexpr const char* LOCKED_TEXT = "???";
-    static constexpr const char* LV_FORMAT = "LV.{0}";
     static constexpr const char* PARTS_FORMAT = "{0} / {1}";
     static constexpr const char* NAME_KEY = "Diablo_Artifact_Name_";
     // A buff line: its name, value and unit.
     static constexpr const char* LINE_FORMAT = "{0} +{1}{2}";
-    static constexpr const char* AFFORDABLE_SPRITE = "btn_upgrade_on";
-    static constexpr const char* UNAFFORDABLE_SPRITE = "btn_upgrade_off";
     static constexpr const char* NOT_ENOUGH_KEY = "Warning_Not_Enough_P_Stone";
-    static constexpr engine::Color NORMAL_TINT{1, 1, 1, 1};
-    static constexpr engine::Color LOCKED_TINT{0.4f, 0.4f, 0.4f, 1};
     static constexpr engine::Color SILHOUETTE_TINT{0, 0, 0, 1};
 
-    int Artifact_ID = 0;
     int Need_Parts_counts = 0;
     engine::BigInteger Price_Upgrade;
 
-    ui::Sprite* main_sprite = nullptr;
-    ui::Label* Artifact_LV_label = nullptr;
-    ui::Label* Artifact_Name_label = nullptr;
-    ui::Label* Artifact_Word_A_label = nullptr;
-    ui::Label* Artifact_Word_B_label = nullptr;
     engine::GameObject* Upgrade_BTN = nullptr;
     ui::Sprite* Upgrade_sprite = nullptr;
     ui::Label* Upgrade_label = nullptr;
     engine::GameObject* Parts_Count_BTN = nullptr;
     ui::Label* Parts_count_label = nullptr;
-    engine::GameObject* MAXLV_btn = nullptr;
-    ui::Sprite* Main_BG = nullptr;
-    engine::GameObject* Highlight_EF = nullptr;
 
     // Run by the panel for every row it uses; OPEN redraws the texts too.
     void Setting(bool OPEN);

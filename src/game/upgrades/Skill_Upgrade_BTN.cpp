@@ -1,5 +1,6 @@
 #include "game/upgrades/Skill_Upgrade_BTN.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -56,30 +57,19 @@ bool Skill_Upgrade_BTN::predecessor_learnt() const {
     return Skill_ID == 0 || level_of(Skill_ID - 1) > Now_Data::LOCKED_LEVEL;
 }
 
-BigInteger Skill_Upgrade_BTN::levels_price(int count) const {
+BigInteger Skill_Upgrade_BTN::size_price(int count) const {
     // The price of level L's row is what it costs to leave level L.
     const auto& rows = Misile_DB::me->skill_DB[static_cast<std::size_t>(Skill_ID)].Skill_LV;
-    BigInteger sum(0);
     const int lv = level();
-    for (int L = lv; L < lv + count && L >= 0 && static_cast<std::size_t>(L) < rows.size(); ++L)
-        sum += BigInteger::parse_or(rows[static_cast<std::size_t>(L)].Price, BigInteger(0));
-    return sum;
+    // A level below the table (a damaged save) prices nothing, and no size prices past its end.
+    if (lv < 0) return BigInteger(0);
+    const int priced = std::min(count, static_cast<int>(rows.size()) - lv);
+    return levels_price(lv, priced, [&rows](int L) {
+        return BigInteger::parse_or(rows[static_cast<std::size_t>(L)].Price, BigInteger(0));
+    });
 }
 
-// ---- set-up -----------------------------------------------------------------------------------
-
-void Skill_Upgrade_BTN::Setting(bool OPEN) {
-    if (OPEN) {
-        Clean();
-        Text_Update();
-    }
-    Price_Update(false);
-}
-
-void Skill_Upgrade_BTN::Clean() {
-    engine::set_shown(Upgrade_BTN_TEN, false);
-    engine::set_shown(Upgrade_BTN_TENTEN, false);
-}
+// ---- texts and price ---------------------------------------------------------------------------
 
 void Skill_Upgrade_BTN::Text_Update() {
     if (!ready()) return;
@@ -123,7 +113,7 @@ void Skill_Upgrade_BTN::Price_Update(bool /*TEN*/) {
         engine::set_shown(Upgrade_BTN, false);
         return;
     }
-    Price_Upgrade = levels_price(1);
+    Price_Upgrade = size_price(ONE_SIZE);
     set_text(Upgrade_label, Now_Data::INT_to_ABC(Price_Upgrade));
     const bool offered = predecessor_learnt();
     if (Upgrade_sprite)
@@ -133,18 +123,7 @@ void Skill_Upgrade_BTN::Price_Update(bool /*TEN*/) {
     engine::set_shown(Upgrade_BTN, offered);
 }
 
-engine::Routine Skill_Upgrade_BTN::Wait_Upgrade() {
-    co_await engine::wait_seconds(WAIT_UPGRADE_TIME);
-    Clean();
-}
-
 // ---- level-ups ---------------------------------------------------------------------------------
-
-void Skill_Upgrade_BTN::Upgrade_One() { Upgrade_Size(1, Price_Upgrade); }
-
-void Skill_Upgrade_BTN::Upgrade_TEN() { Upgrade_Size(TEN_SIZE, Price_Upgrade_TEN); }
-
-void Skill_Upgrade_BTN::Upgrade_TENTEN() { Upgrade_Size(TENTEN_SIZE, Price_Upgrade_TENTEN); }
 
 void Skill_Upgrade_BTN::Upgrade_Size(int count, BigInteger& price) {
     if (!ready()) return;
@@ -157,7 +136,7 @@ void Skill_Upgrade_BTN::Upgrade_Size(int count, BigInteger& price) {
         warn(MAX_KEY);
         return;
     }
-    price = levels_price(count);
+    price = size_price(count);
     if (!Now_Data::me->Gold_Possible(price)) {
         warn(NOT_ENOUGH_KEY);
         return;

@@ -1,23 +1,19 @@
 #pragma once
 // One row of the skills section: a cannon skill's level, name and what its current level does, and
-// its level-up for gold. The first level learns the skill, which brings its battle button in.
+// its level-up for gold. The first level learns the skill, which brings its battle button in. The
+// bigger sizes are never offered on a skill row; their prices are worked out when pressed.
 // Rows are placed in the scene; the skills section sets them up.
-#include "engine/Behaviour.h"
 #include "engine/BigInteger.h"
 #include "engine/GameObject.h"
-#include "engine/Routine.h"
 #include "game/data/Constants.h"
+#include "game/upgrades/Upgrade_Row.h"
 
 namespace ui {
 class Label;
-class Sprite;
 }  // namespace ui
 
-class Skill_Upgrade_BTN : public engine::Behaviour {
+class Skill_Upgrade_BTN : public Upgrade_Row {
 public:
-    static constexpr int TEN_SIZE = LV_BASE;
-    static constexpr int TENTEN_SIZE = HUNDRED_SIZE;
-    static constexpr float WAIT_UPGRADE_TIME = 3.0f;
     // Skills whose description is laid out on its own: the big shot's damage share, and the
     // double shot's time and shot count; every other skill tells its effect over its time.
     static constexpr int SHARE_LAYOUT_SKILL = 0;
@@ -43,31 +39,16 @@ public:
     static constexpr const char* UPGRADE_LOCKED = "BTN_Upgrade_Lock";
 
     int Skill_ID = 0;
-    engine::BigInteger Price_Upgrade;
-    // The bigger sizes are never offered on a skill row; their prices are worked out when pressed.
-    engine::BigInteger Price_Upgrade_TEN, Price_Upgrade_TENTEN;
 
     ui::Label* Skill_LV_label = nullptr;
     ui::Label* Skill_Name_label = nullptr;
     ui::Label* Skill_Word_label = nullptr;
-    engine::GameObject* Upgrade_BTN = nullptr;
-    engine::GameObject* Upgrade_BTN_TEN = nullptr;
-    engine::GameObject* Upgrade_BTN_TENTEN = nullptr;
-    ui::Sprite* Upgrade_sprite = nullptr;
-    ui::Label* Upgrade_label = nullptr;
     engine::GameObject* LOCK_BG = nullptr;
     engine::GameObject* Highlight = nullptr;
 
-    // In full with OPEN, else the price only.
-    void Setting(bool OPEN);
-    void Clean();
-    void Text_Update();
+    void Text_Update() override;
     // TEN has no effect on a skill row.
-    void Price_Update(bool TEN);
-    void Upgrade_One();
-    void Upgrade_TEN();
-    void Upgrade_TENTEN();
-    engine::Routine Wait_Upgrade();
+    void Price_Update(bool TEN) override;
 
     // The skill's level now, and its last level in the table.
     int level() const;
@@ -76,6 +57,6 @@ public:
 private:
     bool ready() const;
     bool predecessor_learnt() const;
-    engine::BigInteger levels_price(int count) const;
-    void Upgrade_Size(int count, engine::BigInteger& price);
+    engine::BigInteger size_price(int count) const;
+    void Upgrade_Size(int count, engine::BigInteger& price) override;
 };

@@ -69,10 +69,7 @@ bool Unit_Upgrade_BTN::fits(int count) const {
 BigInteger Unit_Upgrade_BTN::size_price(int count) const {
     // One snapshot of the bonuses for every level the size crosses.
     const Curve_Bonuses now = Curve_Bonuses::current();
-    BigInteger sum(0);
-    const int lv = level();
-    for (int L = lv; L < lv + count; ++L) sum += Unit_DB::me->Price_by_LV(Unit_ID, L, now);
-    return sum;
+    return levels_price(level(), count, [this, &now](int L) { return Unit_DB::me->Price_by_LV(Unit_ID, L, now); });
 }
 
 BigInteger Unit_Upgrade_BTN::dps_at(int LV) const {
@@ -83,20 +80,7 @@ BigInteger Unit_Upgrade_BTN::dps_at(int LV) const {
     return db.DMG_by_LV(Unit_ID, LV) * BigInteger(DPS_FACTOR) / BigInteger(interval);
 }
 
-// ---- set-up -------------------------------------------------------------------------------
-
-void Unit_Upgrade_BTN::Setting(bool OPEN) {
-    if (OPEN) {
-        Clean();
-        Text_Update();
-    }
-    Price_Update(false);
-}
-
-void Unit_Upgrade_BTN::Clean() {
-    engine::set_shown(Upgrade_BTN_TEN, false);
-    engine::set_shown(Upgrade_BTN_TENTEN, false);
-}
+// ---- texts and prices ----------------------------------------------------------------------
 
 void Unit_Upgrade_BTN::Text_Update() {
     if (!ready()) return;
@@ -194,11 +178,6 @@ void Unit_Upgrade_BTN::refresh_size(int count, BigInteger& price, ui::Label* lab
     engine::set_shown(button, offered);
 }
 
-engine::Routine Unit_Upgrade_BTN::Wait_Upgrade() {
-    co_await engine::wait_seconds(WAIT_UPGRADE_TIME);
-    Clean();
-}
-
 // ---- level-ups ------------------------------------------------------------------------------
 
 void Unit_Upgrade_BTN::Upgrade_One() {
@@ -227,10 +206,6 @@ void Unit_Upgrade_BTN::Upgrade_One() {
     }
     finish_upgrade();
 }
-
-void Unit_Upgrade_BTN::Upgrade_TEN() { Upgrade_Size(TEN_SIZE, Price_Upgrade_TEN); }
-
-void Unit_Upgrade_BTN::Upgrade_TENTEN() { Upgrade_Size(TENTEN_SIZE, Price_Upgrade_TENTEN); }
 
 void Unit_Upgrade_BTN::Upgrade_Size(int count, BigInteger& price) {
     if (!ready()) return;

@@ -1,37 +1,31 @@
 #pragma once
 // One row of the units screen: a unit's name, level, tier, type, damage per second and the gain of
 // its next level, the join or level-up price in up to three sizes and the level-point buffs it
-// has reached. It joins the unit and raises its level for gold. The units screen (the hub's
-// Unit_Explain_panel) holds the rows in its list and sets them up; each row is placed in the scene.
+// has reached. It joins the unit and raises its level for gold, and offers the bigger sizes after
+// each level-up. The units screen (the hub's Unit_Explain_panel) holds the rows in its list and
+// sets them up; each row is placed in the scene.
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/BigInteger.h"
 #include "engine/GameObject.h"
-#include "engine/Routine.h"
 #include "engine/Vec.h"
 #include "game/data/Constants.h"
 #include "game/data/Unit_DB.h"
+#include "game/upgrades/Upgrade_Row.h"
 
 namespace ui {
 class Label;
 class Sprite;
 }  // namespace ui
 
-class Unit_Upgrade_BTN : public engine::Behaviour {
+class Unit_Upgrade_BTN : public Upgrade_Row {
 public:
-    // The three level-up sizes.
-    static constexpr int ONE_SIZE = 1;
-    static constexpr int TEN_SIZE = LV_BASE;
-    static constexpr int TENTEN_SIZE = HUNDRED_SIZE;
     // Past the cap's level point a unit goes on as its super form, whose levels start again at the
     // super base's level point; the super range ends at that level times the multiple.
     static constexpr std::size_t CAP_ENTRY = Unit_DB::CONTINUATION_POSITION;
     static constexpr std::size_t SUPER_BASE_ENTRY = Unit_DB::CONTINUATION_POSITION;
     static constexpr int SUPER_OFFSET = Unit_DB::CONTINUATION_OFFSET;
     static constexpr int MAX_LV_MULTIPLE = 2;
-    // How long the bigger sizes stay offered after a level-up (seconds of game time).
-    static constexpr float WAIT_UPGRADE_TIME = 3.0f;
     // A level-up is free when a draw in [FREE_ROLL_MIN, FREE_ROLL_MAX) falls below Price_Free_Unit.
     static constexpr int FREE_ROLL_MIN = 0, FREE_ROLL_MAX = PERCENT_BASE;
     // Damage per second = damage x DPS_FACTOR / whole(ATK_SPEED x ATK_SPEED_SCALE): the attack
@@ -76,39 +70,23 @@ public:
     // The level-up in progress reached a level point: the battle-wide refresh follows.
     bool ALL_CHECK_NEED = false;
     engine::BigInteger DPS, NEXT_DPS;
-    engine::BigInteger Price_Upgrade, Price_Upgrade_TEN, Price_Upgrade_TENTEN;
 
     ui::Label* Unit_LV_label = nullptr;
     ui::Label* Unit_Tier_label = nullptr;
     ui::Label* Unit_Name_label = nullptr;
     ui::Label* Unit_DPS_label = nullptr;
     ui::Label* Upgrade_or_Join_Label = nullptr;
-    engine::GameObject* Upgrade_BTN = nullptr;
-    engine::GameObject* Upgrade_BTN_TEN = nullptr;
-    engine::GameObject* Upgrade_BTN_TENTEN = nullptr;
-    ui::Sprite* Upgrade_sprite = nullptr;
-    ui::Sprite* Upgrade_sprite_TEN = nullptr;
-    ui::Sprite* Upgrade_sprite_TENTEN = nullptr;
-    ui::Label* Upgrade_label = nullptr;
-    ui::Label* Upgrade_label_TEN = nullptr;
-    ui::Label* Upgrade_label_TENTEN = nullptr;
     // One per level point, in level-point order.
     std::vector<ui::Sprite*> Unlock_Buff_Icons;
     ui::Sprite* Unit_Type_ICON = nullptr;
     engine::GameObject* LOCK_BG = nullptr;
     ui::Sprite* MAIN_BG = nullptr;
 
-    // Called by the units screen for every row: in full with OPEN, else the prices only.
-    void Setting(bool OPEN);
-    // Hides the bigger sizes.
-    void Clean();
-    void Text_Update();
+    void Text_Update() override;
     // Refreshes the one-level price; with TEN also the bigger sizes, which then show for a while.
-    void Price_Update(bool TEN);
-    void Upgrade_One();
-    void Upgrade_TEN();
-    void Upgrade_TENTEN();
-    engine::Routine Wait_Upgrade();
+    void Price_Update(bool TEN) override;
+    // Joins the unit or raises it one level; a join makes room for the unit in the battle view.
+    void Upgrade_One() override;
 
 private:
     // The row's unit is a row of the unit table and of the saved levels.
@@ -124,7 +102,7 @@ private:
     bool fits(int count) const;
     engine::BigInteger size_price(int count) const;
     engine::BigInteger dps_at(int LV) const;
-    void Upgrade_Size(int count, engine::BigInteger& price);
+    void Upgrade_Size(int count, engine::BigInteger& price) override;
     void pay(const engine::BigInteger& price);
     void raise_one_level();
     void finish_upgrade();

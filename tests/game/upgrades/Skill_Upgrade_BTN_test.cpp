@@ -118,3 +118,38 @@ TEST_F(SkillRows, RefusedLevelUpsWarnAndChangeNothing) {
     row(0).Price_Update(false);
     EXPECT_FALSE(row(0).Upgrade_BTN->active_self()) << "no button at the last level";
 }
+
+TEST_F(SkillRows, ABiggerSizePaysEveryLevelItCrossesAndNeverPassesTheLastLevel) {
+    const int top = static_cast<int>(Misile_DB::me->skill_DB[0].Skill_LV.size()) - 1;
+    ASSERT_GT(top, Skill_Upgrade_BTN::TEN_SIZE);
+    struct Case {
+        const char* what;
+        int count, from;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"ten levels ending on the last", Skill_Upgrade_BTN::TEN_SIZE, top - Skill_Upgrade_BTN::TEN_SIZE, true},
+        {"ten levels, one past the last", Skill_Upgrade_BTN::TEN_SIZE, top - Skill_Upgrade_BTN::TEN_SIZE + 1, false},
+        {"a hundred levels", Skill_Upgrade_BTN::TENTEN_SIZE, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level(0) = c.from;
+        BigInteger cost(0);
+        for (int lv = c.from; lv < std::min(c.from + c.count, top); ++lv) cost += price(0, lv);
+        set_gold(cost);
+        if (c.count == Skill_Upgrade_BTN::TEN_SIZE)
+            row(0).Upgrade_TEN();
+        else
+            row(0).Upgrade_TENTEN();
+        if (c.fits) {
+            EXPECT_EQ(level(0), c.from + c.count);
+            EXPECT_EQ(gold(), BigInteger(0));
+            EXPECT_EQ(Security::GetInt(SaveKeys::indexed(SaveKeys::Active_Skill_LV, 0), -1), c.from + c.count);
+        } else {
+            EXPECT_TRUE(warned(Skill_Upgrade_BTN::MAX_KEY));
+            EXPECT_EQ(level(0), c.from);
+            EXPECT_EQ(gold(), cost);
+        }
+    }
+}

@@ -37,6 +37,21 @@ std::string artifact_picture(int id) {
                                                                                       : std::string();
 }
 
+// Row i of a list shows artifact ids[i]; the rows past the ids are hidden.
+template <class Row>
+void show_rows(const std::vector<Row*>& rows, const std::vector<int>& ids, bool OPEN) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Row* row = rows[i];
+        if (!row) continue;
+        const bool used = i < ids.size();
+        if (used) {
+            row->Artifact_ID = ids[i];
+            row->Setting(OPEN);
+        }
+        row->game_object().set_active(used);
+    }
+}
+
 // The owned entries of a level list, ascending.
 std::vector<int> owned(const std::vector<int>& levels, std::size_t limit) {
     std::vector<int> out;
@@ -99,27 +114,8 @@ void Artifact_Panel::Price_Count() {
 void Artifact_Panel::Set_BTNs(bool OPEN) {
     const Now_Data* data = Now_Data::me;
     if (!data) return;
-    const auto& normal = data->Artifact_Possesion;
-    for (std::size_t i = 0; i < artifact_Upgrde_BTNs.size(); ++i) {
-        Artifact_Upgrde_BTN* row = artifact_Upgrde_BTNs[i];
-        if (!row) continue;
-        const bool used = i < normal.size();
-        if (used) {
-            row->Artifact_ID = normal[i];
-            row->Setting(OPEN);
-        }
-        row->game_object().set_active(used);
-    }
-    for (std::size_t i = 0; i < artifact_Upgrde_BTNs_Diablo.size(); ++i) {
-        Artifact_Upgrde_BTN_Diablo* row = artifact_Upgrde_BTNs_Diablo[i];
-        if (!row) continue;
-        const bool used = i < SHOW_things_diablo.size();
-        if (used) {
-            row->Artifact_ID = SHOW_things_diablo[i];
-            row->Setting(OPEN);
-        }
-        row->game_object().set_active(used);
-    }
+    show_rows(artifact_Upgrde_BTNs, data->Artifact_Possesion, OPEN);
+    show_rows(artifact_Upgrde_BTNs_Diablo, SHOW_things_diablo, OPEN);
 }
 
 void Artifact_Panel::Tap_Artifact() {

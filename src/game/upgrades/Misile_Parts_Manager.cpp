@@ -208,13 +208,7 @@ void Misile_Parts_Manager::Equip() {
     click();
     // One missile is never in two slots, and a missile not owned is never fired.
     if (tier_of(Selected_Misile_ID) <= LOCKED_TIER || equipped(Selected_Misile_ID)) return;
-    Now_Data& data = *Now_Data::me;
-    const int n = usable_slots();
-    for (int slot = 0; slot < n; ++slot) {
-        int& held = data.EQUIP_MISILEs[static_cast<std::size_t>(slot)];
-        if (held != EMPTY_EQUIP_SLOT) continue;
-        held = Selected_Misile_ID;
-        Security::SetInt(SaveKeys::indexed(SaveKeys::EQUIP_MISILEs, static_cast<std::size_t>(slot)), held);
+    if (equip_in_place_of(EMPTY_EQUIP_SLOT)) {
         Refresh_Cells(Selected_Misile_ID);
         equipped_message();
         Setting(Selected_Misile_ID, false);
@@ -222,6 +216,19 @@ void Misile_Parts_Manager::Equip() {
         return;
     }
     Equip_Panel_Show();
+}
+
+bool Misile_Parts_Manager::equip_in_place_of(int held_now) {
+    Now_Data& data = *Now_Data::me;
+    const int n = usable_slots();
+    for (int slot = 0; slot < n; ++slot) {
+        int& held = data.EQUIP_MISILEs[static_cast<std::size_t>(slot)];
+        if (held != held_now) continue;
+        held = Selected_Misile_ID;
+        Security::SetInt(SaveKeys::indexed(SaveKeys::EQUIP_MISILEs, static_cast<std::size_t>(slot)), held);
+        return true;
+    }
+    return false;
 }
 
 void Misile_Parts_Manager::Equip_Panel_Show() {
@@ -240,16 +247,7 @@ void Misile_Parts_Manager::Equip_Change_Target(int Taget_Misile) {
         Close_Equip_Change();
         return;
     }
-    Now_Data& data = *Now_Data::me;
-    const int n = usable_slots();
-    for (int slot = 0; slot < n; ++slot) {
-        int& held = data.EQUIP_MISILEs[static_cast<std::size_t>(slot)];
-        if (held != Taget_Misile) continue;
-        held = Selected_Misile_ID;
-        Security::SetInt(SaveKeys::indexed(SaveKeys::EQUIP_MISILEs, static_cast<std::size_t>(slot)), held);
-        equipped_message();
-        break;
-    }
+    if (equip_in_place_of(Taget_Misile)) equipped_message();
     Refresh_Cells(Selected_Misile_ID);
     Refresh_Cells(Taget_Misile);
     Setting(Selected_Misile_ID, false);

@@ -109,6 +109,9 @@ private:
     // Fills the selection's requirement afresh and refuses with a warning when it cannot be met.
     bool can_tier_up();
     void equipped_message();
+    // Puts the selected missile into the first usable slot that holds held_now, stored; false
+    // when no usable slot holds it.
+    bool equip_in_place_of(int held_now);
     int usable_slots() const;
     bool equipped(int Misile_ID) const;
 };

@@ -348,6 +348,8 @@ public:
     static constexpr float NEW_GAME_LAPTIME = 0.0f;
     static constexpr float NEW_GAME_WORK_CHECK = 0.0f;
     void New_Game();
+    // The quest slots the player bought, which outlive a new game as the purchase does.
+    static int Bought_Sub_Quests();
     // A new player fires the first missile from the first slot; the others wait empty. The first
     // missile in every slot would count its equip options once per slot.
     void Start_Equip();

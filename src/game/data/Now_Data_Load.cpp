@@ -186,8 +186,7 @@ void load_counters(Now_Data& d) {
 void set_up_quests(Now_Data& d) {
     // A bought quest slot is stored when bought; without reading it back the second slot would keep
     // its quest after a restart but no longer follow its counter. Slots only ever open.
-    d.sub_quest_count = std::max({Now_Data::START_SUB_QUESTS, d.sub_quest_count,
-                                  Security::GetInt(SaveKeys::sub_quest_count, d.sub_quest_count)});
+    d.sub_quest_count = std::max(d.sub_quest_count, Now_Data::Bought_Sub_Quests());
     if (UI_Master* ui = UI_Master::me) {
         const std::size_t slots = std::min(SUB_QUEST_SLOTS, ui->sub_quest_ui.size());
         for (std::size_t s = 0; s < slots; ++s)

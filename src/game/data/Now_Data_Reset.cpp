@@ -50,6 +50,10 @@ void Now_Data::Start_Equip() {
     if (!EQUIP_MISILEs.empty()) EQUIP_MISILEs.front() = static_cast<int>(ALWAYS_OWNED_MISSILE);
 }
 
+int Now_Data::Bought_Sub_Quests() {
+    return std::max(START_SUB_QUESTS, Security::GetInt(SaveKeys::sub_quest_count, START_SUB_QUESTS));
+}
+
 void Now_Data::New_Game() {
     using namespace Now_Data_Fields;
 
@@ -88,7 +92,9 @@ void Now_Data::New_Game() {
     }
     Portal_BEST_Count();
 
-    // A new player holds no quest until the first battle hands out the first one.
+    // A new player holds no quest until the first battle hands out the first one. The slots stay
+    // the bought ones: more that a launcher opened go with the launcher, as at the next start.
+    sub_quest_count = Bought_Sub_Quests();
     NOW_Subquest_A_ID = NOW_Subquest_B_ID = Sub_Quest_UI::NO_QUEST;
     Security::SetInt(SaveKeys::NOW_Subquest_A_ID, NOW_Subquest_A_ID);
     Security::SetInt(SaveKeys::NOW_Subquest_B_ID, NOW_Subquest_B_ID);

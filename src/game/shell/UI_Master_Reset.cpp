@@ -73,6 +73,11 @@ void UI_Master::RESET() {
         if (sub_quest_ui[s]) sub_quest_ui[s]->game_object().set_active(false);
     // The quest a new player's first battle hands out: no comic comes before this one.
     if (!sub_quest_ui.empty() && sub_quest_ui[0]) sub_quest_ui[0]->SET_FIRST_QUEST();
+    // A bought slot stays open; left without a quest it would stay hidden for good, since only a
+    // finished or changed quest of its own draws the next one.
+    const std::size_t open_slots = std::min(sub_quest_ui.size(), static_cast<std::size_t>(data->sub_quest_count));
+    for (std::size_t s = 1; s < open_slots; ++s)
+        if (sub_quest_ui[s]) sub_quest_ui[s]->Quest_ID_CHOICE();
     restart_tutorial();
 
     // The screens show the new player's boxes and locked skills.

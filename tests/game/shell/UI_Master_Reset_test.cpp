@@ -16,11 +16,13 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Registry.h"
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Main_Player.h"
 #include "game/data/Now_Data.h"
 #include "game/data/Now_Data_Fields.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/Stage_Levels.h"
+#include "game/rewards/Shop_Item_BTN.h"
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/rewards/Time_attack_Panel.h"
 #include "game/shell/Tutorial_Manager.h"
@@ -296,6 +298,43 @@ TEST_F(ResetTest, TheTutorialBeginsAgainFromItsFirstStep) {
     data().GoldChange(Tutorial_Manager::MISSILE_TUTO_GOLD);
     run(0.5);
     EXPECT_TRUE(scene->tutorial->Tutorial_IMGs[Tutorial_Manager::MISSILE_IMG_A]->active_self()) << "the first step's picture";
+}
+
+// The quest slot bought in the shop outlives the new game, as the purchase does: it shows with a
+// quest of its own straight after the reset and again after the next start. Without the purchase,
+// the second slot stays closed, also when a launcher the new game takes away had opened more.
+TEST_F(ResetTest, ABoughtQuestSlotShowsWithAQuestAfterTheNewGameAndAfterTheNextStart) {
+    for (const bool bought : {true, false}) {
+        SCOPED_TRACE(bought ? "package bought" : "no package");
+        a_long_game();
+        Security::DeleteKey(SaveKeys::sub_quest_count);
+        if (bought)
+            Security::SetInt(SaveKeys::sub_quest_count, data().sub_quest_count = Shop_Item_BTN::QUEST_SLOTS_WITH_PACKAGE);
+        else
+            data().sub_quest_count = Main_Player::UNLOCKED_SUB_QUESTS;  // a long game owns every launcher
+        for (Sub_Quest_UI* slot : scene->hub->sub_quest_ui) slot->Setting(false);
+        ask_and("RESET_YES_BTN");
+        run(0.5);
+
+        Sub_Quest_UI& second = *scene->hub->sub_quest_ui[1];
+        const int quest = data().NOW_Subquest_B_ID;
+        EXPECT_EQ(data().sub_quest_count, bought ? Shop_Item_BTN::QUEST_SLOTS_WITH_PACKAGE : Now_Data::START_SUB_QUESTS);
+        EXPECT_EQ(data().NOW_Subquest_A_ID, Sub_Quest_UI::FIRST_QUEST);
+        EXPECT_EQ(second.game_object().active_self(), bought);
+        EXPECT_EQ(quest != Sub_Quest_UI::NO_QUEST, bought);
+        EXPECT_EQ(Security::GetInt(SaveKeys::NOW_Subquest_B_ID, -99), quest);
+        if (bought) {
+            EXPECT_NE(second.Sub_Quest_Goal_Type, scene->hub->sub_quest_ui[0]->Sub_Quest_Goal_Type) << "not the first slot's goal";
+            EXPECT_EQ(second.now_value, engine::BigInteger(0)) << "a new quest starts from zero";
+        }
+
+        scene->reload();
+        run(0.5);
+        EXPECT_EQ(data().sub_quest_count, bought ? Shop_Item_BTN::QUEST_SLOTS_WITH_PACKAGE : Now_Data::START_SUB_QUESTS);
+        EXPECT_EQ(data().NOW_Subquest_B_ID, quest);
+        EXPECT_EQ(scene->hub->sub_quest_ui[1]->game_object().active_self(), bought) << "after the next start";
+        begin_first_battle(*scene, w());
+    }
 }
 
 namespace {

@@ -143,10 +143,14 @@ void UI_Master::Popup_Self(engine::GameObject& panel) {
 }
 
 void UI_Master::Close_Self(engine::GameObject& panel) {
-    if (me && std::find(me->popups.begin(), me->popups.end(), &panel) != me->popups.end())
-        me->Close_Popup();
-    else
+    if (!me || std::find(me->popups.begin(), me->popups.end(), &panel) == me->popups.end()) {
         panel.set_active(false);
+    } else if (me->top_popup() == &panel) {
+        me->Close_Popup();
+    } else {
+        if (sound()) sound()->Cancel();
+        me->leave_stack(&panel);
+    }
 }
 
 void UI_Master::Close_Popup() {

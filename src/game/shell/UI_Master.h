@@ -286,8 +286,9 @@ public:
     void Popup(engine::GameObject* target);
     // A panel opening itself: through the hub's stack, or only shown when there is no hub.
     static void Popup_Self(engine::GameObject& panel);
-    // A popup closing itself: through the stack when it is on it, else only hidden (shown while
-    // the battle was not running, it never got on the stack, and the top is someone else's).
+    // A popup closing itself, and nothing else: the top of the stack when it is the top; beneath
+    // the top (a popup opened with it, such as a hidden gift, may lie above) it leaves its own
+    // slot; off the stack (shown while the battle was not running) it is only hidden.
     static void Close_Self(engine::GameObject& panel);
     // Closes the topmost popup (bound to close buttons).
     void Close_Popup();

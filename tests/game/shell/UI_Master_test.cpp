@@ -7,6 +7,8 @@
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
 #include "game/data/Sprite_DB.h"
+#include "game/rewards/Museum_Popup.h"
+#include "game/rewards/Uranium_Gift_Popup.h"
 #include "game/scene/Game_Scene.h"
 #include "game/shell/SoundManager.h"
 #include "engine/PreferenceStore.h"
@@ -15,6 +17,7 @@
 #include "support/SceneFixture.h"
 #include "support/TempDir.h"
 #include "ui/Label.h"
+#include "ui/Button.h"
 #include "ui/Localization.h"
 #include "ui/Panel.h"
 #include "ui/Sprite.h"
@@ -183,6 +186,38 @@ TEST_F(HubTest, ResumingFromThePauseMenuLeavesNoHiddenMenuOnTheStack) {
     hub().Close_Popup();
     EXPECT_FALSE(below.active_self()) << "the back key reaches the panels still shown";
     EXPECT_EQ(hub().top_popup(), nullptr);
+}
+
+// A panel's close button closes that panel, also when another popup lies above it on the stack:
+// the museum's first opening brings its hidden gift with it, and the window shows the museum over
+// the gift. Closing the top instead left the museum up and paid the gift unseen.
+TEST_F(HubTest, AClosePressedOnAPanelBeneathTheTopClosesThatPanelOnly) {
+    scene->director->GS = GS_RUNNING;
+    auto press = [&](const char* name) {
+        engine::GameObject* o = w().find(name);
+        ASSERT_TRUE(o && o->active_in_hierarchy()) << name;
+        ASSERT_TRUE(o->get<ui::Button>()->click()) << name;
+    };
+    engine::GameObject& gift = hub().uranium_Gift_Popup->game_object();
+    engine::GameObject& museum = hub().museum_Popup->game_object();
+    press("Pause_Menu_BTN");
+    press("Uranium_Gift_Popup_Close_BTN");  // the pause menu's own gift
+    press("Museum_BTN");
+    ASSERT_EQ(hub().popups, (std::vector<engine::GameObject*>{hub().PAUSE_POPUP, &museum, &gift}));
+    const engine::BigInteger medals = scene->save_state->MEDAL - scene->save_state->PASWORD_KI_C;
+    const int cancels = played(scene->sound->cancel_sound);
+
+    press("Museum_Popup_Close_BTN");
+    EXPECT_FALSE(museum.active_self());
+    EXPECT_TRUE(gift.active_self()) << "the gift waits to be seen";
+    EXPECT_EQ(hub().popups, (std::vector<engine::GameObject*>{hub().PAUSE_POPUP, &gift, nullptr}));
+    EXPECT_EQ(scene->save_state->MEDAL - scene->save_state->PASWORD_KI_C, medals);
+    EXPECT_EQ(played(scene->sound->cancel_sound), cancels + 1);
+
+    press("Uranium_Gift_Popup_Close_BTN");
+    EXPECT_EQ(scene->save_state->MEDAL - scene->save_state->PASWORD_KI_C, medals + Uranium_Gift_Popup::GIFT_AMOUNT);
+    EXPECT_EQ(hub().top_popup(), hub().PAUSE_POPUP);
+    EXPECT_TRUE(hub().PAUSE_POPUP->active_self());
 }
 
 TEST_F(HubTest, OnlyAFirstPlayGetsTheIntroComicBeforeTheBattle) {

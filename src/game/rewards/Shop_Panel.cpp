@@ -61,16 +61,11 @@ void Shop_Panel::Tap_D() {
 }
 
 void Shop_Panel::CloseClick() {
-    // The account hears of the purchases made meanwhile, as when any panel closes to the left. Over
-    // a dungeon result the battle stands still and the shop never got on the stack: it closes
-    // itself, not the result waiting beneath it.
-    UI_Master* hub = UI_Master::me;
-    if (!hub) return;
-    if (hub->top_popup() == &game_object()) {
-        hub->Close_Left();
-        return;
-    }
-    game_object().set_active(false);
+    // The account hears of the purchases made meanwhile, as when any panel closes to the left. The
+    // shop closes itself only: over a dungeon result the battle stands still and the shop never got
+    // on the stack, and a buy window opened over it stays.
+    if (!UI_Master::me) return;
+    UI_Master::Close_Self(game_object());
     quenza::PlayerDataModel::GetInstance().SaveData();
 }
 

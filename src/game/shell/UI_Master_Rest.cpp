@@ -108,9 +108,8 @@ void UI_Master::REST_MINERAL_GET() {
     const bool claim = m_rest_claim_open;
     m_rest_claim_open = false;
     if (claim && Now_Data::me) Now_Data::me->GoldChange(REST_Mineral_Value);
-    Close_Popup();
-    // Opened before the battle ran, it is not on the stack.
-    engine::set_shown(Rest_Mineral_Popup, false);
+    // Opened before the battle ran, it is not on the stack: the top is another panel's.
+    if (Rest_Mineral_Popup) Close_Self(*Rest_Mineral_Popup);
     if (claim) BOX_REWARD();
 }
 

@@ -22,8 +22,9 @@ Sub_Quest_UI* change_target(const UI_Master& hub) {
 }  // namespace
 
 void UI_Master::Change_Try_by_Ads() {
-    // The change is done once the slot has its new quest: the popup goes with it.
-    Close_Popup();
+    // The change is done once the slot has its new quest: the popup goes with it, and only it
+    // (opened while the battle stood, it is not the top of the stack).
+    if (Quest_Change_Popup) Close_Self(*Quest_Change_Popup);
     if (Sub_Quest_UI* slot = change_target(*this)) slot->Quest_ID_CHOICE();
 }
 
@@ -35,7 +36,7 @@ void UI_Master::Change_Try_by_Uranum() {
         return;
     }
     data->MEDAL_Change(-engine::BigInteger(QUEST_CHANGE_PRICE));
-    Close_Popup();
+    if (Quest_Change_Popup) Close_Self(*Quest_Change_Popup);
     if (data->CLEAR_QUEST < Sub_Quest_UI::FIXED_BOUND) {
         ++data->CLEAR_QUEST;
         Security::SetInt(SaveKeys::CLEAR_QUEST, data->CLEAR_QUEST);

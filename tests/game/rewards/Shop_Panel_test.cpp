@@ -198,6 +198,21 @@ TEST_F(ShopTest, ClosingOverADungeonResultGivesTheResultItsInfoBack) {
     EXPECT_TRUE(result.Clear_info->active_self());
 }
 
+// The shop closed while the buy window stands over it leaves the stack with it: left there hidden,
+// the back press after the window's closed nothing and the shop's tab stayed marked.
+TEST_F(ShopTest, TheShopClosedUnderTheBuyWindowLeavesTheStack) {
+    open();
+    row(1).Buy_Try();
+    ASSERT_EQ(hub().top_popup(), &window().game_object());
+    ASSERT_TRUE(w().find("Shop_Panel_Close_BTN")->get<ui::Button>()->click());
+    EXPECT_FALSE(shop().game_object().active_self());
+    EXPECT_TRUE(window().game_object().active_self()) << "the window on top stays";
+    ASSERT_TRUE(w().find("Box_buy_window_Close_BTN")->get<ui::Button>()->click());
+    EXPECT_FALSE(window().game_object().active_self());
+    EXPECT_EQ(hub().top_popup(), nullptr);
+    EXPECT_FALSE(hub().SelectedTap_Icon->active_self()) << "no area is open";
+}
+
 TEST_F(ShopTest, BoxRowsGoThroughTheBuyWindowWhichBuysTheLatestRow) {
     open();
     row(1).Buy_Try();

@@ -13,6 +13,7 @@
 #include "game/data/Security.h"
 #include "game/rewards/Box_Open_Panel.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
 #include "ui/Localization.h"
@@ -218,4 +219,31 @@ TEST_F(QuestTest, TheChangePopupChangesItsSlotsQuestFreeOrForUranium) {
     EXPECT_EQ(data().CLEAR_QUEST, Q::FIXED_START + 1);
     EXPECT_EQ(medals(), 5);
     EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIXED_A[1]);
+}
+
+// The change popup opened while the battle stands (a restart's countdown) is not on the stack: a
+// change made there closes the change popup, not the panel opened before beneath it, or the popup
+// stayed up for another paid change.
+TEST_F(QuestTest, AChangeMadeWhileTheBattleStandsClosesTheChangePopupOnly) {
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "for uranium" : "free");
+        scene->director->GS = GS_RUNNING;
+        give(Q::FIRST_QUEST);
+        hub().Open_Misile_Popup();
+        ASSERT_EQ(hub().top_popup(), &hub().Misile_Upgrade_Popup->game_object());
+        scene->director->GS = GS_STOPPED;
+        slot().Change_Popup_Open();
+        ASSERT_TRUE(hub().Quest_Change_Popup->active_self());
+        data().MEDAL_Change(UI_Master::QUEST_CHANGE_PRICE);
+        const engine::BigInteger before = medals();
+        if (paid)
+            hub().Change_Try_by_Uranum();
+        else
+            hub().Change_Try_by_Ads();
+        EXPECT_FALSE(hub().Quest_Change_Popup->active_self());
+        EXPECT_TRUE(hub().Misile_Upgrade_Popup->game_object().active_self()) << "the panel beneath stays";
+        EXPECT_EQ(hub().top_popup(), &hub().Misile_Upgrade_Popup->game_object());
+        EXPECT_EQ(medals(), paid ? before - UI_Master::QUEST_CHANGE_PRICE : before);
+        hub().Popup_Close_All();
+    }
 }

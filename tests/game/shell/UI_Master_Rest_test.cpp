@@ -14,6 +14,7 @@
 #include "game/rewards/Box_Open_Panel.h"
 #include "game/rewards/Event_Shop_Icon.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "support/ManualClock.h"
 #include "support/SceneFixture.h"
 #include "ui/Button.h"
@@ -180,4 +181,20 @@ TEST_F(RestTest, ANewDayClearsTheDailyMarksAlsoInTheStore) {
     clock.advance(1h);
     start_again(1h);
     EXPECT_TRUE(Event_Shop_Icon::Bought_Today(Event_Shop_Icon::BOX_ITEM_1)) << "the same day: the marks stay";
+}
+
+// Shown before the battle ran, the popup is not on the stack: taking the reward closes the popup,
+// not the panel the player opened meanwhile over the battle.
+TEST_F(RestTest, TakingTheRewardShownBeforeTheBattleRanClosesThePopupOnly) {
+    start_again(1h);
+    ASSERT_TRUE(popup_shows());
+    ASSERT_EQ(hub().top_popup(), nullptr) << "shown before the battle ran";
+    scene->director->GS = GS_RUNNING;
+    hub().Open_Misile_Popup();
+    engine::GameObject& missiles = hub().Misile_Upgrade_Popup->game_object();
+    ASSERT_EQ(hub().top_popup(), &missiles);
+    ASSERT_TRUE(w().find("REST_MINERAL_GET_BTN")->get<ui::Button>()->click());
+    EXPECT_FALSE(popup_shows());
+    EXPECT_TRUE(missiles.active_self());
+    EXPECT_EQ(hub().top_popup(), &missiles);
 }

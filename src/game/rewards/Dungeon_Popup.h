@@ -131,6 +131,7 @@ public:
     int D_value(int STAGE) const;
 
 private:
+    void close_ask();
     void restart_after_drop_port();
     void reset_run_progress();
     void store_milestone();

@@ -101,7 +101,7 @@ void Dungeon_Popup::USE_Drop_Port() {
         fm->Game_Speed = UI_Master::PLAYING_GAME_SPEED;
         fm->CameraShake_LongLong();
     }
-    if (hub) hub->Close_Popup();
+    close_ask();
     if (data) {
         data->CRYSTAL_Change(Total_Get_Gas);
         if (hub) engine::set_shown(hub->Artifact_Alram, true);
@@ -172,10 +172,17 @@ void Dungeon_Popup::USE_Drop_Port_URANUM() {
     data->MEDAL_Change(-BigInteger(Price_Double));
     data->CRYSTAL_Change(Total_Get_Gas);
     hub->Good_MSG(ui::Localization::get(URANIUM_DONE_KEY));
-    hub->Close_Popup();
+    close_ask();
     restart_after_drop_port();
     data->DIABLO_LAPTIME = DIABLO_LAPTIME_RESET;
     Security::SetFloat(SaveKeys::DIABLO_LAPTIME, data->DIABLO_LAPTIME);
+}
+
+void Dungeon_Popup::close_ask() {
+    // Asked while the battle stood still (a lost stage restarting), the ask popup is not on the
+    // stack: closing the top would close the panel beneath and leave the ask up for a second
+    // drop port at once.
+    if (DropPort_ASK_Popup) UI_Master::Close_Self(*DropPort_ASK_Popup);
 }
 
 void Dungeon_Popup::restart_after_drop_port() {

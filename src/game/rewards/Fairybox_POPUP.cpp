@@ -186,9 +186,8 @@ void Fairybox_POPUP::Get_by_Medal() {
 }
 
 void Fairybox_POPUP::REWARD_GET(bool Double) {
-    if (UI_Master::me) UI_Master::me->Close_Popup();
-    // A popup opened outside the running battle is not on the stack: close it here.
-    if (game_object().active_self()) game_object().set_active(false);
+    // Opened outside the running battle, the popup is not on the stack: the top is another panel's.
+    UI_Master::Close_Self(game_object());
     grant(Double);
 }
 

@@ -79,6 +79,30 @@ TEST_F(DropPortTest, TheExplanationShownOutsideTheStackGoesAwayOnItsButton) {
     EXPECT_TRUE(asked());
 }
 
+// Asked while the battle stands still (a lost stage restarting), the ask popup is not on the
+// stack: the drop port closes it, not the missile popup beneath, or it stayed up for a second
+// drop port at once.
+TEST_F(DropPortTest, ADropPortAskedWhileTheBattleStandsClosesTheAskPopupOnly) {
+    for (const char* pressed : {"DropPort_BTN", "DropPort_Uranium_BTN"}) {
+        SCOPED_TRACE(pressed);
+        a_long_run();
+        data().MEDAL_Change(DP::PRICE_DOUBLE);
+        running();
+        scene->hub->Open_Misile_Popup();
+        engine::GameObject& missiles = scene->hub->Misile_Upgrade_Popup->game_object();
+        scene->director->GS = GS_STOPPED;
+        ASSERT_TRUE(press("Drop_Port_BTN"));
+        ASSERT_TRUE(asked());
+        const BigInteger drop_ports = data().ALL_DROPPORT;
+        ASSERT_TRUE(press(pressed));
+        EXPECT_FALSE(asked());
+        EXPECT_TRUE(missiles.active_self()) << "the panel beneath stays, as over a running battle";
+        EXPECT_FALSE(press(pressed)) << "one drop port per ask";
+        EXPECT_LE(data().ALL_DROPPORT, drop_ports + 1);
+        scene->hub->Popup_Close_All();
+    }
+}
+
 TEST_F(DropPortTest, TheButtonExplainsTheDropPortFirstAndRefusesBelowItsLevel) {
     // The missile popup's button, shown once the level is past the drop-port level.
     data().LV = Misile_Popup::DROP_PORT_LV + 1;

@@ -16,6 +16,7 @@
 #include "game/rewards/Box_buy_window.h"
 #include "game/rewards/Shop_Panel.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
 
@@ -170,4 +171,23 @@ TEST_F(FairyKindTest, ASavedShopOfferOpensOnceInPlaceOfThePopup) {
     tap(P::KIND_ACTION_MAN);
     EXPECT_FALSE(window.game_object().active_self()) << "past its drop ports the player gets the fairy";
     EXPECT_TRUE(popup().game_object().active_self());
+}
+
+// A fairy tapped while the battle stood still (a restart's countdown) opens its popup off the
+// stack: taking the reward once the battle runs again closes that popup, not the panel the
+// player opened meanwhile.
+TEST_F(FairyKindTest, TakingARewardShownWhileTheBattleStoodClosesThePopupOnly) {
+    scene->director->GS = GS_STOPPED;
+    tap(P::KIND_GOLD_BOY);
+    ASSERT_TRUE(popup().game_object().active_self());
+    ASSERT_EQ(scene->hub->top_popup(), nullptr);
+    scene->director->GS = GS_RUNNING;
+    scene->hub->Open_Misile_Popup();
+    engine::GameObject& missiles = scene->hub->Misile_Upgrade_Popup->game_object();
+    const engine::BigInteger before = gold();
+    popup().Get_Normal();
+    EXPECT_GT(gold(), before);
+    EXPECT_FALSE(popup().game_object().active_self());
+    EXPECT_TRUE(missiles.active_self());
+    EXPECT_EQ(scene->hub->top_popup(), &missiles);
 }

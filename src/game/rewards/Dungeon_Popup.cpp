@@ -109,7 +109,8 @@ void Dungeon_Popup::DUNGEON_Intro_P_Stone() {
 }
 
 void Dungeon_Popup::PLAY_TO_DUNGEON() {
-    if (UI_Master::me) UI_Master::me->Close_Popup();
+    // Opened while the battle stood still, the map is not on the stack: it would stay up over the run.
+    UI_Master::Close_Self(game_object());
     if (Fight_Master::me) Fight_Master::me->PLAY_TO_Dungeon_Setting();
 }
 

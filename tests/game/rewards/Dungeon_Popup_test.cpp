@@ -134,3 +134,20 @@ TEST_F(DungeonMapTest, EachModeIsEnteredFromItsIconAndThePlayButton) {
     EXPECT_TRUE(press("GO_BTN"));
     EXPECT_EQ(scene->director->stage_type, Stage_Type::Dungeon_E);
 }
+
+// The map opened while the battle stood still (a lost stage restarting) is not on the stack: the
+// play button still takes it away, or it stayed up over the dungeon run for another entry.
+TEST_F(DungeonMapTest, TheMapOpenedWhileTheBattleStoodClosesOnThePlayButton) {
+    int r = 0;
+    while (row(r).Dungeon_TYPE != 1) ++r;
+    data().NOW_DUNGEON_LV = r;
+    data().BEST_LV = UI_Master::PORTAL_OPEN_LEVEL;
+    scene->director->GS = GS_STOPPED;
+    ASSERT_TRUE(press("Tab_BTN_3"));
+    ASSERT_TRUE(map().game_object().active_self());
+    ASSERT_EQ(scene->hub->top_popup(), nullptr);
+    ASSERT_TRUE(press("Map_Icon_" + std::to_string(r)));
+    EXPECT_TRUE(press("GO_BTN"));
+    EXPECT_FALSE(map().game_object().active_self());
+    EXPECT_EQ(scene->director->stage_type, Stage_Type::Dungeon_A);
+}

@@ -54,7 +54,8 @@ void UIShopPanel_Vantix::GenerateShopItemsCoroutine() {
 
 void UIShopPanel_Vantix::CloseClick() {
     if (!UI_Master::me) return;
-    UI_Master::me->Close_Popup();
+    // Opened while the battle stood still, the panel is not on the stack: the top is another panel's.
+    UI_Master::Close_Self(game_object());
     AppFaceMgr::Instance().GetShopInfo();
 }
 

@@ -185,4 +185,27 @@ TEST_F(AppFaceMgrTest, TheShopEntryOfTheSceneOpensItsGoodsPanelOnThePopupStack) 
     EXPECT_FALSE(gems.game_object().active_self());
 }
 
+// Opened while the battle stands still (a lost stage restarting), the goods panel is not on the
+// stack: its close button closes it, not the panel the player had open beneath.
+TEST_F(AppFaceMgrTest, TheGoodsPanelOpenedWhileTheBattleStandsClosesItselfOnly) {
+    AppFaceMgr::Initialize();
+    load_scene();
+    w().frame(1.0 / 60);
+    scene->director->GS = GS_RUNNING;
+    scene->hub->Open_Misile_Popup();
+    engine::GameObject& missiles = *scene->hub->top_popup();
+    scene->director->GS = GS_STOPPED;
+    ASSERT_TRUE(w().find("Account_Shop_BTN_gem")->get<ui::Button>()->click());
+    engine::GameObject& gems = scene->gem_shop->game_object();
+    ASSERT_TRUE(gems.active_self());
+    engine::GameObject* close = nullptr;
+    for (engine::GameObject* child : gems.children())
+        if (child->name == "Close_BTN") close = child;
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->get<ui::Button>()->click());
+    EXPECT_FALSE(gems.active_self());
+    EXPECT_TRUE(missiles.active_self());
+    EXPECT_EQ(scene->hub->top_popup(), &missiles);
+}
+
 }  // namespace

@@ -31,7 +31,8 @@ public:
     explicit Loader(Game_Scene& scene) : m_scene(scene) {
         for (auto* arr : {&scene.pool->Fireball_misile, &scene.pool->Small_misile_misile,
                           &scene.pool->Fire_misile_misile, &scene.pool->Big_misile_misile})
-            m_missiles.insert(m_missiles.end(), arr->begin(), arr->end());
+            for (Misile* m : *arr) m_missiles.push_back({m, &m->game_object()});
+        m_idle.reserve(MISSILES);
     }
 
     void keep_loaded() {
@@ -41,16 +42,27 @@ public:
             OBJ_Pool::Make_Enemy(
                 id, {1.0f + float(m_next_enemy % 10) * 0.5f, -3.0f + float(m_next_enemy % 12) * 0.5f, 0}, false, 10);
         }
-        // Nothing dies, the wave portal included, so the level never ends.
-        for (Enemy* e : fm.Live_Enemies) {
-            e->Changed_Speed = 0;
-            if (e->HP < m_low_hp) e->Basic_Data.HP = e->HP = m_full_hp;
+        // Nothing dies, the wave portal included, so the level never ends. A hit takes a few points
+        // off a billion, so looking at a quarter of the enemies each frame is in time by far.
+        const std::size_t live = fm.Live_Enemies.size();
+        for (std::size_t i = 0; i < live; ++i) {
+            Enemy* e = fm.Live_Enemies[i];
+            if (e->Changed_Speed != 0) e->Changed_Speed = 0;
+            if ((i & 3) == (m_frame & 3) && e->HP < m_low_hp) e->Basic_Data.HP = e->HP = m_full_hp;
         }
+        ++m_frame;
+        // One look at each missile: the count in flight, and the first idle ones in pool order,
+        // which are the ones relaunched.
         std::size_t flying = 0;
-        for (Misile* m : m_missiles) flying += m->game_object().active_self();
-        for (Misile* m : m_missiles) {
+        m_idle.clear();
+        for (const Pooled& p : m_missiles) {
+            if (p.object->active_self())
+                ++flying;
+            else if (m_idle.size() < MISSILES)
+                m_idle.push_back(p.missile);
+        }
+        for (Misile* m : m_idle) {
             if (flying >= MISSILES) break;
-            if (m->game_object().active_self()) continue;
             m->Clear();
             m->Direct = true;
             m->Piercing = false;  // each ends in the first enemy on its line, as a shot does
@@ -62,9 +74,16 @@ public:
     }
 
 private:
+    // The object is kept beside its missile so the count reads one flag, not the missile first.
+    struct Pooled {
+        Misile* missile;
+        const engine::GameObject* object;
+    };
     Game_Scene& m_scene;
-    std::vector<Misile*> m_missiles;
+    std::vector<Pooled> m_missiles;
+    std::vector<Misile*> m_idle;
     int m_next_enemy = 0;
+    std::size_t m_frame = 0;
     const engine::BigInteger m_low_hp{1000000}, m_full_hp{1000000000}, m_shot_dmg{1};
 };
 

@@ -27,7 +27,9 @@ class Misile;
 class Portal;
 class Dungeon_Boss;
 
-class Enemy : public engine::Behaviour {
+// Aligned to a cache line, so that what its step reads (the fields first below, beside the
+// behaviour's own) comes in one line: sixty of them stand on a busy field.
+class alignas(64) Enemy : public engine::Behaviour {
 public:
     // Monster rows with a role of their own.
     static constexpr int FIRST_GOLEM_ID = 21;
@@ -124,11 +126,15 @@ public:
     // Portal colours as the rare portal draws them; each has its set of part pictures.
     static constexpr int RED_PORTAL = 1, GREEN_PORTAL = 2, BLUE_PORTAL = 3, BLACK_PORTAL = 4;
 
+    // Read by every step.
+    float Changed_Speed = 0;
+    bool Portal = false;
+    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
+
     Ch_Type CH_TYPE = Ch_Type::Enemy;
     int CH_ID = 0;
     int CH_LV = 0;
     PlayerState PS = PS_POOLED;
-    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
     engine::Transform* Hit_Point = nullptr;      // its own transform when left empty
     engine::Rigidbody2D* rigidbody2D = nullptr;
     engine::Transform* Shot_Point = nullptr;
@@ -142,7 +148,6 @@ public:
     ui::Slider* Skill_bar = nullptr;
     bool BOSS = false;
     bool Golrem = false;
-    bool Portal = false;
     bool DUNGEON_BOSS = false;
     bool DUNGEON_BOSS_FIELD = false;
     bool DUNGEON_MONSTER = false;
@@ -151,7 +156,6 @@ public:
     ::Portal* portal_data = nullptr;
     Dungeon_Boss* boss_data = nullptr;
     Character* attack_target_CH = nullptr;
-    float Changed_Speed = 0;
     float Changed_ATK_Speed = 0;
     engine::GameObject* Event_CAP = nullptr;
     bool Event_Mon = false;

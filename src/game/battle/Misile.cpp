@@ -93,12 +93,13 @@ engine::Routine Misile::ShootImpl(std::function<void()> complete) {
 void Misile::update() {
     if (!battle_running()) return;
     const float dt = static_cast<float>(world().delta_time());
+    engine::Transform& t = own();
     if (flies_straight() && Speed > STILL_THRESHOLD) {
         float step = Speed * dt;
         if (Oneshot && Now_Data::me) step *= Now_Data::me->MISSILE_SPEED;
-        Move_Self(own(), FLIGHT_DIRECTION, step);
+        Move_Self(t, FLIGHT_DIRECTION, step);
     }
-    const float y = own().position().y;
+    const float y = t.position().y;
     if (y < LOWER_BOUND || y > UPPER_BOUND) {
         Boom();
         return;

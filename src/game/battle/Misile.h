@@ -15,7 +15,9 @@
 
 class Character;
 
-class Misile : public engine::Behaviour {
+// Aligned to a cache line, so that what a flight step reads (the fields first below, beside the
+// behaviour's own) comes in one line: a hundred of them fly at once.
+class alignas(64) Misile : public engine::Behaviour {
 public:
     static constexpr float MISSILE_LIFE = 3.0f;
     static constexpr float DEFAULT_LIFE = MISSILE_LIFE;
@@ -39,24 +41,32 @@ public:
     static constexpr float SHORTEST_FLIGHT = 0.05f, FALLBACK_FLIGHT = 0.6f;
     static constexpr float ARC_START_TIME = 0.0f, ARC_TIME_SCALE = 1.0f;
 
+    // Read by every flight step.
+    float Speed = DEFAULT_SPEED;
+    float Life_time = DEFAULT_LIFE;
+    bool Direct = true;
+    bool Oneshot = false;
+
+private:
+    // An arc missile shown without a target flies straight this time instead.
+    bool m_no_target = false;
+
+public:
+    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
+
     int Missile_ID = 0;
     int Main_Ele = START_ELEMENT;
-    float Speed = DEFAULT_SPEED;
     engine::BigInteger DMG{START_DMG};
     engine::BigInteger T_DMG{START_DMG};
     float KnockBack = DEFAULT_KNOCKBACK;
     engine::Vec3 direction{};
-    bool Direct = true;
-    bool Oneshot = false;
     bool Bomb = true;
     bool After_Bomb = false;
     bool Piercing = false;
     Character* owner = nullptr;
     Character* EX_Player = nullptr;
-    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
     engine::GameObject* Parent = nullptr;
     bool Critical = false;
-    float Life_time = DEFAULT_LIFE;
     engine::SpriteRenderer* Main_Sprite = nullptr;
     engine::GameObject* Main_particle = nullptr;
     bool WORK_Possible = false;
@@ -86,6 +96,4 @@ public:
 private:
     engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
     bool flies_straight() const { return Direct || m_no_target; }
-    // An arc missile shown without a target flies straight this time instead.
-    bool m_no_target = false;
 };

@@ -32,7 +32,7 @@ public:
         for (auto* arr : {&scene.pool->Fireball_misile, &scene.pool->Small_misile_misile,
                           &scene.pool->Fire_misile_misile, &scene.pool->Big_misile_misile})
             for (Misile* m : *arr) m_missiles.push_back({m, &m->game_object()});
-        m_idle.reserve(MISSILES);
+        m_idle.resize(m_missiles.size());
     }
 
     void keep_loaded() {
@@ -51,18 +51,17 @@ public:
             if ((i & 3) == (m_frame & 3) && e->HP < m_low_hp) e->Basic_Data.HP = e->HP = m_full_hp;
         }
         ++m_frame;
-        // One look at each missile: the count in flight, and the first idle ones in pool order,
-        // which are the ones relaunched.
-        std::size_t flying = 0;
-        m_idle.clear();
+        // One look at each missile: the count in flight, and the idle ones in pool order, the first
+        // of which are relaunched. No branch hangs on the flag, so the looks overlap.
+        std::size_t flying = 0, idle = 0;
         for (const Pooled& p : m_missiles) {
-            if (p.object->active_self())
-                ++flying;
-            else if (m_idle.size() < MISSILES)
-                m_idle.push_back(p.missile);
+            const bool shown = p.object->active_self();
+            flying += shown;
+            m_idle[idle] = p.missile;
+            idle += !shown;
         }
-        for (Misile* m : m_idle) {
-            if (flying >= MISSILES) break;
+        for (std::size_t i = 0; i < idle && flying < MISSILES; ++i) {
+            Misile* m = m_idle[i];
             m->Clear();
             m->Direct = true;
             m->Piercing = false;  // each ends in the first enemy on its line, as a shot does

@@ -13,18 +13,20 @@ namespace engine {
 template <class T>
 class HookList {
 public:
-    // `seq` gives an item's creation rank; items are kept sorted by it.
-    void add(T* item, std::uint64_t seq) {
+    // `seq` gives an item's creation rank; items are kept sorted by it. `near` is what the item's
+    // hook reads besides the item itself (its object's place), fetched ahead of the walk with it.
+    void add(T* item, std::uint64_t seq, const void* near = nullptr) {
         auto at = find(seq);
         if (at != m_items.end() && at->seq == seq) {
             // Pooled objects are hidden and shown again and again: one that left keeps its place,
             // so coming back moves nothing.
             if (!at->item) ++m_live;
             at->item = item;
+            at->near = near;
             return;
         }
         const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
-        m_items.insert(at, {item, seq});
+        m_items.insert(at, {item, near, seq});
         ++m_live;
         if (pos < m_next) ++m_next;
     }
@@ -38,8 +40,19 @@ public:
     // Calls f on each item in order; not re-entrant.
     template <class F>
     void for_each(F&& f) {
-        for (m_next = 0; m_next < m_items.size();)
+        for (m_next = 0; m_next < m_items.size();) {
+            // The hooks of a busy field are short and each reads memory of its own: asked for a
+            // few items early, it has come in by their turn.
+            if (m_next + kAhead < m_items.size()) {
+                const Item& ahead = m_items[m_next + kAhead];
+                __builtin_prefetch(ahead.item);
+                __builtin_prefetch(ahead.near);
+                // As an address, not a pointer sum: a fetch never faults, whatever it is given.
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(ahead.near) +
+                                                                 kNearBytes - 1));
+            }
             if (T* item = m_items[m_next++].item) f(item);
+        }
         m_next = 0;
         // The places of items long gone are given up once they outnumber the live ones.
         if (m_items.size() > 2 * m_live + kSparePlaces)
@@ -55,9 +68,12 @@ public:
 private:
     struct Item {
         T* item;  // nullptr: left, its place kept
+        const void* near;
         std::uint64_t seq;
     };
     static constexpr std::size_t kSparePlaces = 64;
+    static constexpr std::size_t kAhead = 4;
+    static constexpr std::size_t kNearBytes = 64;  // a transform, which may straddle two lines
     typename std::vector<Item>::iterator find(std::uint64_t seq) {
         return std::lower_bound(m_items.begin(), m_items.end(), seq,
                                 [](const Item& i, std::uint64_t s) { return i.seq < s; });

@@ -76,8 +76,9 @@ GameObject* World::find(std::string_view name) const {
 void World::register_behaviour(Behaviour& b) { b.m_seq = m_next_behaviour_seq++; }
 
 void World::behaviour_live(Behaviour& b) {
-    if (b.m_has_fixed_update) m_fixed_hooks.add(&b, b.m_seq);
-    if (b.m_has_update) m_frame_hooks.add(&b, b.m_seq);
+    const void* near = &b.game_object().transform();  // movers read their place first
+    if (b.m_has_fixed_update) m_fixed_hooks.add(&b, b.m_seq, near);
+    if (b.m_has_update) m_frame_hooks.add(&b, b.m_seq, near);
 }
 
 void World::behaviour_unlive(Behaviour& b) {

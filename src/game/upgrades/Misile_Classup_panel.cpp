@@ -23,6 +23,11 @@ void Misile_Classup_panel::Setting(int ID) {
 void Misile_Classup_panel::Choose() {
     UI_Master* hub = UI_Master::me;
     if (!hub) return;
-    hub->Close_Popup();
+    // The cards close themselves: opened while the battle stood still they are not the top of the
+    // stack, and closing the top would take the missile popup beneath instead.
+    if (hub->Misile_Upgrade_Popup && hub->Misile_Upgrade_Popup->misile_Classup_panel_Manager)
+        UI_Master::Close_Self(*hub->Misile_Upgrade_Popup->misile_Classup_panel_Manager);
+    else
+        hub->Close_Popup();
     if (hub->Misile_Upgrade_Popup) hub->Misile_Upgrade_Popup->Get_Parts(Misile_ID);
 }

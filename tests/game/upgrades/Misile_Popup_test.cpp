@@ -181,6 +181,21 @@ TEST_F(MissilePopup, TheClassGoesUpAtTheGaugesEndWithThreeDifferentPartsOnOffer)
     EXPECT_TRUE(other->Option_Label->text.empty());
 }
 
+// Opened while the battle stood still, neither the missile popup nor its cards are on the stack:
+// a chosen card takes the cards away and leaves the popup beneath as it was.
+TEST_F(MissilePopup, ACardChosenWhileTheBattleStandsClosesTheCardsOnly) {
+    scene->director->GS = GS_STOPPED;
+    open();
+    ASSERT_TRUE(popup->game_object().active_self());
+    data->LV_Misile = Misile_Popup::CLASS_INTERVAL - 1;
+    set_gold(Misile_Popup::levels_price(data->LV_Misile, 1));
+    popup->Misile_Upgrade();
+    ASSERT_TRUE(classup().active_self());
+    ASSERT_TRUE(popup->misile_Classup_panels[0]->game_object().get<ui::Button>()->click());
+    EXPECT_FALSE(classup().active_self());
+    EXPECT_TRUE(popup->game_object().active_self());
+}
+
 TEST_F(MissilePopup, APartComesTwiceOnlyWhenTheDoubleChanceBeatsTheRoll) {
     for (auto [chance, gained] : {std::pair{0.0f, 1}, {float(Misile_Popup::PART_ROLL_RANGE), 2}}) {
         data->Bazuka_Parts[2] = 0;

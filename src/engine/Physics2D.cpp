@@ -12,8 +12,7 @@ namespace engine {
 namespace {
 // World-space bounds of a collider's outline; inline, as the per-step collect loop runs it for
 // every collider.
-inline void outline_bounds(const Collider2D& collider, float* box) {
-    const Transform& t = collider.game_object().transform();
+inline void outline_bounds(const Collider2D& collider, const Transform& t, float* box) {
     Vec3 s, c;
     if (t.world_is_local() && t.local_rotation() == 0) {  // the common case of a loose battle object
         s = t.local_scale();
@@ -39,7 +38,7 @@ inline void outline_bounds(const Collider2D& collider, float* box) {
 
 void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) const {
     float box[4];
-    outline_bounds(*this, box);
+    outline_bounds(*this, transform(), box);
     min_x = box[0], min_y = box[1], max_x = box[2], max_y = box[3];
 }
 
@@ -99,20 +98,68 @@ void Physics2D::list_add(std::vector<T*>& list, T& item) {
     list.push_back(&item);
 }
 template <class T>
-void Physics2D::list_remove(std::vector<T*>& list, T& item) {
-    if (item.m_slot >= list.size() || list[item.m_slot] != &item) return;
+bool Physics2D::list_remove(std::vector<T*>& list, T& item) {
+    if (item.m_slot >= list.size() || list[item.m_slot] != &item) return false;
     list[item.m_slot] = list.back();
     list[item.m_slot]->m_slot = item.m_slot;
     list.pop_back();
+    return true;
 }
 
 void Physics2D::add(Collider2D& c) {
     if (c.m_id == 0) c.m_id = m_next_id++;
     list_add(m_colliders, c);
+    insert({{}, &c.game_object(), &c, c.m_id, kAside, false}, kAside);
 }
 void Physics2D::remove(Collider2D& c) {
-    list_remove(m_colliders, c);
+    if (list_remove(m_colliders, c)) take_out(c.m_place);
     c.m_id = m_next_id++;
+}
+
+void Physics2D::insert(const Entry& e, int group) {
+    if (m_end[group] == m_begin[group + 1]) make_room();
+    const std::uint32_t at = m_end[group]++;
+    m_live[at] = e;
+    m_live[at].group = static_cast<std::uint8_t>(group);
+    m_lo_x[at] = e.box[0], m_lo_y[at] = e.box[1], m_hi_x[at] = e.box[2], m_hi_y[at] = e.box[3];
+    e.c->m_place = at;
+}
+
+void Physics2D::take_out(std::uint32_t place) {
+    const std::uint32_t last = --m_end[m_live[place].group];
+    if (place != last) {
+        m_live[place] = m_live[last];
+        m_lo_x[place] = m_lo_x[last], m_lo_y[place] = m_lo_y[last];
+        m_hi_x[place] = m_hi_x[last], m_hi_y[place] = m_hi_y[last];
+        m_live[place].c->m_place = place;
+    }
+    m_live[last].c = nullptr;
+}
+
+// Every group gets half its size again as room, so that a field that grows spreads out rarely.
+void Physics2D::make_room() {
+    std::uint32_t begin[kGroups + 1];
+    std::uint32_t at = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        begin[g] = at;
+        const std::uint32_t n = m_end[g] - m_begin[g];
+        at += n + n / 2 + 8;
+    }
+    begin[kGroups] = at;
+    std::vector<Entry> live(at);
+    std::vector<float> lo_x(at), lo_y(at), hi_x(at), hi_y(at);
+    for (int g = 0; g < kGroups; ++g) {
+        std::uint32_t to = begin[g];
+        for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i, ++to) {
+            live[to] = m_live[i];
+            lo_x[to] = m_lo_x[i], lo_y[to] = m_lo_y[i], hi_x[to] = m_hi_x[i], hi_y[to] = m_hi_y[i];
+            live[to].c->m_place = to;
+        }
+        m_end[g] = to;
+    }
+    std::copy(std::begin(begin), std::end(begin), std::begin(m_begin));
+    m_live.swap(live);
+    m_lo_x.swap(lo_x), m_lo_y.swap(lo_y), m_hi_x.swap(hi_x), m_hi_y.swap(hi_y);
 }
 void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
 void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
@@ -175,59 +222,69 @@ constexpr std::uint32_t kFewColliders = 4;
 constexpr std::uint32_t kFewPairs = 256;
 }  // namespace
 
-// The live colliders on layers that meet some layer, grouped by layer.
+namespace {
+inline bool finite_box(const float* box) {
+    return std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) && std::isfinite(box[3]);
+}
+}  // namespace
+
+// Every kept collider's box for this step, and its group: its layer, or aside when it meets
+// nothing (a layer outside the table, or no finite place, which could stretch the grid without
+// end). A collider whose group changed moves once all are seen.
 void Physics2D::collect() {
-    m_found.clear();
-    std::uint32_t count[kLayers] = {};
-    Collider2D* const* list = m_colliders.data();
-    const std::size_t n = m_colliders.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        // The colliders and their objects lie all over the heap: ask for the next ones early, so
-        // the loads overlap instead of following one another.
-        if (i + 8 < n) __builtin_prefetch(list[i + 8]);
-        if (i + 4 < n) {
-            const char* ahead = reinterpret_cast<const char*>(&list[i + 4]->game_object());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
+    m_moves.clear();
+    Entry* const live = m_live.data();
+    float *const lo_x = m_lo_x.data(), *const lo_y = m_lo_y.data();
+    float *const hi_x = m_hi_x.data(), *const hi_y = m_hi_y.data();
+    for (int g = 0; g < kGroups; ++g) {
+        const std::uint32_t end = m_end[g];
+        for (std::uint32_t i = m_begin[g]; i < end; ++i) {
+            // The colliders and their objects lie all over the heap: ask for the next ones early, so
+            // the loads overlap instead of following one another.
+            if (i + 4 < end) {
+                __builtin_prefetch(&live[i + 4].c->shape);
+                __builtin_prefetch(&live[i + 4].object->transform());
+            }
+            Entry& e = live[i];
+            const Collider2D& c = *e.c;
+            const GameObject& o = *e.object;
+            float box[4];
+            outline_bounds(c, o.transform(), box);
+            const int layer = o.layer;
+            const bool in_table = layer >= 0 && layer < kLayers;
+            int group = layer;
+            if (!in_table || !c.is_live()) {
+                group = kAside;
+            } else if (!finite_box(box)) {
+                group = kAside;
+                if (m_mask[layer] != 0 && !m_warned_non_finite) warn_non_finite();
+            }
+            e.box[0] = box[0], e.box[1] = box[1], e.box[2] = box[2], e.box[3] = box[3];
+            e.circle = c.shape == Collider2D::Shape::Circle;
+            lo_x[i] = box[0], lo_y[i] = box[1], hi_x[i] = box[2], hi_y[i] = box[3];
+            if (group != g) m_moves.push_back({e.c, static_cast<std::uint8_t>(group)});
         }
-        Collider2D* c = list[i];
+    }
+    for (const Move& m : m_moves) {
+        const Entry e = m_live[m.c->m_place];
+        take_out(m.c->m_place);
+        insert(e, m.group);
+    }
+}
+
+// Said once, naming the first collider, in the order they were shown, that has no finite place
+// and would otherwise meet something.
+void Physics2D::warn_non_finite() {
+    m_warned_non_finite = true;
+    for (const Collider2D* c : m_colliders) {
         const GameObject& o = c->game_object();
-        const int layer = o.layer;
-        // A layer outside the table, or one that meets no layer, never enters.
-        if (layer < 0 || layer >= kLayers || m_mask[layer] == 0 || !c->is_live()) continue;
-        Entry e;
-        outline_bounds(*c, e.box);
-        // A collider thrown to an infinite or undefined place meets nothing (and cannot stretch
-        // the grid without end); it is said once.
-        if (!(std::isfinite(e.box[0]) && std::isfinite(e.box[1]) && std::isfinite(e.box[2]) &&
-              std::isfinite(e.box[3]))) {
-            if (!m_warned_non_finite) Log::warning("a collider of '" + o.name + "' has no finite place; it is skipped");
-            m_warned_non_finite = true;
-            continue;
+        if (o.layer < 0 || o.layer >= kLayers || m_mask[o.layer] == 0 || !c->is_live()) continue;
+        float box[4];
+        outline_bounds(*c, o.transform(), box);
+        if (!finite_box(box)) {
+            Log::warning("a collider of '" + o.name + "' has no finite place; it is skipped");
+            return;
         }
-        e.object = &o;
-        e.c = c;
-        e.id = c->m_id;
-        e.layer = static_cast<std::uint8_t>(layer);
-        e.circle = c->shape == Collider2D::Shape::Circle;
-        m_found.push_back(e);
-        ++count[layer];
-    }
-    std::uint32_t at = 0;
-    for (int l = 0; l < kLayers; ++l) {
-        m_layer_begin[l] = at;
-        at += count[l];
-    }
-    m_layer_begin[kLayers] = at;
-    m_live.resize(m_found.size());
-    std::uint32_t next[kLayers];
-    std::copy(std::begin(m_layer_begin), std::end(m_layer_begin) - 1, next);
-    m_lo_x.resize(m_found.size()), m_lo_y.resize(m_found.size());
-    m_hi_x.resize(m_found.size()), m_hi_y.resize(m_found.size());
-    for (const Entry& e : m_found) {
-        const std::uint32_t i = next[e.layer]++;
-        m_live[i] = e;
-        m_lo_x[i] = e.box[0], m_lo_y[i] = e.box[1], m_hi_x[i] = e.box[2], m_hi_y[i] = e.box[3];
     }
 }
 
@@ -390,10 +447,10 @@ void Physics2D::list_self(std::uint32_t begin, std::uint32_t end) {
 void Physics2D::list_tests() {
     m_test_count = 0;
     for (int la = 0; la < kLayers; ++la) {
-        const std::uint32_t a_begin = m_layer_begin[la], a_end = m_layer_begin[la + 1];
+        const std::uint32_t a_begin = m_begin[la], a_end = m_end[la];
         if (a_begin == a_end) continue;
         for (int lb = la; lb < kLayers; ++lb) {
-            const std::uint32_t b_begin = m_layer_begin[lb], b_end = m_layer_begin[lb + 1];
+            const std::uint32_t b_begin = m_begin[lb], b_end = m_end[lb];
             if (b_begin == b_end || !((m_mask[la] >> lb) & 1u)) continue;
             if (la == lb)
                 list_self(a_begin, a_end);
@@ -426,7 +483,7 @@ void Physics2D::detect() {
     collect();
     m_seen.clear();
     m_new.clear();
-    if (m_live.size() >= 2) find_overlaps();
+    find_overlaps();
 
     // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
     // a side) are forgotten, so they may enter again.

@@ -38,7 +38,8 @@ public:
 private:
     friend class Physics2D;
     std::uint32_t m_id = 0;
-    std::size_t m_slot = 0;  // its place in the physics' list of shown colliders
+    std::uint32_t m_place = 0;  // its entry in the physics' kept field
+    std::size_t m_slot = 0;     // its place in the physics' list of shown colliders
 };
 
 class Rigidbody2D : public Behaviour {
@@ -95,13 +96,18 @@ public:
     };
 
 private:
-    // A live collider as this step sees it: its outline's bounds and what a contact needs.
+    // Colliders are kept in groups by layer, and one more group for those set aside: on a layer
+    // outside the table, with no finite place, or not live. A newly shown collider starts aside
+    // and is sorted into its layer by the next step, which also follows a changed layer.
+    static constexpr int kAside = kLayers;
+    static constexpr int kGroups = kLayers + 1;
+    // A kept collider as the last step saw it: its outline's bounds and what a contact needs.
     struct Entry {
         float box[4];  // min x, min y, max x, max y
         const GameObject* object;
         Collider2D* c;
         std::uint32_t id;
-        std::uint8_t layer;
+        std::uint8_t group;
         bool circle;
     };
     // One side of a layer pair filed under the cells of their lower-left corners: where the cells
@@ -125,7 +131,17 @@ private:
         std::uint64_t key;
         Collider2D *a, *b;
     };
+    struct Move {
+        Collider2D* c;
+        std::uint8_t group;
+    };
     void collect();
+    void warn_non_finite();
+    // Group membership: an entry joins the end of its group's run and leaves by the run's last
+    // one taking its place, so nothing else moves; a full run first spreads all runs out.
+    void insert(const Entry& e, int group);
+    void take_out(std::uint32_t place);
+    void make_room();
     void list_tests();
     void list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint32_t b_begin, std::uint32_t b_end);
     void list_self(std::uint32_t begin, std::uint32_t end);
@@ -147,17 +163,20 @@ private:
     template <class T>
     static void list_add(std::vector<T*>& list, T& item);
     template <class T>
-    static void list_remove(std::vector<T*>& list, T& item);
-    // In no fixed order (removal swaps the last one in): reports are sorted by collider id.
+    static bool list_remove(std::vector<T*>& list, T& item);
+    // In no fixed order (removal swaps the last one in): reports are sorted by collider id. The
+    // colliders' own order is the one a missing place is looked for in, so that the same one is named.
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
-    // This step's live colliders as found, and the same grouped by layer: layer l holds
-    // m_live[m_layer_begin[l] .. m_layer_begin[l + 1]).
-    std::vector<Entry> m_found, m_live;
+    // The kept colliders: group g holds m_live[m_begin[g] .. m_end[g]), with room for more up to
+    // m_begin[g + 1]; the rest of the room holds nothing.
+    std::vector<Entry> m_live;
+    std::uint32_t m_begin[kGroups + 1] = {};
+    std::uint32_t m_end[kGroups] = {};
+    std::vector<Move> m_moves;
     // m_live's boxes again, one list for each side, so that they are tested several at once.
     std::vector<float> m_lo_x, m_lo_y, m_hi_x, m_hi_y;
     std::vector<std::uint32_t> m_hits, m_near;
-    std::uint32_t m_layer_begin[kLayers + 1] = {};
     // The grid of the side being looked into: cell s chains m_live indices from m_head[s] through
     // m_next to kNone; those too big for it are in m_big, ascending.
     static constexpr std::uint32_t kNone = 0xffffffffu;

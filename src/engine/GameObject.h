@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Vec.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -104,7 +105,7 @@ public:
 
     std::string name;
     std::string tag;
-    int layer = 0;
+    Watched<int> layer = 0;  // the physics keeps a copy, and reads it again after a write
 
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }

@@ -10,25 +10,25 @@
 namespace engine {
 
 namespace {
-// World-space bounds of a collider's outline; inline, as the per-step collect loop runs it for
-// every collider.
-inline void outline_bounds(const Collider2D& collider, const Transform& t, float* box) {
+Physics2D::Outline outline_of(const Collider2D& c) {
+    const bool circle = c.shape == Collider2D::Shape::Circle;
+    return {c.offset, circle ? c.radius : c.half_width, circle ? c.radius : c.half_height, circle};
+}
+
+// World-space bounds of an outline on a transform; inline, as the per-step collect loop runs it
+// for every collider.
+inline void outline_bounds(const Physics2D::Outline& outline, const Transform& t, float* box) {
     Vec3 s, c;
     if (t.world_is_local() && t.local_rotation() == 0) {  // the common case of a loose battle object
         s = t.local_scale();
         Vec3 p = t.local_position();
-        c = {p.x + collider.offset.x * s.x, p.y + collider.offset.y * s.y, p.z};
+        c = {p.x + outline.offset.x * s.x, p.y + outline.offset.y * s.y, p.z};
     } else {
         s = t.lossy_scale();
-        c = t.transform_point(collider.offset);
+        c = t.transform_point(outline.offset);
     }
-    float hx, hy;
-    if (collider.shape == Collider2D::Shape::Circle) {
-        hx = hy = collider.radius * std::fabs(s.x);
-    } else {
-        hx = collider.half_width * std::fabs(s.x);
-        hy = collider.half_height * std::fabs(s.y);
-    }
+    const float hx = outline.half_x * std::fabs(s.x);
+    const float hy = outline.half_y * std::fabs(outline.circle ? s.x : s.y);
     box[0] = c.x - hx;
     box[1] = c.y - hy;
     box[2] = c.x + hx;
@@ -38,7 +38,7 @@ inline void outline_bounds(const Collider2D& collider, const Transform& t, float
 
 void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) const {
     float box[4];
-    outline_bounds(*this, transform(), box);
+    outline_bounds(outline_of(*this), transform(), box);
     min_x = box[0], min_y = box[1], max_x = box[2], max_y = box[3];
 }
 
@@ -109,7 +109,7 @@ bool Physics2D::list_remove(std::vector<T*>& list, T& item) {
 void Physics2D::add(Collider2D& c) {
     if (c.m_id == 0) c.m_id = m_next_id++;
     list_add(m_colliders, c);
-    insert({{}, &c.game_object(), &c, c.m_id, kAside, false}, kAside);
+    insert({{}, &c.game_object(), &c, {}, c.m_id, kAside}, kAside);
 }
 void Physics2D::remove(Collider2D& c) {
     if (list_remove(m_colliders, c)) take_out(c.m_place);
@@ -230,39 +230,41 @@ inline bool finite_box(const float* box) {
 
 // Every kept collider's box for this step, and its group: its layer, or aside when it meets
 // nothing (a layer outside the table, or no finite place, which could stretch the grid without
-// end). A collider whose group changed moves once all are seen.
+// end). A collider whose group changed moves once all are seen. Outlines and layers are read
+// again only after a watched field was written, and for the colliders aside (those just shown
+// among them); a kept collider is live, as its hooks take it out when it stops being live.
 void Physics2D::collect() {
     m_moves.clear();
+    const bool read_all = m_writes_seen != Watched<int>::writes();
+    m_writes_seen = Watched<int>::writes();
     Entry* const live = m_live.data();
     float *const lo_x = m_lo_x.data(), *const lo_y = m_lo_y.data();
     float *const hi_x = m_hi_x.data(), *const hi_y = m_hi_y.data();
     for (int g = 0; g < kGroups; ++g) {
         const std::uint32_t end = m_end[g];
+        if (read_all || g == kAside) {
+            for (std::uint32_t i = m_begin[g]; i < end; ++i) {
+                const int group = refresh(i);
+                if (group != g) m_moves.push_back({live[i].c, static_cast<std::uint8_t>(group)});
+            }
+            continue;
+        }
         for (std::uint32_t i = m_begin[g]; i < end; ++i) {
-            // The colliders and their objects lie all over the heap: ask for the next ones early, so
-            // the loads overlap instead of following one another.
+            // The transforms lie all over the heap: ask for the next ones early, so the loads
+            // overlap instead of following one another.
             if (i + 4 < end) {
-                __builtin_prefetch(&live[i + 4].c->shape);
-                __builtin_prefetch(&live[i + 4].object->transform());
+                const char* ahead = reinterpret_cast<const char*>(&live[i + 4].object->transform());
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 48);
             }
             Entry& e = live[i];
-            const Collider2D& c = *e.c;
-            const GameObject& o = *e.object;
-            float box[4];
-            outline_bounds(c, o.transform(), box);
-            const int layer = o.layer;
-            const bool in_table = layer >= 0 && layer < kLayers;
-            int group = layer;
-            if (!in_table || !c.is_live()) {
-                group = kAside;
-            } else if (!finite_box(box)) {
-                group = kAside;
-                if (m_mask[layer] != 0 && !m_warned_non_finite) warn_non_finite();
-            }
-            e.box[0] = box[0], e.box[1] = box[1], e.box[2] = box[2], e.box[3] = box[3];
-            e.circle = c.shape == Collider2D::Shape::Circle;
+            float* box = e.box;
+            outline_bounds(e.outline, e.object->transform(), box);
             lo_x[i] = box[0], lo_y[i] = box[1], hi_x[i] = box[2], hi_y[i] = box[3];
-            if (group != g) m_moves.push_back({e.c, static_cast<std::uint8_t>(group)});
+            if (!finite_box(box)) {
+                if (m_mask[g] != 0 && !m_warned_non_finite) warn_non_finite();
+                m_moves.push_back({e.c, kAside});
+            }
         }
     }
     for (const Move& m : m_moves) {
@@ -270,6 +272,23 @@ void Physics2D::collect() {
         take_out(m.c->m_place);
         insert(e, m.group);
     }
+}
+
+int Physics2D::refresh(std::uint32_t place) {
+    Entry& e = m_live[place];
+    const Collider2D& c = *e.c;
+    const GameObject& o = *e.object;
+    e.outline = outline_of(c);
+    float* box = e.box;
+    outline_bounds(e.outline, o.transform(), box);
+    m_lo_x[place] = box[0], m_lo_y[place] = box[1], m_hi_x[place] = box[2], m_hi_y[place] = box[3];
+    const int layer = o.layer;
+    if (layer < 0 || layer >= kLayers || !c.is_live()) return kAside;
+    if (!finite_box(box)) {
+        if (m_mask[layer] != 0 && !m_warned_non_finite) warn_non_finite();
+        return kAside;
+    }
+    return layer;
 }
 
 // Said once, naming the first collider, in the order they were shown, that has no finite place
@@ -280,7 +299,7 @@ void Physics2D::warn_non_finite() {
         const GameObject& o = c->game_object();
         if (o.layer < 0 || o.layer >= kLayers || m_mask[o.layer] == 0 || !c->is_live()) continue;
         float box[4];
-        outline_bounds(*c, o.transform(), box);
+        outline_bounds(outline_of(*c), o.transform(), box);
         if (!finite_box(box)) {
             Log::warning("a collider of '" + o.name + "' has no finite place; it is skipped");
             return;
@@ -474,7 +493,7 @@ void Physics2D::find_overlaps() {
         const bool a_first = a.id < b.id;
         m_seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
         // Two colliders of one object never meet.
-        found += (a.object != b.object) & outlines_overlap(a.circle, a.box, b.circle, b.box);
+        found += (a.object != b.object) & outlines_overlap(a.outline.circle, a.box, b.outline.circle, b.box);
     }
     m_seen.resize(found);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Vec.h"
+#include "engine/Watched.h"
 
 namespace engine {
 class GameObject;
@@ -22,10 +23,11 @@ namespace engine {
 class Collider2D : public Behaviour {
 public:
     enum class Shape { Circle, Box };
-    Shape shape = Shape::Circle;
-    float radius = 0.5f;                     // circle, in the object's x scale
-    float half_width = 0.5f, half_height = 0.5f;  // box (axis-aligned), in the object's scale
-    Vec3 offset{};
+    // The physics keeps a copy of these between steps, and reads them again after a write.
+    Watched<Shape> shape = Shape::Circle;
+    Watched<float> radius = 0.5f;                              // circle, in the object's x scale
+    Watched<float> half_width = 0.5f, half_height = 0.5f;      // box (axis-aligned), in the object's scale
+    Watched<Vec3> offset{};
 
     // World-space bounds of the collider.
     void bounds(float& min_x, float& min_y, float& max_x, float& max_y) const;
@@ -101,14 +103,25 @@ private:
     // and is sorted into its layer by the next step, which also follows a changed layer.
     static constexpr int kAside = kLayers;
     static constexpr int kGroups = kLayers + 1;
-    // A kept collider as the last step saw it: its outline's bounds and what a contact needs.
+public:
+    // A collider's outline in its object's space: a circle's half sizes are its radius, in the
+    // object's x scale.
+    struct Outline {
+        Vec3 offset;
+        float half_x, half_y;
+        bool circle;
+    };
+
+private:
+    // A kept collider as the last step saw it: its outline's bounds, the outline (as of the last
+    // write to a watched field) and what a contact needs.
     struct Entry {
         float box[4];  // min x, min y, max x, max y
         const GameObject* object;
         Collider2D* c;
+        Outline outline;
         std::uint32_t id;
         std::uint8_t group;
-        bool circle;
     };
     // One side of a layer pair filed under the cells of their lower-left corners: where the cells
     // start, the span of the corners filed, and how far beyond its lower-left corner any filed
@@ -136,6 +149,8 @@ private:
         std::uint8_t group;
     };
     void collect();
+    // Reads the collider's outline and layer again, and its box; the group it belongs in.
+    int refresh(std::uint32_t place);
     void warn_non_finite();
     // Group membership: an entry joins the end of its group's run and leaves by the run's last
     // one taking its place, so nothing else moves; a full run first spreads all runs out.
@@ -190,6 +205,7 @@ private:
     PairSet m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];
     std::uint32_t m_next_id = 1;
+    std::uint64_t m_writes_seen = 0;  // the watched fields' count when the kept copies were read
     bool m_warned_non_finite = false;
 };
 

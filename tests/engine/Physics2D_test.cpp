@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
+#include <string_view>
 
 using namespace engine;
 
@@ -142,6 +145,32 @@ struct EnterLog : Behaviour {
     std::multiset<Enter>* log = nullptr;
     void on_trigger_enter(Collider2D& other) override { log->insert({&game_object(), &other}); }
 };
+
+using ColliderPairs = std::set<std::pair<const Collider2D*, const Collider2D*>>;
+struct EveryPair {
+    std::size_t pairs;
+    std::multiset<Enter> enters;
+};
+// Testing every pair of live colliders on layers that meet: how many overlap, and the enters due
+// for those that did not overlap the step before; `before` becomes this step's pairs.
+EveryPair every_pair(World& w, const std::vector<Collider2D*>& colliders, ColliderPairs& before) {
+    ColliderPairs now;
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+            Collider2D *a = colliders[i], *b = colliders[j];
+            if (a->is_live() && b->is_live() && &a->game_object() != &b->game_object() &&
+                w.physics().layers_collide(a->game_object().layer, b->game_object().layer) && a->overlaps(*b))
+                now.insert({a, b});
+        }
+    EveryPair expected{now.size(), {}};
+    for (const auto& [a, b] : now)
+        if (!before.count({a, b})) {
+            expected.enters.insert({&a->game_object(), b});
+            expected.enters.insert({&b->game_object(), a});
+        }
+    before = std::move(now);
+    return expected;
+}
 }  // namespace
 
 // The search finds exactly the pairs that testing every pair finds: a crowded random field of
@@ -170,7 +199,7 @@ TEST(Physics2D, GridFindsTheSamePairsAsTestingEveryPair) {
     w.physics().set_layers_collide(0, 0, false);
     w.physics().set_layers_collide(1, 2, false);
     w.wake_all();
-    std::set<std::pair<const Collider2D*, const Collider2D*>> before;
+    ColliderPairs before;
     for (int step = 0; step < 40; ++step) {
         for (Collider2D* c : colliders) {
             GameObject& o = c->game_object();
@@ -180,23 +209,9 @@ TEST(Physics2D, GridFindsTheSamePairsAsTestingEveryPair) {
         }
         log.clear();
         w.physics().detect();
-        std::set<std::pair<const Collider2D*, const Collider2D*>> now;
-        for (std::size_t i = 0; i < colliders.size(); ++i)
-            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-                Collider2D *a = colliders[i], *b = colliders[j];
-                if (a->is_live() && b->is_live() && &a->game_object() != &b->game_object() &&
-                    w.physics().layers_collide(a->game_object().layer, b->game_object().layer) && a->overlaps(*b))
-                    now.insert({a, b});
-            }
-        std::multiset<Enter> expected;
-        for (auto [a, b] : now)
-            if (!before.count({a, b})) {
-                expected.insert({&a->game_object(), b});
-                expected.insert({&b->game_object(), a});
-            }
-        ASSERT_EQ(w.physics().overlapping_pairs(), now.size()) << "step " << step;
-        ASSERT_EQ(log, expected) << "step " << step;
-        before = now;
+        const EveryPair expected = every_pair(w, colliders, before);
+        ASSERT_EQ(w.physics().overlapping_pairs(), expected.pairs) << "step " << step;
+        ASSERT_EQ(log, expected.enters) << "step " << step;
     }
 }
 
@@ -212,5 +227,120 @@ TEST(Physics2D, AColliderWithoutAFinitePlaceMeetsNothingAndTheStepEnds) {
         p.step();
         EXPECT_EQ(p.ca.enters, 1) << "the others still meet";
         EXPECT_EQ(lost.get<EnterCounter>()->enters, 0);
+    }
+}
+
+// The physics keeps each collider's outline and layer between steps: a write to any of them is
+// seen by the next step, on either side of a pair that did not meet and now does.
+TEST(Physics2D, AnOutlineOrLayerWrittenBetweenStepsCountsAtTheNext) {
+    using Shape = Collider2D::Shape;
+    struct Case {
+        const char* name;
+        Vec3 b_at;  // where the box stands before the write
+        void (*before)(Pair&);
+        void (*write)(Pair&);
+    };
+    auto nothing = [](Pair&) {};
+    const Case cases[] = {
+        {"a wider circle", {1.2f, 0}, nothing, [](Pair& p) { p.a.get<Collider2D>()->radius = 1; }},
+        {"a wider box", {1.2f, 0}, nothing, [](Pair& p) { p.b.get<Collider2D>()->half_width = 1; }},
+        {"a taller box", {0, 1.2f}, nothing, [](Pair& p) { p.b.get<Collider2D>()->half_height = 1; }},
+        {"the box's outline moved onto the circle", {3, 0}, nothing,
+         [](Pair& p) { p.b.get<Collider2D>()->offset = {-2.5f, 0, 0}; }},
+        {"the circle's outline moved onto the box", {3, 0}, nothing,
+         [](Pair& p) { p.a.get<Collider2D>()->offset = {2.5f, 0, 0}; }},
+        // Inside the box's bounding square, outside the circle: a box there meets it.
+        {"the circle made a box", {0.9f, 0.9f}, nothing, [](Pair& p) { p.a.get<Collider2D>()->shape = Shape::Box; }},
+        {"a layer that meets", {0.5f, 0},
+         [](Pair& p) {
+             p.w.physics().set_layers_collide(0, 5, false);
+             p.b.layer = 5;
+         },
+         [](Pair& p) { p.b.layer = 3; }},
+        {"back in the table of layers", {0.5f, 0}, [](Pair& p) { p.a.layer = Physics2D::kLayers; },
+         [](Pair& p) { p.a.layer = 0; }},
+    };
+    for (const Case& c : cases) {
+        Pair p;
+        c.before(p);
+        p.b.transform().set_position(c.b_at);
+        p.step();
+        ASSERT_EQ(p.ca.enters, 0) << c.name;
+        c.write(p);
+        p.step();
+        EXPECT_EQ(p.ca.enters, 1) << c.name;
+        EXPECT_EQ(p.cb.enters, 1) << c.name;
+    }
+}
+
+// A collider thrown to no finite place is set aside, and meets again once it has one; the
+// warning names the first collider without a place, once.
+TEST(Physics2D, AColliderThatLosesItsPlaceMeetsAgainWhenItHasOneAndIsNamedOnce) {
+    Log::clear();
+    Pair p;
+    p.b.transform().set_position({0.5f, 0});
+    p.step();
+    ASSERT_EQ(p.ca.enters, 1);
+    GameObject& far = p.w.create("far");
+    far.add<Collider2D>();
+    p.w.wake_all();
+    p.a.transform().set_position({std::numeric_limits<float>::quiet_NaN(), 0});
+    far.transform().set_position({std::numeric_limits<float>::infinity(), 0});
+    p.step();
+    p.step();
+    EXPECT_EQ(p.cb.enters, 1);
+    p.a.transform().set_position({0, 0});
+    p.step();
+    EXPECT_EQ(p.cb.enters, 2);
+    const auto named = [](std::string_view who) {
+        return std::ranges::count_if(Log::lines(), [&](const std::string& l) {
+            return l.find("no finite place") != std::string::npos && l.find(who) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(named("'a'"), 1);
+    EXPECT_EQ(named("'far'"), 0);
+}
+
+// The kept groups follow whatever happens between steps: the same pairs as testing every pair
+// while colliders change layer (into and out of the table), change outline, move, and are hidden
+// and shown, a field growing from a few colliders to many so that the groups spread out.
+TEST(Physics2D, KeptCollidersFollowLayerOutlineAndShowChanges) {
+    World w;
+    Random::seed(11);
+    std::vector<Collider2D*> colliders;
+    std::multiset<Enter> log;
+    w.physics().set_layers_collide(1, 1, false);
+    w.physics().set_layers_collide(0, 2, false);
+    ColliderPairs before;
+    for (int step = 0; step < 60; ++step) {
+        for (int k = 0; k < (step < 30 ? 5 : 0); ++k) {
+            auto& o = w.create("o");
+            o.layer = static_cast<int>(colliders.size() % 4);
+            auto& c = o.add<Collider2D>();
+            c.shape = colliders.size() % 3 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
+            o.add<EnterLog>().log = &log;
+            o.transform().set_position({Random::range(-6.0f, 6.0f), Random::range(-3.0f, 3.0f)});
+            colliders.push_back(&c);
+        }
+        w.wake_all();
+        for (Collider2D* c : colliders) {
+            GameObject& o = c->game_object();
+            const float roll = Random::range(0.0f, 1.0f);
+            if (roll < 0.3f)
+                o.transform().set_position({Random::range(-6.0f, 6.0f), Random::range(-3.0f, 3.0f)});
+            else if (roll < 0.36f)
+                o.layer = Random::range(0.0f, 1.0f) < 0.2f ? 40 : static_cast<int>(Random::range(0.0f, 3.99f));
+            else if (roll < 0.4f)
+                c->radius = c->half_width = Random::range(0.2f, 1.5f);
+            else if (roll < 0.43f)
+                c->offset = {Random::range(-0.5f, 0.5f), 0, 0};
+            else if (roll < 0.47f)
+                o.set_active(!o.active_self());
+        }
+        log.clear();
+        w.physics().detect();
+        const EveryPair expected = every_pair(w, colliders, before);
+        ASSERT_EQ(w.physics().overlapping_pairs(), expected.pairs) << "step " << step;
+        ASSERT_EQ(log, expected.enters) << "step " << step;
     }
 }

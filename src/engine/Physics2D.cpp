@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,8 +17,12 @@ Physics2D::Outline outline_of(const Collider2D& c) {
 }
 
 // World-space bounds of an outline on a transform; inline, as the per-step collect loop runs it
-// for every collider.
-inline void outline_bounds(const Physics2D::Outline& outline, const Transform& t, float* box) {
+// for every collider. Returned as values, not written through a pointer: the step stores each one
+// twice, and reading them back from a store just made stalls.
+struct Bounds {
+    float min_x, min_y, max_x, max_y;
+};
+inline Bounds outline_bounds(const Physics2D::Outline& outline, const Transform& t) {
     Vec3 s, c;
     if (t.world_is_local() && t.local_rotation() == 0) {  // the common case of a loose battle object
         s = t.local_scale();
@@ -29,17 +34,18 @@ inline void outline_bounds(const Physics2D::Outline& outline, const Transform& t
     }
     const float hx = outline.half_x * std::fabs(s.x);
     const float hy = outline.half_y * std::fabs(outline.circle ? s.x : s.y);
-    box[0] = c.x - hx;
-    box[1] = c.y - hy;
-    box[2] = c.x + hx;
-    box[3] = c.y + hy;
+    return {c.x - hx, c.y - hy, c.x + hx, c.y + hy};
+}
+
+inline bool finite_bounds(const Bounds& b) {
+    // Infinite or undefined sides leave the difference undefined.
+    return (b.min_x - b.min_x) + (b.min_y - b.min_y) + (b.max_x - b.max_x) + (b.max_y - b.max_y) == 0;
 }
 }  // namespace
 
 void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) const {
-    float box[4];
-    outline_bounds(outline_of(*this), transform(), box);
-    min_x = box[0], min_y = box[1], max_x = box[2], max_y = box[3];
+    const Bounds b = outline_bounds(outline_of(*this), transform());
+    min_x = b.min_x, min_y = b.min_y, max_x = b.max_x, max_y = b.max_y;
 }
 
 namespace {
@@ -119,6 +125,7 @@ void Physics2D::remove(Collider2D& c) {
 void Physics2D::insert(const Entry& e, int group) {
     if (m_end[group] == m_begin[group + 1]) make_room();
     const std::uint32_t at = m_end[group]++;
+    ++m_changes[group];
     m_live[at] = e;
     m_live[at].group = static_cast<std::uint8_t>(group);
     m_lo_x[at] = e.box[0], m_lo_y[at] = e.box[1], m_hi_x[at] = e.box[2], m_hi_y[at] = e.box[3];
@@ -126,7 +133,9 @@ void Physics2D::insert(const Entry& e, int group) {
 }
 
 void Physics2D::take_out(std::uint32_t place) {
-    const std::uint32_t last = --m_end[m_live[place].group];
+    const int group = m_live[place].group;
+    const std::uint32_t last = --m_end[group];
+    ++m_changes[group];
     if (place != last) {
         m_live[place] = m_live[last];
         m_lo_x[place] = m_lo_x[last], m_lo_y[place] = m_lo_y[last];
@@ -158,6 +167,7 @@ void Physics2D::make_room() {
         m_end[g] = to;
     }
     std::copy(std::begin(begin), std::end(begin), std::begin(m_begin));
+    for (std::uint64_t& changes : m_changes) ++changes;
     m_live.swap(live);
     m_lo_x.swap(lo_x), m_lo_y.swap(lo_y), m_hi_x.swap(hi_x), m_hi_y.swap(hi_y);
 }
@@ -222,12 +232,6 @@ constexpr std::uint32_t kFewColliders = 4;
 constexpr std::uint32_t kFewPairs = 256;
 }  // namespace
 
-namespace {
-inline bool finite_box(const float* box) {
-    return std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) && std::isfinite(box[3]);
-}
-}  // namespace
-
 // Every kept collider's box for this step, and its group: its layer, or aside when it meets
 // nothing (a layer outside the table, or no finite place, which could stretch the grid without
 // end). A collider whose group changed moves once all are seen. Outlines and layers are read
@@ -247,8 +251,12 @@ void Physics2D::collect() {
                 const int group = refresh(i);
                 if (group != g) m_moves.push_back({live[i].c, static_cast<std::uint8_t>(group)});
             }
+            ++m_changes[g];
             continue;
         }
+        // Only a kept grid needs to know whether its side moved.
+        const bool watch = m_filed[g].kept && m_filed[g].changes == m_changes[g];
+        bool moved = false;
         for (std::uint32_t i = m_begin[g]; i < end; ++i) {
             // The transforms lie all over the heap: ask for the next ones early, so the loads
             // overlap instead of following one another.
@@ -258,14 +266,17 @@ void Physics2D::collect() {
                 __builtin_prefetch(ahead + 48);
             }
             Entry& e = live[i];
-            float* box = e.box;
-            outline_bounds(e.outline, e.object->transform(), box);
-            lo_x[i] = box[0], lo_y[i] = box[1], hi_x[i] = box[2], hi_y[i] = box[3];
-            if (!finite_box(box)) {
+            const Bounds b = outline_bounds(e.outline, e.object->transform());
+            // The same bits, the same box (one with no finite place goes aside, which counts anyway).
+            if (watch) moved |= std::memcmp(e.box, &b, sizeof e.box) != 0;
+            e.box[0] = b.min_x, e.box[1] = b.min_y, e.box[2] = b.max_x, e.box[3] = b.max_y;
+            lo_x[i] = b.min_x, lo_y[i] = b.min_y, hi_x[i] = b.max_x, hi_y[i] = b.max_y;
+            if (!finite_bounds(b)) {
                 if (m_mask[g] != 0 && !m_warned_non_finite) warn_non_finite();
                 m_moves.push_back({e.c, kAside});
             }
         }
+        m_changes[g] += moved;
     }
     for (const Move& m : m_moves) {
         const Entry e = m_live[m.c->m_place];
@@ -279,12 +290,12 @@ int Physics2D::refresh(std::uint32_t place) {
     const Collider2D& c = *e.c;
     const GameObject& o = *e.object;
     e.outline = outline_of(c);
-    float* box = e.box;
-    outline_bounds(e.outline, o.transform(), box);
-    m_lo_x[place] = box[0], m_lo_y[place] = box[1], m_hi_x[place] = box[2], m_hi_y[place] = box[3];
+    const Bounds b = outline_bounds(e.outline, o.transform());
+    e.box[0] = b.min_x, e.box[1] = b.min_y, e.box[2] = b.max_x, e.box[3] = b.max_y;
+    m_lo_x[place] = b.min_x, m_lo_y[place] = b.min_y, m_hi_x[place] = b.max_x, m_hi_y[place] = b.max_y;
     const int layer = o.layer;
     if (layer < 0 || layer >= kLayers || !c.is_live()) return kAside;
-    if (!finite_box(box)) {
+    if (!finite_bounds(b)) {
         if (m_mask[layer] != 0 && !m_warned_non_finite) warn_non_finite();
         return kAside;
     }
@@ -298,9 +309,7 @@ void Physics2D::warn_non_finite() {
     for (const Collider2D* c : m_colliders) {
         const GameObject& o = c->game_object();
         if (o.layer < 0 || o.layer >= kLayers || m_mask[o.layer] == 0 || !c->is_live()) continue;
-        float box[4];
-        outline_bounds(outline_of(*c), o.transform(), box);
-        if (!finite_box(box)) {
+        if (!finite_bounds(outline_bounds(outline_of(*c), o.transform()))) {
             Log::warning("a collider of '" + o.name + "' has no finite place; it is skipped");
             return;
         }
@@ -339,7 +348,13 @@ void Physics2D::test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t e
 // overlaps another has its lower-left corner at most the grid's reach down and left of the
 // other's, and not past the other's upper-right corner; columns and rows clamp, keeping that
 // order, so a corner outside the grid is still found. Each cell is a chain through m_next.
-void Physics2D::file(std::uint32_t begin, std::uint32_t end) {
+void Physics2D::file(int group) {
+    Filed& f = m_filed[group];
+    m_side = &f;
+    if (f.kept && f.changes == m_changes[group]) return;
+    f.kept = true;
+    f.changes = m_changes[group];
+    const std::uint32_t begin = m_begin[group], end = m_end[group];
     const Entry* live = m_live.data();
     const std::uint32_t n = end - begin;
     float size_sum = 0, lo_x = live[begin].box[0], lo_y = live[begin].box[1], hi_x = lo_x, hi_y = lo_y;
@@ -358,11 +373,11 @@ void Physics2D::file(std::uint32_t begin, std::uint32_t end) {
     g.last_x = static_cast<float>(g.gx - 1), g.last_y = static_cast<float>(gy - 1);
     g.origin_x = lo_x, g.origin_y = lo_y;
     g.inv_cell = 1.0f / cell;
-    m_head.assign(static_cast<std::size_t>(g.gx * gy), kNone);
+    f.head.assign(static_cast<std::size_t>(g.gx * gy), kNone);
     if (m_next.size() < m_live.size()) m_next.resize(m_live.size());
-    std::uint32_t* head = m_head.data();
+    std::uint32_t* head = f.head.data();
     std::uint32_t* next = m_next.data();
-    m_big.clear();
+    f.big.clear();
     const float big = kBigCells * cell;
     // The span of the corners filed, and their reach.
     float f_lo_x = hi_x, f_lo_y = hi_y, f_hi_x = lo_x, f_hi_y = lo_y, reach_x = 0, reach_y = 0;
@@ -370,7 +385,7 @@ void Physics2D::file(std::uint32_t begin, std::uint32_t end) {
         const float* b = live[i].box;
         const float w = b[2] - b[0], h = b[3] - b[1];
         if (w > big || h > big) {
-            m_big.push_back(i);
+            f.big.push_back(i);
             continue;
         }
         reach_x = std::max(reach_x, w), reach_y = std::max(reach_y, h);
@@ -384,13 +399,13 @@ void Physics2D::file(std::uint32_t begin, std::uint32_t end) {
     const float margin = (std::max({std::fabs(lo_x), std::fabs(lo_y), std::fabs(hi_x), std::fabs(hi_y)}) + big) * 0x1p-20f;
     g.lo_x = f_lo_x, g.lo_y = f_lo_y, g.hi_x = f_hi_x, g.hi_y = f_hi_y;
     g.reach_x = reach_x + margin, g.reach_y = reach_y + margin;
-    g.filed = n - static_cast<std::uint32_t>(m_big.size());
-    m_grid = g;
+    g.filed = n - static_cast<std::uint32_t>(f.big.size());
+    f.grid = g;
 }
 
 // Tests m_live[q] against the filed colliders that may overlap it, those from m_live[from] on.
 void Physics2D::query(std::uint32_t q, std::uint32_t from) {
-    const Grid& g = m_grid;
+    const Grid& g = m_side->grid;
     const Entry eq = m_live[q];
     const float* b = eq.box;
     const float left = b[0] - g.reach_x, down = b[1] - g.reach_y;
@@ -399,7 +414,7 @@ void Physics2D::query(std::uint32_t q, std::uint32_t from) {
     Test* out = room(g.filed);
     std::size_t count = m_test_count;
     const Entry* live = m_live.data();
-    const std::uint32_t* head = m_head.data();
+    const std::uint32_t* head = m_side->head.data();
     const std::uint32_t* next = m_next.data();
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
@@ -412,18 +427,19 @@ void Physics2D::query(std::uint32_t q, std::uint32_t from) {
 
 // Two layers that meet: a few colliders against all of the other side, else the smaller side filed
 // and looked into by the other.
-void Physics2D::list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint32_t b_begin, std::uint32_t b_end) {
-    if (a_end - a_begin > b_end - b_begin) std::swap(a_begin, b_begin), std::swap(a_end, b_end);
+void Physics2D::list_cross(int a, int b) {
+    if (m_end[a] - m_begin[a] > m_end[b] - m_begin[b]) std::swap(a, b);
+    const std::uint32_t a_begin = m_begin[a], a_end = m_end[a], b_begin = m_begin[b], b_end = m_end[b];
     const std::uint32_t na = a_end - a_begin, nb = b_end - b_begin;
     if (na <= kFewColliders || std::uint64_t(na) * nb <= kFewPairs) {
-        for (std::uint32_t a = a_begin; a < a_end; ++a) test_range(a, b_begin, b_end);
+        for (std::uint32_t i = a_begin; i < a_end; ++i) test_range(i, b_begin, b_end);
         return;
     }
-    file(a_begin, a_end);
-    for (std::uint32_t a : m_big) test_range(a, b_begin, b_end);
+    file(a);
+    for (std::uint32_t i : m_side->big) test_range(i, b_begin, b_end);
     // Most of the other side mostly lies away from the filed colliders: those that reach the span
     // of their corners at all are found side by side, then looked up.
-    const Grid& g = m_grid;
+    const Grid& g = m_side->grid;
     if (m_hits.size() < nb) m_hits.resize(nb);
     std::uint32_t* hit = m_hits.data();
     const float *lo_x = m_lo_x.data() + b_begin, *lo_y = m_lo_y.data() + b_begin;
@@ -442,22 +458,24 @@ void Physics2D::list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint
 
 // A layer that meets itself: each filed collider looks at the filed ones after it, and the big
 // ones are tested against all the others.
-void Physics2D::list_self(std::uint32_t begin, std::uint32_t end) {
+void Physics2D::list_self(int group) {
+    const std::uint32_t begin = m_begin[group], end = m_end[group];
     const std::uint32_t n = end - begin;
     if (std::uint64_t(n) * n <= 2 * kFewPairs) {
         for (std::uint32_t a = begin; a < end; ++a) test_range(a, a + 1, end);
         return;
     }
-    file(begin, end);
+    file(group);
+    const std::vector<std::uint32_t>& big = m_side->big;
     std::size_t next_big = 0;
     for (std::uint32_t a = begin; a < end; ++a) {
-        if (next_big < m_big.size() && m_big[next_big] == a) {
+        if (next_big < big.size() && big[next_big] == a) {
             ++next_big;
             test_range(a, a + 1, end);
         } else {
             query(a, a + 1);
             // Big ones before it were tested against it already; those after it are tested here.
-            for (std::size_t k = next_big; k < m_big.size(); ++k) test_range(a, m_big[k], m_big[k] + 1);
+            for (std::size_t k = next_big; k < big.size(); ++k) test_range(a, big[k], big[k] + 1);
         }
     }
 }
@@ -472,9 +490,9 @@ void Physics2D::list_tests() {
             const std::uint32_t b_begin = m_begin[lb], b_end = m_end[lb];
             if (b_begin == b_end || !((m_mask[la] >> lb) & 1u)) continue;
             if (la == lb)
-                list_self(a_begin, a_end);
+                list_self(la);
             else
-                list_cross(a_begin, a_end, b_begin, b_end);
+                list_cross(la, lb);
         }
     }
 }

@@ -158,9 +158,10 @@ private:
     void take_out(std::uint32_t place);
     void make_room();
     void list_tests();
-    void list_cross(std::uint32_t a_begin, std::uint32_t a_end, std::uint32_t b_begin, std::uint32_t b_end);
-    void list_self(std::uint32_t begin, std::uint32_t end);
-    void file(std::uint32_t begin, std::uint32_t end);
+    void list_cross(int a, int b);
+    void list_self(int group);
+    // Makes a group's grid the one looked into, filing the group unless its grid is kept.
+    void file(int group);
     void query(std::uint32_t q, std::uint32_t from);
     void find_overlaps();
     // Pairs are listed for the outline test if their boxes touch: each is written whatever the
@@ -192,11 +193,22 @@ private:
     // m_live's boxes again, one list for each side, so that they are tested several at once.
     std::vector<float> m_lo_x, m_lo_y, m_hi_x, m_hi_y;
     std::vector<std::uint32_t> m_hits, m_near;
-    // The grid of the side being looked into: cell s chains m_live indices from m_head[s] through
-    // m_next to kNone; those too big for it are in m_big, ascending.
+    // A group filed in its grid: cell s chains m_live indices from head[s] through m_next to
+    // kNone; those too big for it are in big, ascending. It is kept while the group's count of
+    // changes stays as it was when filed: a still side is not filed again on every step.
     static constexpr std::uint32_t kNone = 0xffffffffu;
-    Grid m_grid;
-    std::vector<std::uint32_t> m_head, m_next, m_big;
+    struct Filed {
+        Grid grid;
+        std::vector<std::uint32_t> head, big;
+        std::uint64_t changes = 0;
+        bool kept = false;
+    };
+    Filed m_filed[kGroups];
+    const Filed* m_side = nullptr;  // the one being looked into
+    std::vector<std::uint32_t> m_next;
+    // Changes to each group: a member joined or left, or a member's box moved (counted only for a
+    // group whose grid is kept, the only thing that asks).
+    std::uint64_t m_changes[kGroups] = {};
     // Pairs of m_live whose boxes touch, while the search runs: the first m_test_count.
     std::vector<Test> m_tests;
     std::size_t m_test_count = 0;

@@ -171,6 +171,31 @@ EveryPair every_pair(World& w, const std::vector<Collider2D*>& colliders, Collid
     before = std::move(now);
     return expected;
 }
+
+// A field of colliders, each also telling its enters to the log, checked step by step against
+// testing every pair.
+struct CheckedField {
+    World w;
+    std::vector<Collider2D*> colliders;
+    std::multiset<Enter> log;
+    ColliderPairs before;
+    explicit CheckedField(unsigned seed) { Random::seed(seed); }
+    Collider2D& add(int layer) {
+        auto& o = w.create("o");
+        o.layer = layer;
+        o.add<EnterLog>().log = &log;
+        o.transform().set_position({Random::range(-6.0f, 6.0f), Random::range(-3.0f, 3.0f)});
+        colliders.push_back(&o.add<Collider2D>());
+        return *colliders.back();
+    }
+    void detect_and_check(int step) {
+        log.clear();
+        w.physics().detect();
+        const EveryPair expected = every_pair(w, colliders, before);
+        ASSERT_EQ(w.physics().overlapping_pairs(), expected.pairs) << "step " << step;
+        ASSERT_EQ(log, expected.enters) << "step " << step;
+    }
+};
 }  // namespace
 
 // The search finds exactly the pairs that testing every pair finds: a crowded random field of
@@ -305,25 +330,16 @@ TEST(Physics2D, AColliderThatLosesItsPlaceMeetsAgainWhenItHasOneAndIsNamedOnce) 
 // while colliders change layer (into and out of the table), change outline, move, and are hidden
 // and shown, a field growing from a few colliders to many so that the groups spread out.
 TEST(Physics2D, KeptCollidersFollowLayerOutlineAndShowChanges) {
-    World w;
-    Random::seed(11);
-    std::vector<Collider2D*> colliders;
-    std::multiset<Enter> log;
-    w.physics().set_layers_collide(1, 1, false);
-    w.physics().set_layers_collide(0, 2, false);
-    ColliderPairs before;
+    CheckedField f(11);
+    f.w.physics().set_layers_collide(1, 1, false);
+    f.w.physics().set_layers_collide(0, 2, false);
     for (int step = 0; step < 60; ++step) {
         for (int k = 0; k < (step < 30 ? 5 : 0); ++k) {
-            auto& o = w.create("o");
-            o.layer = static_cast<int>(colliders.size() % 4);
-            auto& c = o.add<Collider2D>();
-            c.shape = colliders.size() % 3 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
-            o.add<EnterLog>().log = &log;
-            o.transform().set_position({Random::range(-6.0f, 6.0f), Random::range(-3.0f, 3.0f)});
-            colliders.push_back(&c);
+            const std::size_t n = f.colliders.size();
+            f.add(static_cast<int>(n % 4)).shape = n % 3 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
         }
-        w.wake_all();
-        for (Collider2D* c : colliders) {
+        f.w.wake_all();
+        for (Collider2D* c : f.colliders) {
             GameObject& o = c->game_object();
             const float roll = Random::range(0.0f, 1.0f);
             if (roll < 0.3f)
@@ -337,10 +353,38 @@ TEST(Physics2D, KeptCollidersFollowLayerOutlineAndShowChanges) {
             else if (roll < 0.47f)
                 o.set_active(!o.active_self());
         }
-        log.clear();
-        w.physics().detect();
-        const EveryPair expected = every_pair(w, colliders, before);
-        ASSERT_EQ(w.physics().overlapping_pairs(), expected.pairs) << "step " << step;
-        ASSERT_EQ(log, expected.enters) << "step " << step;
+        ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
+    }
+}
+
+// A side that stands still keeps its grid between steps; it must still see one of its colliders
+// moved, scaled or shown, while the other side moves on every step.
+TEST(Physics2D, AStillSideSeesEachOfItsCollidersThatMoves) {
+    CheckedField f(5);
+    f.w.physics().set_layers_collide(1, 1, false);
+    f.w.physics().set_layers_collide(2, 2, false);
+    std::vector<GameObject*> still, movers;
+    for (int i = 0; i < 40; ++i) {
+        f.add(1).radius = 0.4f;
+        still.push_back(&f.colliders.back()->game_object());
+    }
+    for (int i = 0; i < 60; ++i) {
+        f.add(2).radius = 0.15f;
+        movers.push_back(&f.colliders.back()->game_object());
+    }
+    f.w.wake_all();
+    for (int step = 0; step < 80; ++step) {
+        for (GameObject* m : movers) {
+            Vec3 p = m->transform().position() + Vec3{0.3f, 0};
+            m->transform().set_position(p.x > 6 ? Vec3{-6, p.y} : p);
+        }
+        GameObject& one = *still[static_cast<std::size_t>(step) % still.size()];
+        switch (step % 8) {
+            case 1: one.transform().set_position(movers[step % movers.size()]->transform().position()); break;
+            case 3: one.transform().set_local_scale({4, 4, 1}); break;
+            case 5: one.set_active(!one.active_self()); break;
+            default: break;
+        }
+        ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
     }
 }

@@ -12,14 +12,10 @@ void Behaviour::set_enabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
     if (!m_object || !m_object->active_in_hierarchy()) return;
-    if (on) {
+    if (on)
         m_object->notify_live(*this);
-    } else if (m_live_notified) {
-        m_live_notified = false;
-        world().behaviour_unlive(*this);
-        world().stop_all_routines(*this);
-        on_disable();
-    }
+    else
+        m_object->notify_unlive(*this);
 }
 
 RoutineId Behaviour::start_routine(Routine routine) {

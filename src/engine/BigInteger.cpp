@@ -2,6 +2,7 @@
 
 #include "engine/FloatToInt.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -49,11 +50,7 @@ BigInteger BigInteger::parse_or(std::string_view text, const BigInteger& fallbac
 BigInteger BigInteger::from_float(float f) { return BigInteger(truncate_to_int32(f)); }
 
 BigInteger BigInteger::pow10(unsigned exponent) {
-    if (exponent <= 18) {
-        long long v = 1;
-        for (unsigned i = 0; i < exponent; ++i) v *= 10;
-        return BigInteger(v);
-    }
+    if (exponent <= 18) return BigInteger(static_cast<long long>(pow10_u64(exponent)));
     mpz_class v;
     mpz_ui_pow_ui(v.get_mpz_t(), 10, exponent);
     return BigInteger(std::move(v));
@@ -81,14 +78,15 @@ std::int64_t BigInteger::to_int64() const {
 
 std::size_t BigInteger::digit_count() const {
     if (m_big) return m_big->get_str(10).size() - (sign() < 0 ? 1 : 0);
-    // The magnitude as unsigned, so the most negative value has one too.
-    unsigned long long v = m_small < 0 ? 0ULL - static_cast<unsigned long long>(m_small) : static_cast<unsigned long long>(m_small);
-    std::size_t n = 1;
-    while (v >= 10) {
-        v /= 10;
-        ++n;
-    }
-    return n;
+    // The magnitude as unsigned, so the most negative value has one too. Or-ing in the low bit
+    // changes no count (an even number plus one is never a power of ten) and gives zero its digit.
+    const unsigned long long v =
+        (m_small < 0 ? 0ULL - static_cast<unsigned long long>(m_small) : static_cast<unsigned long long>(m_small)) | 1;
+    // Counted from the bit width (1233 / 4096 is just under log10 2), then one table look to
+    // settle the one power of ten that can fall inside the same bit width: hit-point bars ask
+    // this on every hit, where dividing digit by digit showed in the profile.
+    const std::size_t guess = static_cast<std::size_t>(std::bit_width(v)) * 1233 >> 12;
+    return guess + (v >= pow10_u64(guess) ? 1 : 0);
 }
 
 BigInteger& BigInteger::operator/=(const BigInteger& o) {

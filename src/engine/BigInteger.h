@@ -51,6 +51,8 @@ public:
     // turn a float factor into a whole number before multiplying.
     static BigInteger from_float(float f);
     static BigInteger pow10(unsigned exponent);
+    // 10^exponent for the exponents whose power fits 64 bits (0 to 19).
+    static constexpr std::uint64_t pow10_u64(unsigned exponent) { return kPow10[exponent]; }
 
     std::string to_string() const { return m_big ? m_big->get_str(10) : std::to_string(m_small); }
     double to_double() const;
@@ -115,6 +117,11 @@ public:
 
 private:
     static_assert(sizeof(long) == sizeof(long long), "GMP's long must hold the small form");
+    static constexpr std::uint64_t kPow10[20] = {
+        1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+        1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+        100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+        1000000000000000000ULL, 10000000000000000000ULL};
     static int compare(const BigInteger& a, const BigInteger& b) {
         if (!a.m_big && !b.m_big) return (a.m_small > b.m_small) - (a.m_small < b.m_small);
         return compare_big(a, b);

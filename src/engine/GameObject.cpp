@@ -106,7 +106,15 @@ void GameObject::notify_live(Behaviour& b) {
     b.m_live_notified = true;
     if (!b.m_started) m_world.m_start_queue.push_back(&b);
     m_world.behaviour_live(b);
-    b.on_enable();
+    if (b.m_has_on_enable) b.on_enable();
+}
+
+void GameObject::notify_unlive(Behaviour& b) {
+    if (!b.m_live_notified) return;
+    b.m_live_notified = false;
+    m_world.behaviour_unlive(b);
+    m_world.stop_all_routines(b);
+    if (b.m_has_on_disable) b.on_disable();
 }
 
 void GameObject::set_active(bool active) {
@@ -123,14 +131,8 @@ void GameObject::refresh_hierarchy() {
         for (std::size_t i = 0; i < m_behaviours.size() && m_active_in_hierarchy; ++i)
             if (m_behaviours[i]->m_enabled) notify_live(*m_behaviours[i]);
     } else {
-        for (std::size_t i = 0; i < m_behaviours.size() && !m_active_in_hierarchy; ++i) {
-            Behaviour& b = *m_behaviours[i];
-            if (!b.m_live_notified) continue;
-            b.m_live_notified = false;
-            m_world.behaviour_unlive(b);
-            m_world.stop_all_routines(b);
-            b.on_disable();
-        }
+        for (std::size_t i = 0; i < m_behaviours.size() && !m_active_in_hierarchy; ++i)
+            notify_unlive(*m_behaviours[i]);
     }
     // The hooks above may have flipped this object again; children follow whatever holds now.
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refresh_hierarchy();

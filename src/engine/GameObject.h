@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -136,6 +137,8 @@ public:
         // A hook T does not override names the base's own member; the world skips those.
         ref.m_has_fixed_update = !std::is_same_v<decltype(&T::fixed_update), void (Behaviour::*)()>;
         ref.m_has_update = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+        ref.m_has_on_enable = !std::is_same_v<decltype(&T::on_enable), void (Behaviour::*)()>;
+        ref.m_has_on_disable = !std::is_same_v<decltype(&T::on_disable), void (Behaviour::*)()>;
         attach(std::move(owned));
         return ref;
     }
@@ -143,14 +146,14 @@ public:
     template <class T>
     T* get() const {
         for (const auto& b : m_behaviours)
-            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+            if (auto* t = as<T>(b.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> get_all() const {
         std::vector<T*> out;
         for (const auto& b : m_behaviours)
-            if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+            if (auto* t = as<T>(b.get())) out.push_back(t);
         return out;
     }
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return m_behaviours; }
@@ -162,9 +165,19 @@ public:
 private:
     friend class World;
     friend class Behaviour;
+    // The behaviour as a T, or nullptr. A final class has no subclasses, so its exact type settles
+    // it without a search of the class tree (a contact asks this of the other side on every hit).
+    template <class T>
+    static T* as(Behaviour* b) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*b) == typeid(T) ? static_cast<T*>(b) : nullptr;
+        else
+            return dynamic_cast<T*>(b);
+    }
     void attach(std::unique_ptr<Behaviour> b);
     void refresh_hierarchy();
     void notify_live(Behaviour& b);
+    void notify_unlive(Behaviour& b);
 
     World& m_world;
     Transform m_transform;

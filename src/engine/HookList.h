@@ -13,10 +13,13 @@ namespace engine {
 template <class T>
 class HookList {
 public:
-    // `seq` gives an item's creation rank; items are kept sorted by it. `near` is what the item's
-    // hook reads besides the item itself (its object's place), fetched ahead of the walk with it.
-    void add(T* item, std::uint64_t seq, const void* near = nullptr) {
-        auto at = find(seq);
+    // `seq` gives an item's creation rank; items are kept sorted by it. `place` is the caller's
+    // note of where the item sat last time: pooled objects leave and come back on every hit, and
+    // a note still right spares the search (an item's rank is its own, so a stale note is seen).
+    // `near` is what the item's hook reads besides the item itself (its object's place), fetched
+    // ahead of the walk with it.
+    void add(T* item, std::uint64_t seq, std::uint32_t& place, const void* near = nullptr) {
+        auto at = locate(seq, place);
         if (at != m_items.end() && at->seq == seq) {
             // Pooled objects are hidden and shown again and again: one that left keeps its place,
             // so coming back moves nothing.
@@ -27,11 +30,12 @@ public:
         }
         const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
         m_items.insert(at, {item, near, seq});
+        place = static_cast<std::uint32_t>(pos);
         ++m_live;
         if (pos < m_next) ++m_next;
     }
-    void remove(T* item, std::uint64_t seq) {
-        auto at = find(seq);
+    void remove(T* item, std::uint64_t seq, std::uint32_t& place) {
+        auto at = locate(seq, place);
         if (at == m_items.end() || at->item != item) return;
         at->item = nullptr;
         --m_live;
@@ -74,9 +78,12 @@ private:
     static constexpr std::size_t kSparePlaces = 64;
     static constexpr std::size_t kAhead = 4;
     static constexpr std::size_t kNearBytes = 64;  // a transform, which may straddle two lines
-    typename std::vector<Item>::iterator find(std::uint64_t seq) {
-        return std::lower_bound(m_items.begin(), m_items.end(), seq,
-                                [](const Item& i, std::uint64_t s) { return i.seq < s; });
+    typename std::vector<Item>::iterator locate(std::uint64_t seq, std::uint32_t& place) {
+        if (place < m_items.size() && m_items[place].seq == seq) return m_items.begin() + place;
+        auto at = std::lower_bound(m_items.begin(), m_items.end(), seq,
+                                   [](const Item& i, std::uint64_t s) { return i.seq < s; });
+        place = static_cast<std::uint32_t>(at - m_items.begin());
+        return at;
     }
     std::vector<Item> m_items;
     std::size_t m_next = 0;  // the walk's next place; 0 when not walking

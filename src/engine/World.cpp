@@ -75,17 +75,6 @@ GameObject* World::find(std::string_view name) const {
 
 void World::register_behaviour(Behaviour& b) { b.m_seq = m_next_behaviour_seq++; }
 
-void World::behaviour_live(Behaviour& b) {
-    const void* near = &b.game_object().transform();  // movers read their place first
-    if (b.m_has_fixed_update) m_fixed_hooks.add(&b, b.m_seq, near);
-    if (b.m_has_update) m_frame_hooks.add(&b, b.m_seq, near);
-}
-
-void World::behaviour_unlive(Behaviour& b) {
-    if (b.m_has_fixed_update) m_fixed_hooks.remove(&b, b.m_seq);
-    if (b.m_has_update) m_frame_hooks.remove(&b, b.m_seq);
-}
-
 namespace {
 // Marks the world as destroying for one scope; scopes nest.
 struct DestroyScope {
@@ -425,9 +414,7 @@ void World::mark_ended(RoutineEntry& e) {
     --e.owner->m_routines_running;
 }
 
-void World::stop_all_routines(const Behaviour& owner) {
-    // Every hide asks, and most behaviours run no routine: those need no look at the list.
-    if (owner.m_routines_running == 0) return;
+void World::stop_routines_of(const Behaviour& owner) {
     for (std::size_t i = 0; i < m_routines.size(); ++i) {
         RoutineEntry& e = *m_routines[i];
         if (e.owner != &owner || e.dead) continue;

@@ -161,7 +161,10 @@ public:
     // Routines (used by Behaviour).
     RoutineId start_routine(Behaviour& owner, Routine routine);
     void stop_routine(RoutineId id);
-    void stop_all_routines(const Behaviour& owner);
+    void stop_all_routines(const Behaviour& owner) {
+        // Every hide asks, and most behaviours run no routine: those need no look at the list.
+        if (owner.m_routines_running != 0) stop_routines_of(owner);
+    }
     std::size_t routine_count() const;
 
 private:
@@ -172,8 +175,18 @@ private:
 
     void register_behaviour(Behaviour& b);
     // A behaviour's enable hook ran (live) or its disable hook is about to run (no longer live).
-    void behaviour_live(Behaviour& b);
-    void behaviour_unlive(Behaviour& b);
+    // Kept inline: pooled objects come and go on every hit, mostly with behaviours that have
+    // neither hook.
+    void behaviour_live(Behaviour& b) {
+        const void* near = &b.game_object().transform();  // movers read their place first
+        if (b.m_has_fixed_update) m_fixed_hooks.add(&b, b.m_seq, b.m_fixed_place, near);
+        if (b.m_has_update) m_frame_hooks.add(&b, b.m_seq, b.m_frame_place, near);
+    }
+    void behaviour_unlive(Behaviour& b) {
+        if (b.m_has_fixed_update) m_fixed_hooks.remove(&b, b.m_seq, b.m_fixed_place);
+        if (b.m_has_update) m_frame_hooks.remove(&b, b.m_seq, b.m_frame_place);
+    }
+    void stop_routines_of(const Behaviour& owner);
     void run_starts();
     void fixed_step();
     // Runs the start hook the first time a live behaviour is met; whether it is still live after.

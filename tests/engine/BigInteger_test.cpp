@@ -4,7 +4,10 @@
 
 #include <gmpxx.h>
 
+#include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using engine::BigInteger;
 
@@ -83,4 +86,15 @@ TEST(BigInteger, AgreesWithGmpAcrossThe64BitEdges) {
         EXPECT_EQ(x.digit_count(), a == 0 ? 1u : mpz_class(abs(a)).get_str().size());
         EXPECT_EQ(x.sign(), sgn(a));
     }
+}
+
+// The count is read off the bit width, which leaves one power of ten inside a width to settle:
+// every edge between two lengths on both sides, every edge between two widths, and the ends.
+TEST(BigInteger, DigitCountsAtEveryEdgeBetweenLengthsAndWidths) {
+    auto digits_of = [](long long v) { return std::to_string(v).size() - (v < 0 ? 1 : 0); };
+    std::vector<long long> values = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    for (long long power = 1; power > 0; power = power <= std::numeric_limits<long long>::max() / 10 ? power * 10 : 0)
+        values.insert(values.end(), {power, power - 1, -power, -(power - 1)});
+    for (int bit = 0; bit < 63; ++bit) values.insert(values.end(), {1LL << bit, (1LL << bit) - 1, -(1LL << bit)});
+    for (long long v : values) EXPECT_EQ(BigInteger(v).digit_count(), digits_of(v)) << v;
 }

@@ -5,10 +5,12 @@
 // layer, which meets nothing, so a corpse neither stops missiles nor reaches the goal. No other
 // pair has a contact handler, so no other pair is looked for: in a crowded field missiles overlap
 // missiles and enemies overlap enemies all the time.
+#include <string_view>
+
 #include "engine/Physics2D.h"
 
-inline constexpr const char* MISSILE_TAG = "Misile";
-inline constexpr const char* GOAL_TAG = "Finish";
+inline constexpr std::string_view MISSILE_TAG = "Misile";
+inline constexpr std::string_view GOAL_TAG = "Finish";
 
 inline constexpr int DEFAULT_LAYER = 0;
 inline constexpr int LIVE_ENEMY_LAYER = 8;

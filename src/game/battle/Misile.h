@@ -17,7 +17,7 @@ class Character;
 
 // Aligned to a cache line, so that what a flight step reads (the fields first below, beside the
 // behaviour's own) comes in one line: a hundred of them fly at once.
-class alignas(64) Misile : public engine::Behaviour {
+class alignas(64) Misile final : public engine::Behaviour {
 public:
     static constexpr float MISSILE_LIFE = 3.0f;
     static constexpr float DEFAULT_LIFE = MISSILE_LIFE;

@@ -36,38 +36,54 @@ std::string Now_Data::INT_to_ABC(const BigInteger& target) {
 }
 
 namespace {
-// A whole number's decimal digits, read off its text only when it does not fit 64 bits: a
+// A whole number of at least zero within 64 bits, its digits worked out without its text: a
 // hit-point bar is redrawn on every hit.
-class Digits {
+class SmallDigits {
 public:
-    explicit Digits(const BigInteger& v) : m_small(v.fits_int64()) {
-        if (m_small) {
-            m_value = v.to_int64();
-            m_size = v.digit_count();
-        } else {
-            m_text = v.to_string();
-            m_size = m_text.size();
-        }
-    }
+    explicit SmallDigits(const BigInteger& v)
+        : m_value(static_cast<unsigned long long>(v.to_int64())), m_size(v.digit_count()) {}
     std::size_t size() const { return m_size; }
     // The number its first `length` digits make, as the nearest double.
     double leading(std::size_t length) const {
-        if (m_small) {
-            long long v = m_value;
-            for (std::size_t cut = m_size - length; cut > 0; --cut) v /= 10;
-            return static_cast<double>(v);
-        }
+        return static_cast<double>(m_value / BigInteger::pow10_u64(static_cast<unsigned>(m_size - length)));
+    }
+
+private:
+    unsigned long long m_value;
+    std::size_t m_size;
+};
+
+// Any whole number of at least zero, its digits read off its decimal text.
+class TextDigits {
+public:
+    explicit TextDigits(const BigInteger& v) : m_text(v.to_string()) {}
+    std::size_t size() const { return m_text.size(); }
+    double leading(std::size_t length) const {
         double v = 0;
         std::from_chars(m_text.data(), m_text.data() + length, v);
         return v;
     }
 
 private:
-    bool m_small;
-    long long m_value = 0;
     std::string m_text;
-    std::size_t m_size = 0;
 };
+
+// A / B for B > A >= 0, from as many leading digits as a double divides well. Both readers give
+// the same leading numbers, so a pair fills a bar alike whichever reads it.
+template <class Digits>
+float ratio_below_one(const Digits& dA, const Digits& dB) {
+    double result;
+    if (dB.size() < Now_Data::EXACT_DIGITS) {
+        result = dA.leading(dA.size()) / dB.leading(dB.size());
+    } else {
+        // Here B has at least as many digits as A.
+        if (dB.size() - dA.size() > Now_Data::GAP_LIMIT) return Now_Data::EMPTY_BAR;
+        // Both lose the same number of trailing digits; never more than A has.
+        std::size_t cut = dA.size() > Now_Data::KEPT_DIGITS ? dA.size() - Now_Data::KEPT_DIGITS : 0;
+        result = dA.leading(dA.size() - cut) / dB.leading(dB.size() - cut);
+    }
+    return result < Now_Data::BAR_FLOOR ? Now_Data::BAR_FLOOR : static_cast<float>(result);
+}
 }  // namespace
 
 float Now_Data::Divide_to_Float(const BigInteger& a, const BigInteger& b) {
@@ -75,17 +91,6 @@ float Now_Data::Divide_to_Float(const BigInteger& a, const BigInteger& b) {
     const BigInteger& B = b <= zero ? one : b;
     const BigInteger& A = a < zero ? zero : a;
     if (A >= B) return FULL_BAR;
-
-    const Digits dA(A), dB(B);
-    double result;
-    if (dB.size() < EXACT_DIGITS) {
-        result = dA.leading(dA.size()) / dB.leading(dB.size());
-    } else {
-        // Here B > A >= 0, so B has at least as many digits as A.
-        if (dB.size() - dA.size() > GAP_LIMIT) return EMPTY_BAR;
-        // Both lose the same number of trailing digits; never more than A has.
-        std::size_t cut = dA.size() > KEPT_DIGITS ? dA.size() - KEPT_DIGITS : 0;
-        result = dA.leading(dA.size() - cut) / dB.leading(dB.size() - cut);
-    }
-    return result < BAR_FLOOR ? BAR_FLOOR : static_cast<float>(result);
+    if (A.fits_int64() && B.fits_int64()) return ratio_below_one(SmallDigits(A), SmallDigits(B));
+    return ratio_below_one(TextDigits(A), TextDigits(B));
 }

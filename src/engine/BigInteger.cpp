@@ -2,7 +2,6 @@
 
 #include "engine/FloatToInt.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -71,23 +70,11 @@ std::int32_t BigInteger::to_int32() const {
     return static_cast<std::int32_t>(m_small);
 }
 
-std::int64_t BigInteger::to_int64() const {
-    if (m_big) return sgn(*m_big) > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return m_small;
+std::int64_t BigInteger::saturated_int64() const {
+    return sgn(*m_big) > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
-std::size_t BigInteger::digit_count() const {
-    if (m_big) return m_big->get_str(10).size() - (sign() < 0 ? 1 : 0);
-    // The magnitude as unsigned, so the most negative value has one too. Or-ing in the low bit
-    // changes no count (an even number plus one is never a power of ten) and gives zero its digit.
-    const unsigned long long v =
-        (m_small < 0 ? 0ULL - static_cast<unsigned long long>(m_small) : static_cast<unsigned long long>(m_small)) | 1;
-    // Counted from the bit width (1233 / 4096 is just under log10 2), then one table look to
-    // settle the one power of ten that can fall inside the same bit width: hit-point bars ask
-    // this on every hit, where dividing digit by digit showed in the profile.
-    const std::size_t guess = static_cast<std::size_t>(std::bit_width(v)) * 1233 >> 12;
-    return guess + (v >= pow10_u64(guess) ? 1 : 0);
-}
+std::size_t BigInteger::big_digit_count() const { return m_big->get_str(10).size() - (sign() < 0 ? 1 : 0); }
 
 BigInteger& BigInteger::operator/=(const BigInteger& o) {
     if (o.is_zero()) {

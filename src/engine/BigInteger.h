@@ -5,6 +5,7 @@
 // a result that does not fit moves to a GMP integer, and one that fits again moves back.
 #include <gmpxx.h>
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -58,13 +59,23 @@ public:
     double to_double() const;
     // Saturates at the int32 / int64 limits.
     std::int32_t to_int32() const;
-    std::int64_t to_int64() const;
+    std::int64_t to_int64() const { return m_big ? saturated_int64() : m_small; }
     int sign() const { return m_big ? sgn(*m_big) : (m_small > 0) - (m_small < 0); }
     bool is_zero() const { return !m_big && m_small == 0; }
     // Within 64 bits, where to_int64() is exact.
     bool fits_int64() const { return !m_big; }
     // Number of decimal digits of the magnitude (1 for zero).
-    std::size_t digit_count() const;
+    std::size_t digit_count() const {
+        if (m_big) return big_digit_count();
+        // The magnitude as unsigned, so the most negative value has one too. Or-ing in the low bit
+        // changes no count (an even number plus one is never a power of ten) and gives zero its digit.
+        const unsigned long long v =
+            (m_small < 0 ? 0ULL - static_cast<unsigned long long>(m_small) : static_cast<unsigned long long>(m_small)) | 1;
+        // Counted from the bit width (1233 / 4096 is just under log10 2), then one look at the table
+        // settles the one power of ten that can fall inside a width: bars ask this on every hit.
+        const auto guess = static_cast<unsigned>(std::bit_width(v)) * 1233 >> 12;
+        return guess + (v >= pow10_u64(guess) ? 1 : 0);
+    }
     mpz_class to_mpz() const { return m_big ? *m_big : mpz_class(static_cast<long>(m_small)); }
 
     BigInteger operator-() const {
@@ -127,6 +138,8 @@ private:
         return compare_big(a, b);
     }
     static int compare_big(const BigInteger& a, const BigInteger& b);
+    std::int64_t saturated_int64() const;
+    std::size_t big_digit_count() const;
     // Takes a GMP result, in the small form when it fits.
     void assign(mpz_class v);
 

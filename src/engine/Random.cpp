@@ -1,9 +1,11 @@
 #include "engine/Random.h"
 
+#include <random>
+
 namespace engine {
 
-std::mt19937_64& Random::generator() {
-    static std::mt19937_64 gen{0x5eed1234u};
+Twister64& Random::generator() {
+    static Twister64 gen{0x5eed1234u};
     return gen;
 }
 

@@ -2,7 +2,8 @@
 // The one seedable random source. Whole numbers are drawn from [low, high), floats from [low, high].
 // Tests seed it in their fixture so that every chance in the game is repeatable.
 #include <cstdint>
-#include <random>
+
+#include "engine/Twister64.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ public:
     static float range(float low, float high);
     // A float in [0, 1].
     static float value();
-    static std::mt19937_64& generator();
+    static Twister64& generator();
 };
 
 }  // namespace engine

@@ -103,15 +103,20 @@ TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
 TweenManager::Job* TweenManager::find(std::uint64_t id) {
-    auto it = std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
-                               [](const std::unique_ptr<Job>& j, std::uint64_t i) { return j->id < i; });
-    return it == m_tweens.end() || (*it)->id != id || (*it)->dead ? nullptr : it->get();
+    if (!m_found || m_found->id != id) {
+        auto it = std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
+                                   [](const std::unique_ptr<Job>& j, std::uint64_t i) { return j->id < i; });
+        if (it == m_tweens.end() || (*it)->id != id) return nullptr;
+        m_found = it->get();
+    }
+    return m_found->dead ? nullptr : m_found;
 }
 
 Tween TweenManager::add(std::unique_ptr<Job> job) {
     job->id = m_next_id++;
     Job* raw = job.get();
     m_tweens.push_back(std::move(job));
+    m_found = raw;
     return Tween(this, raw->id);
 }
 
@@ -417,6 +422,7 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
             cb();
         }
     // The ended ones leave, keeping their order; shakes are kept for the next.
+    m_found = nullptr;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_tweens.size(); ++i) {
         if (!m_tweens[i]->dead) {

@@ -78,6 +78,9 @@ private:
     // In the order they were made, which is the order of their ids: a handle finds its tween by a
     // binary search, with no index to keep up on every tween made and ended.
     std::vector<std::unique_ptr<Job>> m_tweens;
+    // The job last made or found: a tween's settings follow right after it is made (a hit makes a
+    // shake and sets its completion), so they are met without a search. Cleared when jobs leave.
+    Job* m_found = nullptr;
     std::vector<Job*> m_done;  // the completions of one update, kept to spare an allocation a frame
     // Ended shakes, handed out again; as many as a busy battle runs at once.
     static constexpr std::size_t kSpareShakes = 256;

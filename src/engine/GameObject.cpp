@@ -64,6 +64,7 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
 void Transform::refresh_frame() {
     const Transform* p = parent();
     m_frame = !p ? nullptr : p->m_identity ? p->m_frame : p;
+    ++m_changes;
     refresh_children_frames();
 }
 

@@ -24,16 +24,19 @@ public:
     Vec3 local_position() const { return m_local_position; }
     void set_local_position(Vec3 p) {
         m_local_position = p;
+        ++m_changes;
         refresh_identity();
     }
     float local_rotation() const { return m_local_rotation; }
     void set_local_rotation(float degrees) {
         m_local_rotation = degrees;
+        ++m_changes;
         refresh_identity();
     }
     Vec3 local_scale() const { return m_local_scale; }
     void set_local_scale(Vec3 s) {
         m_local_scale = s;
+        ++m_changes;
         refresh_identity();
     }
 
@@ -56,6 +59,9 @@ public:
 
     GameObject& game_object() const { return m_owner; }
     Transform* parent() const;
+    // Moves on at each set of a local value and each new frame parent: what was worked out from a
+    // transform that has no frame parent holds while this reads the same.
+    std::uint32_t changes() const { return m_changes; }
     // Whether world and local values agree: every parent sits at the origin, unturned, at scale 1
     // (as the containers the scene files its pooled objects under do), or there is none.
     bool world_is_local() const { return frame_parent() == nullptr; }
@@ -92,6 +98,7 @@ private:
     float m_local_rotation = 0;
     Vec3 m_local_scale{1, 1, 1};
     bool m_identity = true;
+    std::uint32_t m_changes = 0;
 };
 
 class World;

@@ -115,7 +115,7 @@ bool Physics2D::list_remove(std::vector<T*>& list, T& item) {
 void Physics2D::add(Collider2D& c) {
     if (c.m_id == 0) c.m_id = m_next_id++;
     list_add(m_colliders, c);
-    insert({{}, &c.game_object(), &c, {}, c.m_id, kAside}, kAside);
+    insert({{}, &c.game_object(), &c, {}, c.m_id, 0, kAside}, kAside);
 }
 void Physics2D::remove(Collider2D& c) {
     if (list_remove(m_colliders, c)) take_out(c.m_place);
@@ -266,7 +266,11 @@ void Physics2D::collect() {
                 __builtin_prefetch(ahead + 48);
             }
             Entry& e = live[i];
-            const Bounds b = outline_bounds(e.outline, e.object->transform());
+            const Transform& t = e.object->transform();
+            // A transform that no parent moves and that was not set since keeps its box.
+            if (t.changes() == e.changes && t.world_is_local()) continue;
+            e.changes = t.changes();
+            const Bounds b = outline_bounds(e.outline, t);
             // The same bits, the same box (one with no finite place goes aside, which counts anyway).
             if (watch) moved |= std::memcmp(e.box, &b, sizeof e.box) != 0;
             e.box[0] = b.min_x, e.box[1] = b.min_y, e.box[2] = b.max_x, e.box[3] = b.max_y;
@@ -290,6 +294,7 @@ int Physics2D::refresh(std::uint32_t place) {
     const Collider2D& c = *e.c;
     const GameObject& o = *e.object;
     e.outline = outline_of(c);
+    e.changes = o.transform().changes();
     const Bounds b = outline_bounds(e.outline, o.transform());
     e.box[0] = b.min_x, e.box[1] = b.min_y, e.box[2] = b.max_x, e.box[3] = b.max_y;
     m_lo_x[place] = b.min_x, m_lo_y[place] = b.min_y, m_hi_x[place] = b.max_x, m_hi_y[place] = b.max_y;
@@ -406,8 +411,8 @@ void Physics2D::file(int group) {
 // Tests m_live[q] against the filed colliders that may overlap it, those from m_live[from] on.
 void Physics2D::query(std::uint32_t q, std::uint32_t from) {
     const Grid& g = m_side->grid;
-    const Entry eq = m_live[q];
-    const float* b = eq.box;
+    // The box as four values (not a copy of the entry read back piece by piece).
+    const float b[4] = {m_lo_x[q], m_lo_y[q], m_hi_x[q], m_hi_y[q]};
     const float left = b[0] - g.reach_x, down = b[1] - g.reach_y;
     if (b[2] < g.lo_x || b[3] < g.lo_y || left > g.hi_x || down > g.hi_y) return;
     const int x0 = g.cell_x(left), x1 = g.cell_x(b[2]), y0 = g.cell_y(down), y1 = g.cell_y(b[3]);

@@ -121,6 +121,7 @@ private:
         Collider2D* c;
         Outline outline;
         std::uint32_t id;
+        std::uint32_t changes;  // its transform's changes when the box was worked out
         std::uint8_t group;
     };
     // One side of a layer pair filed under the cells of their lower-left corners: where the cells

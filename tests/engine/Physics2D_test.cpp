@@ -388,3 +388,43 @@ TEST(Physics2D, AStillSideSeesEachOfItsCollidersThatMoves) {
         ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
     }
 }
+
+// A collider's box is worked out again only when its transform may have moved in the world: set
+// itself, given a new parent, or moved with a parent; each of these must still count.
+TEST(Physics2D, ABoxFollowsItsOwnSetsItsParentsAndANewParent) {
+    struct Case {
+        const char* name;
+        void (*meet)(Pair&, GameObject& root);  // brings the box onto the circle
+        void (*part)(Pair&, GameObject& root);  // and away again
+    };
+    const Case cases[] = {
+        {"the parent moved", [](Pair&, GameObject& root) { root.transform().set_position({-4.5f, 0}); },
+         [](Pair&, GameObject& root) { root.transform().set_position({0, 0}); }},
+        {"the parent scaled", [](Pair&, GameObject& root) { root.transform().set_local_scale({0.1f, 1, 1}); },
+         [](Pair&, GameObject& root) { root.transform().set_local_scale({1, 1, 1}); }},
+        {"its own place set", [](Pair& p, GameObject&) { p.b.transform().set_local_position({0.5f, 0}); },
+         [](Pair& p, GameObject&) { p.b.transform().set_local_position({5, 0}); }},
+        {"its own scale set", [](Pair& p, GameObject&) { p.b.transform().set_local_scale({20, 1, 1}); },
+         [](Pair& p, GameObject&) { p.b.transform().set_local_scale({1, 1, 1}); }},
+        {"a new parent that stands elsewhere",
+         [](Pair& p, GameObject&) {
+             GameObject& mover = p.w.create("mover");
+             mover.transform().set_position({-4.5f, 0});
+             p.b.set_parent(&mover, false);
+         },
+         [](Pair& p, GameObject& root) { p.b.set_parent(&root, false); }},
+    };
+    for (const Case& c : cases) {
+        Pair p;
+        GameObject& root = p.w.create("root");
+        p.b.set_parent(&root);
+        p.step();
+        c.meet(p, root);
+        p.step();
+        c.part(p, root);
+        p.step();
+        c.meet(p, root);
+        p.step();
+        EXPECT_EQ(p.ca.enters, 2) << c.name;
+    }
+}

@@ -1,6 +1,8 @@
 #include "game/battle/Enemy.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -156,10 +158,25 @@ void Enemy::For_Each_Live_Enemy(const std::function<void(Enemy&)>& fn) {
 
 // ---- movement -----------------------------------------------------------------------------------
 
+namespace {
+// Adding a zero leaves a value as it was, but for a negative zero, which turns positive.
+bool has_negative_zero(Vec3 v) {
+    constexpr std::uint32_t kNegativeZero = 0x80000000u;
+    return (std::bit_cast<std::uint32_t>(v.x) == kNegativeZero) | (std::bit_cast<std::uint32_t>(v.y) == kNegativeZero) |
+           (std::bit_cast<std::uint32_t>(v.z) == kNegativeZero);
+}
+}  // namespace
+
 void Enemy::fixed_update() {
     if (Portal) return;
     const float game_speed = director() ? director()->Game_Speed : Fight_Master::START_GAME_SPEED;
-    Move_Self(own(), ADVANCE_DIRECTION, Changed_Speed * STEP_SPEED_FACTOR * FIELD_SPEED_FACTOR * game_speed);
+    const float distance = Changed_Speed * STEP_SPEED_FACTOR * FIELD_SPEED_FACTOR * game_speed;
+    engine::Transform& t = own();
+    // An enemy held in place moves by nothing: setting its place would change no value, yet tell
+    // the physics that it moved, which would then work its box and the enemies' grid out again.
+    if (distance == 0 && t.world_is_local() && t.local_rotation() == 0 && !has_negative_zero(t.local_position()))
+        return;
+    Move_Self(t, ADVANCE_DIRECTION, distance);
 }
 
 // ---- contacts -----------------------------------------------------------------------------------

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/Random.h"
 #include "game/battle/Dungeon_Boss.h"
 #include "game/battle/Portal.h"
@@ -227,6 +231,28 @@ TEST_F(EnemyTest, EnemiesWalkByGameSpeedAndStopWhenPaused) {
         w().max_catch_up_steps = 100;
         w().frame(1.0);  // fifty fixed steps
         EXPECT_NEAR(e.transform().position().x, c.expected_x, 1e-3) << c.game_speed;
+        e.Remove();
+    }
+}
+
+TEST_F(EnemyTest, AStandingEnemyKeepsItsPlaceToTheBitAndIsStillHit) {
+    // A move by nothing changes one value only: a negative zero comes out positive.
+    struct Case {
+        engine::Vec3 at, after;
+    } cases[] = {{{3, 0.5f, 0.25f}, {3, 0.5f, 0.25f}}, {{3, -0.0f, -0.0f}, {3, 0.0f, 0.0f}}};
+    auto bits = [](engine::Vec3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    for (const auto& c : cases) {
+        Enemy& e = target();
+        e.transform().set_position(c.at);
+        e.Changed_Speed = 0;
+        run(0.1);
+        EXPECT_EQ(bits(e.transform().position()), bits(c.after)) << c.at.y;
+        fire(0, BigInteger(1));
+        run(1.0);
+        EXPECT_GT(lost(e), BigInteger(0)) << "a missile still reaches an enemy that stands still";
         e.Remove();
     }
 }

@@ -1,8 +1,8 @@
 #include "engine/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,35 +16,39 @@ Physics2D::Outline outline_of(const Collider2D& c) {
     return {c.offset, circle ? c.radius : c.half_width, circle ? c.radius : c.half_height, circle};
 }
 
-// World-space bounds of an outline on a transform; inline, as the per-step collect loop runs it
-// for every collider. Returned as values, not written through a pointer: the step stores each one
-// twice, and reading them back from a store just made stalls.
-struct Bounds {
-    float min_x, min_y, max_x, max_y;
-};
-inline Bounds outline_bounds(const Physics2D::Outline& outline, const Transform& t) {
-    Vec3 s, c;
-    if (t.world_is_local() && t.local_rotation() == 0) {  // the common case of a loose battle object
-        s = t.local_scale();
-        Vec3 p = t.local_position();
-        c = {p.x + outline.offset.x * s.x, p.y + outline.offset.y * s.y, p.z};
-    } else {
-        s = t.lossy_scale();
-        c = t.transform_point(outline.offset);
-    }
+using Box = Physics2D::Box;
+
+// Through the transform's parents, turned: kept out of the loop below, which most colliders
+// leave by the plain case.
+[[gnu::noinline]] Box framed_bounds(const Physics2D::Outline& outline, const Transform& t) {
+    const Vec3 s = t.lossy_scale();
+    const Vec3 c = t.transform_point(outline.offset);
     const float hx = outline.half_x * std::fabs(s.x);
     const float hy = outline.half_y * std::fabs(outline.circle ? s.x : s.y);
     return {c.x - hx, c.y - hy, c.x + hx, c.y + hy};
 }
 
-inline bool finite_bounds(const Bounds& b) {
+// World-space bounds of an outline on a transform; inline, as the per-step collect loop runs it
+// for every collider that moved. Returned as values, not written through a pointer: reading them
+// back from a store just made stalls.
+inline Box outline_bounds(const Physics2D::Outline& outline, const Transform& t) {
+    if (!t.world_is_local() || t.local_rotation() != 0) return framed_bounds(outline, t);
+    // The common case of a loose battle object.
+    const Vec3 s = t.local_scale(), p = t.local_position();
+    const float cx = p.x + outline.offset.x * s.x, cy = p.y + outline.offset.y * s.y;
+    const float hx = outline.half_x * std::fabs(s.x);
+    const float hy = outline.half_y * std::fabs(outline.circle ? s.x : s.y);
+    return {cx - hx, cy - hy, cx + hx, cy + hy};
+}
+
+inline bool finite_bounds(const Box& b) {
     // Infinite or undefined sides leave the difference undefined.
     return (b.min_x - b.min_x) + (b.min_y - b.min_y) + (b.max_x - b.max_x) + (b.max_y - b.max_y) == 0;
 }
 }  // namespace
 
 void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) const {
-    const Bounds b = outline_bounds(outline_of(*this), transform());
+    const Box b = outline_bounds(outline_of(*this), transform());
     min_x = b.min_x, min_y = b.min_y, max_x = b.max_x, max_y = b.max_y;
 }
 
@@ -115,20 +119,26 @@ bool Physics2D::list_remove(std::vector<T*>& list, T& item) {
 void Physics2D::add(Collider2D& c) {
     if (c.m_id == 0) c.m_id = m_next_id++;
     list_add(m_colliders, c);
-    insert({{}, &c.game_object(), &c, {}, c.m_id, 0, kAside}, kAside);
+    Entry e{&c.game_object().transform(), {}, 0, c.m_id, &c.game_object(), &c, kAside};
+    Box box;
+    bool lost;
+    // A lost one waits aside for the step, which names it if need be.
+    const int group = read(e, box, lost);
+    insert(e, box, group);
 }
 void Physics2D::remove(Collider2D& c) {
     if (list_remove(m_colliders, c)) take_out(c.m_place);
     c.m_id = m_next_id++;
 }
 
-void Physics2D::insert(const Entry& e, int group) {
+void Physics2D::insert(const Entry& e, const Box& box, int group) {
     if (m_end[group] == m_begin[group + 1]) make_room();
     const std::uint32_t at = m_end[group]++;
     ++m_changes[group];
+    if (group < kLayers) m_filled |= 1u << group;
     m_live[at] = e;
     m_live[at].group = static_cast<std::uint8_t>(group);
-    m_lo_x[at] = e.box[0], m_lo_y[at] = e.box[1], m_hi_x[at] = e.box[2], m_hi_y[at] = e.box[3];
+    set_box(at, box);
     e.c->m_place = at;
 }
 
@@ -136,6 +146,7 @@ void Physics2D::take_out(std::uint32_t place) {
     const int group = m_live[place].group;
     const std::uint32_t last = --m_end[group];
     ++m_changes[group];
+    if (group < kLayers && last == m_begin[group]) m_filled &= ~(1u << group);
     if (place != last) {
         m_live[place] = m_live[last];
         m_lo_x[place] = m_lo_x[last], m_lo_y[place] = m_lo_y[last];
@@ -223,20 +234,25 @@ void Physics2D::integrate(float dt) {
 }
 
 namespace {
-// A collider wider or taller than this many cells is too big for the grid: it is tested against
-// every collider of the other side.
-constexpr float kBigCells = 2;
 // A side of at most this many colliders, or a pair of sides with at most this many pairs, is
 // tested pair by pair: cheaper than filing either side.
 constexpr std::uint32_t kFewColliders = 4;
 constexpr std::uint32_t kFewPairs = 256;
+
+// The same bits, the same box.
+inline bool same_box(const float* lo_x, const float* lo_y, const float* hi_x, const float* hi_y, std::uint32_t i,
+                     const Box& b) {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    return ((bits(lo_x[i]) ^ bits(b.min_x)) | (bits(lo_y[i]) ^ bits(b.min_y)) | (bits(hi_x[i]) ^ bits(b.max_x)) |
+            (bits(hi_y[i]) ^ bits(b.max_y))) == 0;
+}
 }  // namespace
 
 // Every kept collider's box for this step, and its group: its layer, or aside when it meets
 // nothing (a layer outside the table, or no finite place, which could stretch the grid without
 // end). A collider whose group changed moves once all are seen. Outlines and layers are read
-// again only after a watched field was written, and for the colliders aside (those just shown
-// among them); a kept collider is live, as its hooks take it out when it stops being live.
+// again only after a watched field was written, and for the colliders aside; a kept collider is
+// live, as its hooks take it out when it stops being live.
 void Physics2D::collect() {
     m_moves.clear();
     const bool read_all = m_writes_seen != Watched<int>::writes();
@@ -245,9 +261,10 @@ void Physics2D::collect() {
     float *const lo_x = m_lo_x.data(), *const lo_y = m_lo_y.data();
     float *const hi_x = m_hi_x.data(), *const hi_y = m_hi_y.data();
     for (int g = 0; g < kGroups; ++g) {
-        const std::uint32_t end = m_end[g];
+        const std::uint32_t begin = m_begin[g], end = m_end[g];
+        if (begin == end) continue;
         if (read_all || g == kAside) {
-            for (std::uint32_t i = m_begin[g]; i < end; ++i) {
+            for (std::uint32_t i = begin; i < end; ++i) {
                 const int group = refresh(i);
                 if (group != g) m_moves.push_back({live[i].c, static_cast<std::uint8_t>(group)});
             }
@@ -257,25 +274,18 @@ void Physics2D::collect() {
         // Only a kept grid needs to know whether its side moved.
         const bool watch = m_filed[g].kept && m_filed[g].changes == m_changes[g];
         bool moved = false;
-        for (std::uint32_t i = m_begin[g]; i < end; ++i) {
-            // The transforms lie all over the heap: ask for the next ones early, so the loads
-            // overlap instead of following one another.
-            if (i + 4 < end) {
-                const char* ahead = reinterpret_cast<const char*>(&live[i + 4].object->transform());
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 48);
-            }
+        for (std::uint32_t i = begin; i < end; ++i) {
             Entry& e = live[i];
-            const Transform& t = e.object->transform();
+            const Transform& t = *e.transform;
+            const std::uint32_t changes = t.changes();
             // A transform that no parent moves and that was not set since keeps its box.
-            if (t.changes() == e.changes && t.world_is_local()) continue;
-            e.changes = t.changes();
-            const Bounds b = outline_bounds(e.outline, t);
-            // The same bits, the same box (one with no finite place goes aside, which counts anyway).
-            if (watch) moved |= std::memcmp(e.box, &b, sizeof e.box) != 0;
-            e.box[0] = b.min_x, e.box[1] = b.min_y, e.box[2] = b.max_x, e.box[3] = b.max_y;
+            if (changes == e.changes && t.world_is_local()) continue;
+            e.changes = changes;
+            const Box b = outline_bounds(e.outline, t);
+            // One with no finite place goes aside, which counts anyway.
+            if (watch) moved |= !same_box(lo_x, lo_y, hi_x, hi_y, i, b);
             lo_x[i] = b.min_x, lo_y[i] = b.min_y, hi_x[i] = b.max_x, hi_y[i] = b.max_y;
-            if (!finite_bounds(b)) {
+            if (!finite_bounds(b)) [[unlikely]] {
                 if (m_mask[g] != 0 && !m_warned_non_finite) warn_non_finite();
                 m_moves.push_back({e.c, kAside});
             }
@@ -283,28 +293,34 @@ void Physics2D::collect() {
         m_changes[g] += moved;
     }
     for (const Move& m : m_moves) {
-        const Entry e = m_live[m.c->m_place];
-        take_out(m.c->m_place);
-        insert(e, m.group);
+        const std::uint32_t place = m.c->m_place;
+        const Entry e = m_live[place];
+        const Box b{m_lo_x[place], m_lo_y[place], m_hi_x[place], m_hi_y[place]};
+        take_out(place);
+        insert(e, b, m.group);
     }
+}
+
+int Physics2D::read(Entry& e, Box& box, bool& lost) const {
+    const Collider2D& c = *e.c;
+    e.outline = outline_of(c);
+    e.changes = e.transform->changes();
+    box = outline_bounds(e.outline, *e.transform);
+    lost = false;
+    const int layer = e.object->layer;
+    if (layer < 0 || layer >= kLayers || !c.is_live()) return kAside;
+    lost = !finite_bounds(box);
+    return lost ? kAside : layer;
 }
 
 int Physics2D::refresh(std::uint32_t place) {
     Entry& e = m_live[place];
-    const Collider2D& c = *e.c;
-    const GameObject& o = *e.object;
-    e.outline = outline_of(c);
-    e.changes = o.transform().changes();
-    const Bounds b = outline_bounds(e.outline, o.transform());
-    e.box[0] = b.min_x, e.box[1] = b.min_y, e.box[2] = b.max_x, e.box[3] = b.max_y;
-    m_lo_x[place] = b.min_x, m_lo_y[place] = b.min_y, m_hi_x[place] = b.max_x, m_hi_y[place] = b.max_y;
-    const int layer = o.layer;
-    if (layer < 0 || layer >= kLayers || !c.is_live()) return kAside;
-    if (!finite_bounds(b)) {
-        if (m_mask[layer] != 0 && !m_warned_non_finite) warn_non_finite();
-        return kAside;
-    }
-    return layer;
+    Box box;
+    bool lost;
+    const int group = read(e, box, lost);
+    set_box(place, box);
+    if (lost && m_mask[e.object->layer] != 0 && !m_warned_non_finite) warn_non_finite();
+    return group;
 }
 
 // Said once, naming the first collider, in the order they were shown, that has no finite place
@@ -321,112 +337,35 @@ void Physics2D::warn_non_finite() {
     }
 }
 
-namespace {
-inline bool boxes_touch(const float* a, const float* b) {
-    return (b[0] <= a[2]) & (a[0] <= b[2]) & (b[1] <= a[3]) & (a[1] <= b[3]);
-}
-}  // namespace
-
-// The boxes are tested side by side, into m_hits, then the pairs listed.
 void Physics2D::test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t end) {
     if (begin >= end) return;
     const std::uint32_t n = end - begin;
     Test* out = room(n);
-    if (m_hits.size() < n) m_hits.resize(n);
-    std::uint32_t* hit = m_hits.data();
-    const float ax0 = m_lo_x[a], ay0 = m_lo_y[a], ax1 = m_hi_x[a], ay1 = m_hi_y[a];
-    const float *lo_x = m_lo_x.data() + begin, *lo_y = m_lo_y.data() + begin;
-    const float *hi_x = m_hi_x.data() + begin, *hi_y = m_hi_y.data() + begin;
-    for (std::uint32_t j = 0; j < n; ++j)
-        hit[j] = (lo_x[j] <= ax1) & (ax0 <= hi_x[j]) & (lo_y[j] <= ay1) & (ay0 <= hi_y[j]);
     std::size_t count = m_test_count;
-    for (std::uint32_t j = 0; j < n; ++j) {
-        out[count] = {a, begin + j};
-        count += hit[j];
-    }
+    float box[4];
+    box_of(a, box);
+    for_each_touching(box, boxes().from(begin), n,
+                      [&](std::uint32_t j) { out[count++] = {a, begin + j}; });
     m_test_count = count;
 }
 
-// Files m_live[begin, end) under the cells of their lower-left corners, in a grid of about the mean
-// collider size (the best trade, in the benchmarks, between cells looked at and colliders tested a
-// cell) with at most a few cells a collider, so that spread-out sides stay cheap. A collider that
-// overlaps another has its lower-left corner at most the grid's reach down and left of the
-// other's, and not past the other's upper-right corner; columns and rows clamp, keeping that
-// order, so a corner outside the grid is still found. Each cell is a chain through m_next.
 void Physics2D::file(int group) {
     Filed& f = m_filed[group];
-    m_side = &f;
+    m_side = &f.grid;
     if (f.kept && f.changes == m_changes[group]) return;
     f.kept = true;
     f.changes = m_changes[group];
-    const std::uint32_t begin = m_begin[group], end = m_end[group];
-    const Entry* live = m_live.data();
-    const std::uint32_t n = end - begin;
-    float size_sum = 0, lo_x = live[begin].box[0], lo_y = live[begin].box[1], hi_x = lo_x, hi_y = lo_y;
-    for (std::uint32_t i = begin; i < end; ++i) {
-        const float* b = live[i].box;
-        size_sum += (b[2] - b[0]) + (b[3] - b[1]);
-        lo_x = std::min(lo_x, b[0]), lo_y = std::min(lo_y, b[1]);
-        hi_x = std::max(hi_x, b[0]), hi_y = std::max(hi_y, b[1]);
-    }
-    Grid g;
-    float cell = std::max(1e-3f, 0.75f * size_sum / static_cast<float>(n));
-    const float span_x = hi_x - lo_x, span_y = hi_y - lo_y;
-    while ((span_x / cell + 1) * (span_y / cell + 1) > 4.0f * static_cast<float>(n)) cell *= 2;
-    g.gx = static_cast<int>(span_x / cell) + 1;
-    const int gy = static_cast<int>(span_y / cell) + 1;
-    g.last_x = static_cast<float>(g.gx - 1), g.last_y = static_cast<float>(gy - 1);
-    g.origin_x = lo_x, g.origin_y = lo_y;
-    g.inv_cell = 1.0f / cell;
-    f.head.assign(static_cast<std::size_t>(g.gx * gy), kNone);
-    if (m_next.size() < m_live.size()) m_next.resize(m_live.size());
-    std::uint32_t* head = f.head.data();
-    std::uint32_t* next = m_next.data();
-    f.big.clear();
-    const float big = kBigCells * cell;
-    // The span of the corners filed, and their reach.
-    float f_lo_x = hi_x, f_lo_y = hi_y, f_hi_x = lo_x, f_hi_y = lo_y, reach_x = 0, reach_y = 0;
-    for (std::uint32_t i = begin; i < end; ++i) {
-        const float* b = live[i].box;
-        const float w = b[2] - b[0], h = b[3] - b[1];
-        if (w > big || h > big) {
-            f.big.push_back(i);
-            continue;
-        }
-        reach_x = std::max(reach_x, w), reach_y = std::max(reach_y, h);
-        f_lo_x = std::min(f_lo_x, b[0]), f_lo_y = std::min(f_lo_y, b[1]);
-        f_hi_x = std::max(f_hi_x, b[0]), f_hi_y = std::max(f_hi_y, b[1]);
-        std::uint32_t& cell_head = head[g.cell_y(b[1]) * g.gx + g.cell_x(b[0])];
-        next[i] = cell_head;
-        cell_head = i;
-    }
-    // Sizes and corners above were rounded: a margin far above those errors keeps the reach sound.
-    const float margin = (std::max({std::fabs(lo_x), std::fabs(lo_y), std::fabs(hi_x), std::fabs(hi_y)}) + big) * 0x1p-20f;
-    g.lo_x = f_lo_x, g.lo_y = f_lo_y, g.hi_x = f_hi_x, g.hi_y = f_hi_y;
-    g.reach_x = reach_x + margin, g.reach_y = reach_y + margin;
-    g.filed = n - static_cast<std::uint32_t>(f.big.size());
-    f.grid = g;
+    f.grid.file(boxes(), m_begin[group], m_end[group]);
 }
 
-// Tests m_live[q] against the filed colliders that may overlap it, those from m_live[from] on.
 void Physics2D::query(std::uint32_t q, std::uint32_t from) {
-    const Grid& g = m_side->grid;
-    // The box as four values (not a copy of the entry read back piece by piece).
-    const float b[4] = {m_lo_x[q], m_lo_y[q], m_hi_x[q], m_hi_y[q]};
-    const float left = b[0] - g.reach_x, down = b[1] - g.reach_y;
-    if (b[2] < g.lo_x || b[3] < g.lo_y || left > g.hi_x || down > g.hi_y) return;
-    const int x0 = g.cell_x(left), x1 = g.cell_x(b[2]), y0 = g.cell_y(down), y1 = g.cell_y(b[3]);
-    Test* out = room(g.filed);
+    float box[4];
+    box_of(q, box);
+    Test* out = room(m_side->filed());
     std::size_t count = m_test_count;
-    const Entry* live = m_live.data();
-    const std::uint32_t* head = m_side->head.data();
-    const std::uint32_t* next = m_next.data();
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            for (std::uint32_t k = head[y * g.gx + x]; k != kNone; k = next[k]) {
-                out[count] = {q, k};
-                count += (k >= from) & boxes_touch(b, live[k].box);
-            }
+    m_side->query(box, [&](std::uint32_t k) {
+        if (k >= from) out[count++] = {q, k};
+    });
     m_test_count = count;
 }
 
@@ -441,23 +380,16 @@ void Physics2D::list_cross(int a, int b) {
         return;
     }
     file(a);
-    for (std::uint32_t i : m_side->big) test_range(i, b_begin, b_end);
-    // Most of the other side mostly lies away from the filed colliders: those that reach the span
-    // of their corners at all are found side by side, then looked up.
-    const Grid& g = m_side->grid;
-    if (m_hits.size() < nb) m_hits.resize(nb);
-    std::uint32_t* hit = m_hits.data();
-    const float *lo_x = m_lo_x.data() + b_begin, *lo_y = m_lo_y.data() + b_begin;
-    const float *hi_x = m_hi_x.data() + b_begin, *hi_y = m_hi_y.data() + b_begin;
-    for (std::uint32_t j = 0; j < nb; ++j)
-        hit[j] = (g.lo_x <= hi_x[j]) & (g.lo_y <= hi_y[j]) & (lo_x[j] - g.reach_x <= g.hi_x) & (lo_y[j] - g.reach_y <= g.hi_y);
+    for (std::uint32_t i : m_side->big()) test_range(i, b_begin, b_end);
+    // Most of the other side mostly lies away from the filed colliders: those that reach them at
+    // all are found side by side, then looked up.
+    float reach[4];
+    m_side->reach_box(reach);
     if (m_near.size() < nb) m_near.resize(nb);
     std::uint32_t* near = m_near.data();
     std::uint32_t count = 0;
-    for (std::uint32_t j = 0; j < nb; ++j) {
-        near[count] = b_begin + j;
-        count += hit[j];
-    }
+    for_each_touching(reach, boxes().from(b_begin), nb,
+                      [&](std::uint32_t j) { near[count++] = b_begin + j; });
     for (std::uint32_t k = 0; k < count; ++k) query(near[k], 0);
 }
 
@@ -471,7 +403,7 @@ void Physics2D::list_self(int group) {
         return;
     }
     file(group);
-    const std::vector<std::uint32_t>& big = m_side->big;
+    const std::vector<std::uint32_t>& big = m_side->big();
     std::size_t next_big = 0;
     for (std::uint32_t a = begin; a < end; ++a) {
         if (next_big < big.size() && big[next_big] == a) {
@@ -488,12 +420,12 @@ void Physics2D::list_self(int group) {
 // Every pair of live colliders on layers that meet whose boxes touch, once each, into m_tests.
 void Physics2D::list_tests() {
     m_test_count = 0;
-    for (int la = 0; la < kLayers; ++la) {
-        const std::uint32_t a_begin = m_begin[la], a_end = m_end[la];
-        if (a_begin == a_end) continue;
-        for (int lb = la; lb < kLayers; ++lb) {
-            const std::uint32_t b_begin = m_begin[lb], b_end = m_end[lb];
-            if (b_begin == b_end || !((m_mask[la] >> lb) & 1u)) continue;
+    const std::uint32_t filled = m_filled;
+    for (std::uint32_t as = filled; as; as &= as - 1) {
+        const int la = std::countr_zero(as);
+        // The layers from la on that la meets and that hold colliders.
+        for (std::uint32_t bs = m_mask[la] & filled & (~0u << la); bs; bs &= bs - 1) {
+            const int lb = std::countr_zero(bs);
             if (la == lb)
                 list_self(la);
             else
@@ -509,28 +441,33 @@ void Physics2D::list_tests() {
 void Physics2D::find_overlaps() {
     list_tests();
     const Entry* live = m_live.data();
-    m_seen.resize(m_test_count);
+    if (m_seen.size() < m_test_count) m_seen.resize(m_test_count);
+    Contact* seen = m_seen.data();
     std::size_t found = 0;
     for (std::size_t i = 0; i < m_test_count; ++i) {
-        const Entry &a = live[m_tests[i].a], &b = live[m_tests[i].b];
+        const Test t = m_tests[i];
+        const Entry &a = live[t.a], &b = live[t.b];
+        float ab[4], bb[4];
+        box_of(t.a, ab);
+        box_of(t.b, bb);
         const bool a_first = a.id < b.id;
-        m_seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
+        seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
         // Two colliders of one object never meet.
-        found += (a.object != b.object) & outlines_overlap(a.outline.circle, a.box, b.outline.circle, b.box);
+        found += (a.object != b.object) & outlines_overlap(a.outline.circle, ab, b.outline.circle, bb);
     }
-    m_seen.resize(found);
+    m_seen_count = found;
 }
 
 void Physics2D::detect() {
     collect();
-    m_seen.clear();
     m_new.clear();
     find_overlaps();
 
     // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
     // a side) are forgotten, so they may enter again.
-    m_pairs_now.reset(m_seen.size());
-    for (const Contact& c : m_seen) {
+    m_pairs_now.reset(m_seen_count);
+    for (std::size_t i = 0; i < m_seen_count; ++i) {
+        const Contact& c = m_seen[i];
         m_pairs_now.insert(c.key);
         if (!m_pairs.contains(c.key)) m_new.push_back(c);
     }

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/BoxRun.h"
+#include "engine/PairGrid.h"
 #include "engine/Vec.h"
 #include "engine/Watched.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace engine {
@@ -99,8 +102,9 @@ public:
 
 private:
     // Colliders are kept in groups by layer, and one more group for those set aside: on a layer
-    // outside the table, with no finite place, or not live. A newly shown collider starts aside
-    // and is sorted into its layer by the next step, which also follows a changed layer.
+    // outside the table, with no finite place, or not live. A newly shown collider joins its
+    // layer at once if it has a place there, else it starts aside and each step looks again; a
+    // step also follows a changed layer.
     static constexpr int kAside = kLayers;
     static constexpr int kGroups = kLayers + 1;
 public:
@@ -111,32 +115,21 @@ public:
         float half_x, half_y;
         bool circle;
     };
+    struct Box {
+        float min_x, min_y, max_x, max_y;
+    };
 
 private:
-    // A kept collider as the last step saw it: its outline's bounds, the outline (as of the last
-    // write to a watched field) and what a contact needs.
+    // A kept collider as the last step saw it: where its transform stands, its outline (as of the
+    // last write to a watched field) and what a contact needs. Its box is kept in the side lists.
     struct Entry {
-        float box[4];  // min x, min y, max x, max y
+        const Transform* transform;
+        Outline outline;
+        std::uint32_t changes;  // its transform's changes when the box was worked out
+        std::uint32_t id;
         const GameObject* object;
         Collider2D* c;
-        Outline outline;
-        std::uint32_t id;
-        std::uint32_t changes;  // its transform's changes when the box was worked out
         std::uint8_t group;
-    };
-    // One side of a layer pair filed under the cells of their lower-left corners: where the cells
-    // start, the span of the corners filed, and how far beyond its lower-left corner any filed
-    // collider reaches.
-    struct Grid {
-        float origin_x = 0, origin_y = 0, inv_cell = 1;
-        float last_x = 0, last_y = 0;  // the last column and row
-        int gx = 1;
-        float lo_x = 0, lo_y = 0, hi_x = 0, hi_y = 0;
-        float reach_x = 0, reach_y = 0;
-        std::uint32_t filed = 0;
-        // The grid column (row) of a world x (y), clamped to the grid.
-        int cell_x(float x) const { return static_cast<int>(std::clamp((x - origin_x) * inv_cell, 0.0f, last_x)); }
-        int cell_y(float y) const { return static_cast<int>(std::clamp((y - origin_y) * inv_cell, 0.0f, last_y)); }
     };
     struct Test {
         std::uint32_t a, b;  // indices in m_live
@@ -150,12 +143,15 @@ private:
         std::uint8_t group;
     };
     void collect();
-    // Reads the collider's outline and layer again, and its box; the group it belongs in.
+    // Reads the collider's outline, layer and box again: the group it belongs in. `lost` tells a
+    // live collider on a layer in the table that has no finite place.
+    int read(Entry& e, Box& box, bool& lost) const;
+    // The same for a kept one, its box stored, and a lost one named if it would meet something.
     int refresh(std::uint32_t place);
     void warn_non_finite();
     // Group membership: an entry joins the end of its group's run and leaves by the run's last
     // one taking its place, so nothing else moves; a full run first spreads all runs out.
-    void insert(const Entry& e, int group);
+    void insert(const Entry& e, const Box& box, int group);
     void take_out(std::uint32_t place);
     void make_room();
     void list_tests();
@@ -163,17 +159,23 @@ private:
     void list_self(int group);
     // Makes a group's grid the one looked into, filing the group unless its grid is kept.
     void file(int group);
+    // Tests m_live[q] against the filed colliders that may overlap it, those from m_live[from] on.
     void query(std::uint32_t q, std::uint32_t from);
     void find_overlaps();
-    // Pairs are listed for the outline test if their boxes touch: each is written whatever the
-    // outcome and counted only if they do, as the outcome often follows no pattern a predictor
-    // could learn. Room for `extra` more pairs.
+    // Pairs are listed for the outline test if their boxes touch. Room for `extra` more pairs.
     Test* room(std::size_t extra) {
         if (m_tests.size() < m_test_count + extra) m_tests.resize(2 * (m_test_count + extra));
         return m_tests.data();
     }
     // m_live[a] against each of m_live[begin, end).
     void test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t end);
+    BoxRun boxes() const { return {m_lo_x.data(), m_lo_y.data(), m_hi_x.data(), m_hi_y.data()}; }
+    void box_of(std::uint32_t place, float out[4]) const {
+        out[0] = m_lo_x[place], out[1] = m_lo_y[place], out[2] = m_hi_x[place], out[3] = m_hi_y[place];
+    }
+    void set_box(std::uint32_t place, const Box& b) {
+        m_lo_x[place] = b.min_x, m_lo_y[place] = b.min_y, m_hi_x[place] = b.max_x, m_hi_y[place] = b.max_y;
+    }
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
     }
@@ -190,23 +192,20 @@ private:
     std::vector<Entry> m_live;
     std::uint32_t m_begin[kGroups + 1] = {};
     std::uint32_t m_end[kGroups] = {};
+    std::uint32_t m_filled = 0;  // the layers whose group holds any
     std::vector<Move> m_moves;
-    // m_live's boxes again, one list for each side, so that they are tested several at once.
+    // m_live's boxes, one list for each side, so that they are tested several at once.
     std::vector<float> m_lo_x, m_lo_y, m_hi_x, m_hi_y;
-    std::vector<std::uint32_t> m_hits, m_near;
-    // A group filed in its grid: cell s chains m_live indices from head[s] through m_next to
-    // kNone; those too big for it are in big, ascending. It is kept while the group's count of
-    // changes stays as it was when filed: a still side is not filed again on every step.
-    static constexpr std::uint32_t kNone = 0xffffffffu;
+    std::vector<std::uint32_t> m_near;
+    // A group's grid is kept while the group's count of changes stays as it was when filed: a
+    // still side is not filed again on every step.
     struct Filed {
-        Grid grid;
-        std::vector<std::uint32_t> head, big;
+        PairGrid grid;
         std::uint64_t changes = 0;
         bool kept = false;
     };
     Filed m_filed[kGroups];
-    const Filed* m_side = nullptr;  // the one being looked into
-    std::vector<std::uint32_t> m_next;
+    PairGrid* m_side = nullptr;  // the one being looked into
     // Changes to each group: a member joined or left, or a member's box moved (counted only for a
     // group whose grid is kept, the only thing that asks).
     std::uint64_t m_changes[kGroups] = {};
@@ -214,6 +213,7 @@ private:
     std::vector<Test> m_tests;
     std::size_t m_test_count = 0;
     std::vector<Contact> m_seen, m_new;
+    std::size_t m_seen_count = 0;  // of m_seen: the overlapping pairs of this step
     // Overlapping pairs of the last step, and of this one while it is found.
     PairSet m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];

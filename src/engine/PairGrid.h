@@ -1,0 +1,59 @@
+#pragma once
+// One side of a pair of layers filed in a uniform grid, each box under the one cell of its
+// lower-left corner, for the other side to look into. The cells are stored one after another,
+// row by row, each holding its boxes inline: the cells a box looks at in one row are one run.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/BoxRun.h"
+
+namespace engine {
+
+class PairGrid {
+public:
+    // Files boxes [begin, end) of `boxes` (an index into them names a box; at least one). A box
+    // wider or taller than a few cells is too big for the grid and is listed in big() instead.
+    void file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end);
+
+    // The filed boxes that touch `box`, as touched(index), in no fixed order.
+    template <class Touched>
+    void query(const float box[4], Touched&& touched) {
+        const float left = box[0] - m_reach_x, down = box[1] - m_reach_y;
+        if (box[2] < m_lo_x || box[3] < m_lo_y || left > m_hi_x || down > m_hi_y) return;
+        const int x0 = cell_x(left), x1 = cell_x(box[2]), y0 = cell_y(down), y1 = cell_y(box[3]);
+        const std::uint32_t* start = m_start.data();
+        const std::uint32_t* index = m_index.data();
+        for (int y = y0; y <= y1; ++y) {
+            const std::uint32_t from = start[y * m_gx + x0], to = start[y * m_gx + x1 + 1];
+            for_each_touching(box, run().from(from), to - from,
+                              [&](std::uint32_t j) { touched(index[from + j]); });
+        }
+    }
+    // A box that touches a filed one reaches into this one: the rest need not be looked up.
+    void reach_box(float out[4]) const {
+        out[0] = m_lo_x, out[1] = m_lo_y, out[2] = m_hi_x + m_reach_x, out[3] = m_hi_y + m_reach_y;
+    }
+    // Those too big for the grid, ascending.
+    const std::vector<std::uint32_t>& big() const { return m_big; }
+    std::uint32_t filed() const { return static_cast<std::uint32_t>(m_index.size()); }
+
+private:
+    BoxRun run() const { return {m_box_lo_x.data(), m_box_lo_y.data(), m_box_hi_x.data(), m_box_hi_y.data()}; }
+    // The grid column (row) of a world x (y), clamped to the grid.
+    int cell_x(float x) const { return static_cast<int>(std::clamp((x - m_origin_x) * m_inv_cell, 0.0f, m_last_x)); }
+    int cell_y(float y) const { return static_cast<int>(std::clamp((y - m_origin_y) * m_inv_cell, 0.0f, m_last_y)); }
+
+    float m_origin_x = 0, m_origin_y = 0, m_inv_cell = 1;
+    float m_last_x = 0, m_last_y = 0;  // the last column and row
+    int m_gx = 1;
+    // The span of the corners filed, and how far beyond its lower-left corner any filed box reaches.
+    float m_lo_x = 0, m_lo_y = 0, m_hi_x = 0, m_hi_y = 0;
+    float m_reach_x = 0, m_reach_y = 0;
+    // Cell s holds filed boxes [m_start[s], m_start[s + 1]): their indices and the boxes themselves.
+    std::vector<std::uint32_t> m_start, m_index, m_big;
+    std::vector<std::uint32_t> m_cell, m_fill;  // while filing: each box's cell, each cell's next free place
+    std::vector<float> m_box_lo_x, m_box_lo_y, m_box_hi_x, m_box_hi_y;
+};
+
+}  // namespace engine

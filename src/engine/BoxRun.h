@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// Four floats worked on at once, and the outcome of comparing them (all bits set where true).
+using Four = float __attribute__((vector_size(16)));
+using FourMasks = std::int32_t __attribute__((vector_size(16)));
+
 struct BoxRun {
     const float *lo_x, *lo_y, *hi_x, *hi_y;
     BoxRun from(std::uint32_t at) const { return {lo_x + at, lo_y + at, hi_x + at, hi_y + at}; }
@@ -16,8 +20,6 @@ struct BoxRun {
 // over with one branch.
 template <class Touched>
 inline void for_each_touching(const float box[4], const BoxRun& run, std::uint32_t n, Touched&& touched) {
-    using Four = float __attribute__((vector_size(16)));
-    using Masks = std::int32_t __attribute__((vector_size(16)));
     const float x0 = box[0], y0 = box[1], x1 = box[2], y1 = box[3];
     const auto four = [](const float* at) {
         Four v;
@@ -27,7 +29,7 @@ inline void for_each_touching(const float box[4], const BoxRun& run, std::uint32
     const Four fx0 = {x0, x0, x0, x0}, fy0 = {y0, y0, y0, y0}, fx1 = {x1, x1, x1, x1}, fy1 = {y1, y1, y1, y1};
     std::uint32_t j = 0;
     for (; j + 4 <= n; j += 4) {
-        const Masks hit = (four(run.lo_x + j) <= fx1) & (fx0 <= four(run.hi_x + j)) & (four(run.lo_y + j) <= fy1) &
+        const FourMasks hit = (four(run.lo_x + j) <= fx1) & (fx0 <= four(run.hi_x + j)) & (four(run.lo_y + j) <= fy1) &
                           (fy0 <= four(run.hi_y + j));
         std::uint64_t halves[2];
         std::memcpy(halves, &hit, sizeof halves);

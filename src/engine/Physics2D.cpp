@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,45 +12,54 @@
 namespace engine {
 
 namespace {
+using Box = Physics2D::Box;
+
 Physics2D::Outline outline_of(const Collider2D& c) {
     const bool circle = c.shape == Collider2D::Shape::Circle;
-    return {c.offset, circle ? c.radius : c.half_width, circle ? c.radius : c.half_height, circle};
+    const Vec3 o = c.offset;
+    const float hx = circle ? c.radius : c.half_width, hy = circle ? c.radius : c.half_height;
+    return {Four{o.x, o.y, o.x, o.y}, Four{-hx, -hy, hx, hy}, o.z, circle};
 }
 
-using Box = Physics2D::Box;
+// A box from its centre (at both corners) and scale: the half sizes in the x scale for a circle.
+inline Box scaled_box(const Four& centre, const Physics2D::Outline& outline, float sx, float sy) {
+    const float hy = outline.circle ? sx : sy;
+    const Four scale = {sx, hy, sx, hy};
+    return centre + outline.half * Four(FourMasks(scale) & 0x7fffffff);
+}
 
 // Through the transform's parents, turned: kept out of the loop below, which most colliders
 // leave by the plain case.
 [[gnu::noinline]] Box framed_bounds(const Physics2D::Outline& outline, const Transform& t) {
     const Vec3 s = t.lossy_scale();
-    const Vec3 c = t.transform_point(outline.offset);
-    const float hx = outline.half_x * std::fabs(s.x);
-    const float hy = outline.half_y * std::fabs(outline.circle ? s.x : s.y);
-    return {c.x - hx, c.y - hy, c.x + hx, c.y + hy};
+    const Vec3 c = t.transform_point({outline.offset[0], outline.offset[1], outline.offset_z});
+    return scaled_box(Four{c.x, c.y, c.x, c.y}, outline, s.x, s.y);
 }
 
-// World-space bounds of an outline on a transform; inline, as the per-step collect loop runs it
-// for every collider that moved. Returned as values, not written through a pointer: reading them
-// back from a store just made stalls.
+// World-space bounds of an outline on a transform, all four sides at once; inline, as the
+// per-step collect loop runs it for every collider that moved.
 inline Box outline_bounds(const Physics2D::Outline& outline, const Transform& t) {
-    if (!t.world_is_local() || t.local_rotation() != 0) return framed_bounds(outline, t);
+    if (!t.world_is_local() || t.local_rotation() != 0) [[unlikely]] return framed_bounds(outline, t);
     // The common case of a loose battle object.
     const Vec3 s = t.local_scale(), p = t.local_position();
-    const float cx = p.x + outline.offset.x * s.x, cy = p.y + outline.offset.y * s.y;
-    const float hx = outline.half_x * std::fabs(s.x);
-    const float hy = outline.half_y * std::fabs(outline.circle ? s.x : s.y);
-    return {cx - hx, cy - hy, cx + hx, cy + hy};
+    return scaled_box(Four{p.x, p.y, p.x, p.y} + outline.offset * Four{s.x, s.y, s.x, s.y}, outline, s.x, s.y);
+}
+
+inline bool none(const FourMasks& m) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &m, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
 }
 
 inline bool finite_bounds(const Box& b) {
     // Infinite or undefined sides leave the difference undefined.
-    return (b.min_x - b.min_x) + (b.min_y - b.min_y) + (b.max_x - b.max_x) + (b.max_y - b.max_y) == 0;
+    return none((b - b) != Four{});
 }
 }  // namespace
 
 void Collider2D::bounds(float& min_x, float& min_y, float& max_x, float& max_y) const {
     const Box b = outline_bounds(outline_of(*this), transform());
-    min_x = b.min_x, min_y = b.min_y, max_x = b.max_x, max_y = b.max_y;
+    min_x = b[0], min_y = b[1], max_x = b[2], max_y = b[3];
 }
 
 namespace {
@@ -119,7 +129,7 @@ bool Physics2D::list_remove(std::vector<T*>& list, T& item) {
 void Physics2D::add(Collider2D& c) {
     if (c.m_id == 0) c.m_id = m_next_id++;
     list_add(m_colliders, c);
-    Entry e{&c.game_object().transform(), {}, 0, c.m_id, &c.game_object(), &c, kAside};
+    Entry e{{}, &c.game_object().transform(), 0, c.m_id, &c.game_object(), &c, kAside};
     Box box;
     bool lost;
     // A lost one waits aside for the step, which names it if need be.
@@ -240,12 +250,7 @@ constexpr std::uint32_t kFewColliders = 4;
 constexpr std::uint32_t kFewPairs = 256;
 
 // The same bits, the same box.
-inline bool same_box(const float* lo_x, const float* lo_y, const float* hi_x, const float* hi_y, std::uint32_t i,
-                     const Box& b) {
-    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
-    return ((bits(lo_x[i]) ^ bits(b.min_x)) | (bits(lo_y[i]) ^ bits(b.min_y)) | (bits(hi_x[i]) ^ bits(b.max_x)) |
-            (bits(hi_y[i]) ^ bits(b.max_y))) == 0;
-}
+inline bool same_box(const Box& a, const Box& b) { return none(FourMasks(a) != FourMasks(b)); }
 }  // namespace
 
 // Every kept collider's box for this step, and its group: its layer, or aside when it meets
@@ -283,8 +288,9 @@ void Physics2D::collect() {
             e.changes = changes;
             const Box b = outline_bounds(e.outline, t);
             // One with no finite place goes aside, which counts anyway.
-            if (watch) moved |= !same_box(lo_x, lo_y, hi_x, hi_y, i, b);
-            lo_x[i] = b.min_x, lo_y[i] = b.min_y, hi_x[i] = b.max_x, hi_y[i] = b.max_y;
+            if (watch) [[unlikely]]
+                moved |= !same_box(Box{lo_x[i], lo_y[i], hi_x[i], hi_y[i]}, b);
+            lo_x[i] = b[0], lo_y[i] = b[1], hi_x[i] = b[2], hi_y[i] = b[3];
             if (!finite_bounds(b)) [[unlikely]] {
                 if (m_mask[g] != 0 && !m_warned_non_finite) warn_non_finite();
                 m_moves.push_back({e.c, kAside});

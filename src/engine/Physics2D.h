@@ -108,23 +108,22 @@ private:
     static constexpr int kAside = kLayers;
     static constexpr int kGroups = kLayers + 1;
 public:
-    // A collider's outline in its object's space: a circle's half sizes are its radius, in the
-    // object's x scale.
+    // A collider's outline in its object's space, laid out as a box (min x, min y, max x, max y)
+    // so that its box is worked out four sides at once: the offset at both corners, and the half
+    // sizes signed. A circle's half sizes are its radius, in the object's x scale.
     struct Outline {
-        Vec3 offset;
-        float half_x, half_y;
+        Four offset, half;
+        float offset_z;
         bool circle;
     };
-    struct Box {
-        float min_x, min_y, max_x, max_y;
-    };
+    using Box = Four;
 
 private:
     // A kept collider as the last step saw it: where its transform stands, its outline (as of the
     // last write to a watched field) and what a contact needs. Its box is kept in the side lists.
     struct Entry {
-        const Transform* transform;
         Outline outline;
+        const Transform* transform;
         std::uint32_t changes;  // its transform's changes when the box was worked out
         std::uint32_t id;
         const GameObject* object;
@@ -174,7 +173,7 @@ private:
         out[0] = m_lo_x[place], out[1] = m_lo_y[place], out[2] = m_hi_x[place], out[3] = m_hi_y[place];
     }
     void set_box(std::uint32_t place, const Box& b) {
-        m_lo_x[place] = b.min_x, m_lo_y[place] = b.min_y, m_hi_x[place] = b.max_x, m_hi_y[place] = b.max_y;
+        m_lo_x[place] = b[0], m_lo_y[place] = b[1], m_hi_x[place] = b[2], m_hi_y[place] = b[3];
     }
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;

@@ -56,7 +56,11 @@ private:
     std::map<std::string, bool, std::less<>> m_triggers, m_bools;
     std::map<std::string, float, std::less<>> m_floats;
     std::vector<std::string> m_trigger_log;
+    // The clip named m_clip, looked up when either changes rather than on every frame (a map's
+    // entries stay where they are).
+    void find_playing();
     std::string m_default, m_clip;
+    const Clip* m_playing = nullptr;
     float m_time = 0;
 };
 

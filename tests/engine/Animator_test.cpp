@@ -58,6 +58,36 @@ TEST(Animator, PlaySpeedScalesClipsAndShowingAgainResetsParameters) {
     EXPECT_EQ(anim.clip_time(), 0);
 }
 
+TEST(Animator, AClipNamedBeforeItIsAddedPlaysOnceAddedAndAnEventMayChangeTheClip) {
+    World w;
+    auto& o = w.create("unit");
+    auto& anim = o.add<Animator>();
+    struct Switcher : Behaviour {
+        Animator* anim = nullptr;
+        std::vector<std::string> events;
+        void on_animation_event(std::string_view e) override {
+            events.emplace_back(e);
+            if (e == "to_walk") anim->play("walk");
+            if (e == "again") anim->play("idle");  // the same clip: it plays on from where it is
+        }
+    };
+    auto& sink = o.add<Switcher>();
+    sink.anim = &anim;
+    anim.set_default_clip("idle");
+    w.wake_all();
+    w.run_for(0.1, 0.02);
+    EXPECT_EQ(anim.clip_time(), 0) << "no such clip yet";
+    anim.add_clip("idle", {1.0f, true, {{0.05f, "again"}, {0.51f, "to_walk"}, {0.515f, "never"}}});
+    anim.add_clip("walk", {2.0f, true, {}});
+    w.run_for(0.1, 0.02);
+    EXPECT_EQ(anim.current_clip(), "idle");
+    EXPECT_NEAR(anim.clip_time(), 0.1f, 1e-4f);
+    w.run_for(0.5, 0.02);
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"again", "to_walk"}));
+    EXPECT_EQ(anim.current_clip(), "walk");
+    EXPECT_NEAR(anim.clip_time(), 0.08f, 1e-4f) << "the walk began in the frame that reached 0.51";
+}
+
 TEST(AudioSource, PlaysAreRecordedUnlessMuted) {
     World w;
     auto& src = w.create("sfx").add<AudioSource>();

@@ -70,7 +70,8 @@ public:
     }
 
 private:
-    struct Item {
+    // A power of two in size, so that the walk's place and count cost no multiply.
+    struct alignas(32) Item {
         T* item;  // nullptr: left, its place kept
         const void* near;
         std::uint64_t seq;

@@ -162,8 +162,14 @@ namespace {
 // Adding a zero leaves a value as it was, but for a negative zero, which turns positive.
 bool has_negative_zero(Vec3 v) {
     constexpr std::uint32_t kNegativeZero = 0x80000000u;
-    return (std::bit_cast<std::uint32_t>(v.x) == kNegativeZero) | (std::bit_cast<std::uint32_t>(v.y) == kNegativeZero) |
+    return (std::bit_cast<std::uint32_t>(v.x) == kNegativeZero) |
+           (std::bit_cast<std::uint32_t>(v.y) == kNegativeZero) |
            (std::bit_cast<std::uint32_t>(v.z) == kNegativeZero);
+}
+
+// Kept out of line, so that a step that finds its enemy standing sets up no call frame.
+[[gnu::noinline]] void walk(engine::Transform& t, float distance) {
+    Move_Self(t, Enemy::ADVANCE_DIRECTION, distance);
 }
 }  // namespace
 
@@ -174,9 +180,10 @@ void Enemy::fixed_update() {
     engine::Transform& t = own();
     // An enemy held in place moves by nothing: setting its place would change no value, yet tell
     // the physics that it moved, which would then work its box and the enemies' grid out again.
-    if (distance == 0 && t.world_is_local() && t.local_rotation() == 0 && !has_negative_zero(t.local_position()))
+    if (distance == 0 && t.world_is_local() && t.local_rotation() == 0 &&
+        !has_negative_zero(t.local_position()))
         return;
-    Move_Self(t, ADVANCE_DIRECTION, distance);
+    walk(t, distance);
 }
 
 // ---- contacts -----------------------------------------------------------------------------------

@@ -102,20 +102,29 @@ void GameObject::wake() {
     }
 }
 
-void GameObject::notify_live(Behaviour& b) {
-    if (b.m_live_notified || !m_awoken) return;
+// The start of being live and its end, for a behaviour whose object is woken: pooled objects are
+// shown and hidden on every hit, so the walks below have these written into them.
+[[gnu::always_inline]] inline void GameObject::go_live(Behaviour& b) {
     b.m_live_notified = true;
     if (!b.m_started) m_world.m_start_queue.push_back(&b);
     m_world.behaviour_live(b);
     if (b.m_has_on_enable) b.on_enable();
 }
 
-void GameObject::notify_unlive(Behaviour& b) {
-    if (!b.m_live_notified) return;
+[[gnu::always_inline]] inline void GameObject::go_unlive(Behaviour& b) {
     b.m_live_notified = false;
     m_world.behaviour_unlive(b);
     m_world.stop_all_routines(b);
     if (b.m_has_on_disable) b.on_disable();
+}
+
+void GameObject::notify_live(Behaviour& b) {
+    if (b.m_live_notified || !m_awoken) return;
+    go_live(b);
+}
+
+void GameObject::notify_unlive(Behaviour& b) {
+    if (b.m_live_notified) go_unlive(b);
 }
 
 void GameObject::set_active(bool active) {
@@ -124,16 +133,60 @@ void GameObject::set_active(bool active) {
     refresh_hierarchy();
 }
 
-void GameObject::refresh_hierarchy() {
-    bool now = m_active_self && (!m_parent || m_parent->m_active_in_hierarchy);
-    if (now == m_active_in_hierarchy) return;
+void GameObject::show_again() {
+    if (shown_again_unchanged()) return;
+    set_active(false);
+    set_active(true);
+}
+
+bool GameObject::shown_again_unchanged() const {
+    // Hidden by itself, it would change; a destroyed one stays as it is either way. What is
+    // hidden by a parent only has its own flag flipped and back.
+    if (m_destroyed) return true;
+    if (!m_active_self) return false;
+    const bool parent_shown = !m_parent || m_parent->m_active_in_hierarchy;
+    if (m_active_in_hierarchy != parent_shown) return false;
+    return !m_active_in_hierarchy || rests_while_shown_again();
+}
+
+// This shown object and what it shows would go and come back with nothing to tell anyone: each
+// live behaviour started, with no enable or disable hook and no routine that the hide would stop
+// (its place in a hook list it would take back as it left it), each that is not live staying so,
+// and each child's flag already what its own and this one's make it.
+bool GameObject::rests_while_shown_again() const {
+    for (const auto& owned : m_behaviours) {
+        const Behaviour& b = *owned;
+        if (b.m_live_notified) {
+            if (!b.m_enabled || !b.m_started || b.m_has_on_enable || b.m_has_on_disable || b.m_routines_running != 0)
+                return false;
+        } else if (b.m_enabled && m_awoken) {
+            return false;
+        }
+    }
+    for (const GameObject* c : m_children) {
+        if (c->m_active_in_hierarchy != c->m_active_self) return false;
+        if (c->m_active_in_hierarchy && !c->rests_while_shown_again()) return false;
+    }
+    return true;
+}
+
+void GameObject::change_hierarchy(bool now) {
     m_active_in_hierarchy = now;
-    if (now) {
-        for (std::size_t i = 0; i < m_behaviours.size() && m_active_in_hierarchy; ++i)
-            if (m_behaviours[i]->m_enabled) notify_live(*m_behaviours[i]);
-    } else {
-        for (std::size_t i = 0; i < m_behaviours.size() && !m_active_in_hierarchy; ++i)
-            notify_unlive(*m_behaviours[i]);
+    // Only a woken object has live behaviours, and only it gains any here: a hook never runs on
+    // one that is not, so nothing can wake it in between.
+    if (m_awoken) {
+        // A hook may flip this object again or add a behaviour: each turn reads both afresh.
+        if (now) {
+            for (std::size_t i = 0; i < m_behaviours.size() && m_active_in_hierarchy; ++i) {
+                Behaviour& b = *m_behaviours[i];
+                if (b.m_enabled && !b.m_live_notified) go_live(b);
+            }
+        } else {
+            for (std::size_t i = 0; i < m_behaviours.size() && !m_active_in_hierarchy; ++i) {
+                Behaviour& b = *m_behaviours[i];
+                if (b.m_live_notified) go_unlive(b);
+            }
+        }
     }
     // The hooks above may have flipped this object again; children follow whatever holds now.
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refresh_hierarchy();

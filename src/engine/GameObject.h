@@ -122,6 +122,12 @@ public:
     // Shows or hides. Enable/disable hooks run inside the call; showing a shown object does nothing;
     // hiding stops every routine of the object's behaviours (and of its children's).
     void set_active(bool active);
+    // Hides and shows again, so that the object's own show effects play from their start. Where
+    // that would change nothing (no hook to run, no routine to stop) it costs no walk: pools hand
+    // out their damage numbers and effects this way on every hit.
+    void show_again();
+    // Whether show_again would leave everything as it is.
+    bool shown_again_unchanged() const;
     bool active_self() const { return m_active_self; }
     // Shown and every parent shown.
     bool active_in_hierarchy() const { return m_active_in_hierarchy; }
@@ -182,9 +188,19 @@ private:
             return dynamic_cast<T*>(b);
     }
     void attach(std::unique_ptr<Behaviour> b);
-    void refresh_hierarchy();
+    // Brings the hierarchy flag in line with this object's own flag and its parent's. Asked of
+    // every child of an object shown or hidden, most of which stay as they were: that answer
+    // costs no call.
+    void refresh_hierarchy() {
+        const bool now = m_active_self && (!m_parent || m_parent->m_active_in_hierarchy);
+        if (now != m_active_in_hierarchy) change_hierarchy(now);
+    }
+    void change_hierarchy(bool now);
     void notify_live(Behaviour& b);
     void notify_unlive(Behaviour& b);
+    void go_live(Behaviour& b);
+    void go_unlive(Behaviour& b);
+    bool rests_while_shown_again() const;
 
     World& m_world;
     Transform m_transform;
@@ -212,11 +228,9 @@ inline World& Behaviour::world() const { return m_object->world(); }
 inline void set_shown(GameObject* obj, bool shown) {
     if (obj) obj->set_active(shown);
 }
-// Hides and shows again, so that the object's own show effect plays from its start.
+// Hides and shows again an object the scene may have left unset.
 inline void show_again(GameObject* obj) {
-    if (!obj) return;
-    obj->set_active(false);
-    obj->set_active(true);
+    if (obj) obj->show_again();
 }
 
 }  // namespace engine

@@ -63,9 +63,15 @@ void OBJ_Pool::Make_OBJ(std::vector<engine::GameObject*>& A, int& B, engine::Vec
     const int n = static_cast<int>(A.size());
     if (B < 0 || B >= n) B = 0;
     if (engine::GameObject* obj = A[B]) {
-        obj->set_active(false);
-        obj->transform().set_position(C);
-        obj->set_active(true);
+        // An effect still out only moves when that hide and show would run nothing: every hit
+        // hands one out.
+        if (obj->shown_again_unchanged()) {
+            obj->transform().set_position(C);
+        } else {
+            obj->set_active(false);
+            obj->transform().set_position(C);
+            obj->set_active(true);
+        }
     }
     B = B + 1 >= n ? 0 : B + 1;
 }

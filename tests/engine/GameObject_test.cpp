@@ -1,0 +1,133 @@
+#include "engine/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+using Journal = std::vector<std::string>;
+
+// Writes every hook it receives, each hook's own override present or not as the test needs.
+struct AllHooks : Behaviour {
+    Journal* journal;
+    std::string id;
+    AllHooks(Journal* j, std::string i) : journal(j), id(std::move(i)) {}
+    void on_enable() override { journal->push_back(id + ":enable"); }
+    void on_disable() override { journal->push_back(id + ":disable"); }
+    void start() override { journal->push_back(id + ":start"); }
+    void update() override { journal->push_back(id + ":update"); }
+};
+// Nothing to do on a show or a hide, but it runs each frame and each step once it has started.
+struct Runner : Behaviour {
+    Journal* journal;
+    std::string id;
+    Runner(Journal* j, std::string i) : journal(j), id(std::move(i)) {}
+    void start() override { journal->push_back(id + ":start"); }
+    void fixed_update() override { journal->push_back(id + ":fixed"); }
+    void update() override { journal->push_back(id + ":update"); }
+};
+struct Bare : Behaviour {};
+
+Routine ticking(Journal* j) {
+    for (;;) {
+        co_await next_frame();
+        j->push_back("routine");
+    }
+}
+
+// A root with a child and a grandchild, each carrying a runner, which a case adds to.
+struct Tree {
+    Journal j;  // outlives the world, whose teardown still reports
+    World w;
+    GameObject& root = w.create("root");
+    GameObject& child = w.create("child", &root);
+    GameObject& grandchild = w.create("grandchild", &child);
+    Tree() {
+        root.add<Runner>(&j, "r");
+        child.add<Runner>(&j, "c");
+        grandchild.add<Bare>();
+    }
+    std::vector<bool> flags() const {
+        std::vector<bool> out;
+        for (const GameObject* o : {&root, &child, &grandchild})
+            out.insert(out.end(), {o->active_self(), o->active_in_hierarchy()});
+        return out;
+    }
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Tree&)> before_wake, after_wake;
+    bool hooks_run;  // whether hiding and showing again runs any hook at all
+};
+}  // namespace
+
+// Showing again passes over the walks where they would change nothing: whatever the object
+// holds, it must come to exactly what a hide and a show come to, hooks, starts, routines and
+// the step and frame hooks that run after it.
+TEST(GameObject, ShowAgainComesToWhatAHideAndAShowComeTo) {
+    const std::vector<Case> cases = {
+        {"runners and a bare behaviour only", {}, {}, false},
+        {"a grandchild with show hooks", [](Tree& t) { t.grandchild.add<AllHooks>(&t.j, "g"); }, {}, true},
+        {"show hooks on a child hidden by itself",
+         [](Tree& t) {
+             t.child.add<AllHooks>(&t.j, "c2");
+             t.child.set_active(false);
+         },
+         {}, false},
+        {"show hooks on a disabled behaviour",
+         [](Tree& t) { t.grandchild.add<AllHooks>(&t.j, "g").set_enabled(false); }, {}, false},
+        {"a routine on a behaviour without hooks",
+         {}, [](Tree& t) { t.grandchild.get<Bare>()->start_routine(ticking(&t.j)); }, false},
+        {"a runner not started yet", {},
+         [](Tree& t) { t.grandchild.add<Runner>(&t.j, "late"); }, false},
+        {"the root hidden", [](Tree& t) { t.root.set_active(false); }, {}, false},
+        {"the root's parent hidden",
+         [](Tree& t) {
+             GameObject& above = t.w.create("above");
+             t.root.set_parent(&above);
+             above.set_active(false);
+         },
+         {}, false},
+        {"a show hook that hides a child",
+         [](Tree& t) {
+             struct Hider : Behaviour {
+                 Tree* tree = nullptr;
+                 void on_enable() override {
+                     tree->j.push_back("hides the child");
+                     tree->child.set_active(false);
+                 }
+             };
+             t.root.add<Hider>().tree = &t;
+         },
+         [](Tree& t) { t.child.set_active(true); }, true},
+    };
+    for (const Case& c : cases) {
+        Tree twice, again;
+        for (Tree* t : {&twice, &again}) {
+            if (c.before_wake) c.before_wake(*t);
+            t->w.wake_all();
+            t->w.frame(World::kFixedStep);
+            if (c.after_wake) c.after_wake(*t);
+            t->j.clear();
+        }
+        twice.root.set_active(false);
+        twice.root.set_active(true);
+        again.root.show_again();
+        EXPECT_EQ(again.j, twice.j) << c.name;
+        EXPECT_EQ(!twice.j.empty(), c.hooks_run) << c.name;
+        EXPECT_EQ(again.flags(), twice.flags()) << c.name;
+        EXPECT_EQ(again.w.routine_count(), twice.w.routine_count()) << c.name;
+        for (Tree* t : {&twice, &again}) {
+            t->j.clear();
+            t->w.frame(World::kFixedStep);
+        }
+        EXPECT_EQ(again.j, twice.j) << c.name << ", the frame after";
+    }
+}

@@ -53,11 +53,33 @@ struct Tree {
         child.add<Runner>(&j, "c");
         grandchild.add<Bare>();
     }
+    // The tree under test shows again at once, its twin by a hide and a show.
+    bool at_once = false;
+    void show_again(GameObject& o) {
+        if (at_once) {
+            o.show_again();
+        } else {
+            o.set_active(false);
+            o.set_active(true);
+        }
+    }
     std::vector<bool> flags() const {
         std::vector<bool> out;
         for (const GameObject* o : {&root, &child, &grandchild})
             out.insert(out.end(), {o->active_self(), o->active_in_hierarchy()});
         return out;
+    }
+};
+
+// A show hook that acts on the tree it sits in.
+struct OnShow : Behaviour {
+    Tree* tree;
+    const char* what;
+    void (*act)(Tree&);
+    OnShow(Tree* t, const char* w, void (*a)(Tree&)) : tree(t), what(w), act(a) {}
+    void on_enable() override {
+        tree->j.push_back(what);
+        act(*tree);
     }
 };
 
@@ -95,17 +117,15 @@ TEST(GameObject, ShowAgainComesToWhatAHideAndAShowComeTo) {
              above.set_active(false);
          },
          {}, false},
-        {"a show hook that hides a child",
+        {"a show hook that shows a child again before the child follows its parent",
          [](Tree& t) {
-             struct Hider : Behaviour {
-                 Tree* tree = nullptr;
-                 void on_enable() override {
-                     tree->j.push_back("hides the child");
-                     tree->child.set_active(false);
-                 }
-             };
-             t.root.add<Hider>().tree = &t;
+             t.root.add<OnShow>(&t, "shows the child again", [](Tree& on) { on.show_again(on.child); });
+             t.root.add<AllHooks>(&t.j, "r2");  // after the child's show, as a walk runs it
+             t.child.add<AllHooks>(&t.j, "c2");
          },
+         {}, true},
+        {"a show hook that hides a child",
+         [](Tree& t) { t.root.add<OnShow>(&t, "hides the child", [](Tree& on) { on.child.set_active(false); }); },
          [](Tree& t) { t.child.set_active(true); }, true},
     };
     for (const Case& c : cases) {
@@ -117,9 +137,9 @@ TEST(GameObject, ShowAgainComesToWhatAHideAndAShowComeTo) {
             if (c.after_wake) c.after_wake(*t);
             t->j.clear();
         }
-        twice.root.set_active(false);
-        twice.root.set_active(true);
-        again.root.show_again();
+        again.at_once = true;
+        twice.show_again(twice.root);
+        again.show_again(again.root);
         EXPECT_EQ(again.j, twice.j) << c.name;
         EXPECT_EQ(!twice.j.empty(), c.hooks_run) << c.name;
         EXPECT_EQ(again.flags(), twice.flags()) << c.name;

@@ -59,6 +59,21 @@ TEST_F(PoolTest, EffectsCycleThroughTheArrayAndTheFourthOfThreeTakesOverTheFirst
     EXPECT_EQ(OBJ_Pool::effect_boom_Number, 1);
 }
 
+// Handing out an effect that is still out moves it; what shows with it restarts, however deep.
+TEST_F(PoolTest, AnEffectStillOutMovesToItsNewPlaceAndRestartsWhatItShows) {
+    auto& bare = w().create("bare");
+    auto& holder = w().create("holder");
+    auto& shown_with_it = w().create("trail", &holder).add<EnableCounter>();
+    pool->effect_Hitted = {&bare, &holder};
+    w().wake_all();
+    for (int i = 0; i < 4; ++i)
+        OBJ_Pool::Make_OBJ(pool->effect_Hitted, OBJ_Pool::effect_Hitted_Number, Vec3(float(i), 2, 0));
+    EXPECT_EQ(bare.transform().position(), Vec3(2, 2, 0));
+    EXPECT_EQ(holder.transform().position(), Vec3(3, 2, 0));
+    EXPECT_TRUE(bare.active_self());
+    EXPECT_EQ(shown_with_it.enables, 3) << "woken, then restarted by two hand-outs";
+}
+
 TEST_F(PoolTest, EmptyArrayIsLoggedAndAStrayCursorStartsAtTheFirstSlot) {
     w().wake_all();
     std::vector<engine::GameObject*> none;

@@ -15,27 +15,44 @@ struct BoxRun {
     BoxRun from(std::uint32_t at) const { return {lo_x + at, lo_y + at, hi_x + at, hi_y + at}; }
 };
 
+// Whether no lane holds true.
+inline bool none(const FourMasks& m) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &m, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
+}
+
 // Calls touched(j) for each j < n, in order, whose box shares a point with `box` (min x, min y,
-// max x, max y). Most boxes of a run miss: four are tested at once, and four misses are passed
+// max x, max y). Most boxes of a run miss: four are tested at once, and eight misses are passed
 // over with one branch.
 template <class Touched>
 inline void for_each_touching(const float box[4], const BoxRun& run, std::uint32_t n, Touched&& touched) {
     const float x0 = box[0], y0 = box[1], x1 = box[2], y1 = box[3];
+    const Four fx0 = {x0, x0, x0, x0}, fy0 = {y0, y0, y0, y0}, fx1 = {x1, x1, x1, x1}, fy1 = {y1, y1, y1, y1};
     const auto four = [](const float* at) {
         Four v;
         std::memcpy(&v, at, sizeof v);
         return v;
     };
-    const Four fx0 = {x0, x0, x0, x0}, fy0 = {y0, y0, y0, y0}, fx1 = {x1, x1, x1, x1}, fy1 = {y1, y1, y1, y1};
-    std::uint32_t j = 0;
-    for (; j + 4 <= n; j += 4) {
-        const FourMasks hit = (four(run.lo_x + j) <= fx1) & (fx0 <= four(run.hi_x + j)) & (four(run.lo_y + j) <= fy1) &
-                          (fy0 <= four(run.hi_y + j));
-        std::uint64_t halves[2];
-        std::memcpy(halves, &hit, sizeof halves);
-        if ((halves[0] | halves[1]) == 0) continue;
+    const auto test = [&](std::uint32_t j) -> FourMasks {
+        return (four(run.lo_x + j) <= fx1) & (fx0 <= four(run.hi_x + j)) & (four(run.lo_y + j) <= fy1) &
+               (fy0 <= four(run.hi_y + j));
+    };
+    const auto name = [&](const FourMasks& hit, std::uint32_t j) {
         for (int k = 0; k < 4; ++k)
             if (hit[k]) touched(j + static_cast<std::uint32_t>(k));
+    };
+    std::uint32_t j = 0;
+    for (; j + 8 <= n; j += 8) {
+        const FourMasks first = test(j), second = test(j + 4);
+        if (none(first | second)) continue;
+        name(first, j);
+        name(second, j + 4);
+    }
+    if (j + 4 <= n) {
+        const FourMasks hit = test(j);
+        if (!none(hit)) name(hit, j);
+        j += 4;
     }
     for (; j < n; ++j)
         if ((run.lo_x[j] <= x1) & (x0 <= run.hi_x[j]) & (run.lo_y[j] <= y1) & (y0 <= run.hi_y[j])) touched(j);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -43,12 +42,6 @@ inline Box outline_bounds(const Physics2D::Outline& outline, const Transform& t)
     // The common case of a loose battle object.
     const Vec3 s = t.local_scale(), p = t.local_position();
     return scaled_box(Four{p.x, p.y, p.x, p.y} + outline.offset * Four{s.x, s.y, s.x, s.y}, outline, s.x, s.y);
-}
-
-inline bool none(const FourMasks& m) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &m, sizeof halves);
-    return (halves[0] | halves[1]) == 0;
 }
 
 inline bool finite_bounds(const Box& b) {

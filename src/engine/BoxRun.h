@@ -15,6 +15,13 @@ struct BoxRun {
     BoxRun from(std::uint32_t at) const { return {lo_x + at, lo_y + at, hi_x + at, hi_y + at}; }
 };
 
+// Four floats from wherever they lie.
+inline Four four_at(const float* at) {
+    Four v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
 // Whether no lane holds true.
 inline bool none(const FourMasks& m) {
     std::uint64_t halves[2];
@@ -29,14 +36,9 @@ template <class Touched>
 inline void for_each_touching(const float box[4], const BoxRun& run, std::uint32_t n, Touched&& touched) {
     const float x0 = box[0], y0 = box[1], x1 = box[2], y1 = box[3];
     const Four fx0 = {x0, x0, x0, x0}, fy0 = {y0, y0, y0, y0}, fx1 = {x1, x1, x1, x1}, fy1 = {y1, y1, y1, y1};
-    const auto four = [](const float* at) {
-        Four v;
-        std::memcpy(&v, at, sizeof v);
-        return v;
-    };
     const auto test = [&](std::uint32_t j) -> FourMasks {
-        return (four(run.lo_x + j) <= fx1) & (fx0 <= four(run.hi_x + j)) & (four(run.lo_y + j) <= fy1) &
-               (fy0 <= four(run.hi_y + j));
+        return (four_at(run.lo_x + j) <= fx1) & (fx0 <= four_at(run.hi_x + j)) & (four_at(run.lo_y + j) <= fy1) &
+               (fy0 <= four_at(run.hi_y + j));
     };
     const auto name = [&](const FourMasks& hit, std::uint32_t j) {
         for (int k = 0; k < 4; ++k)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -142,6 +143,7 @@ void Physics2D::insert(const Entry& e, const Box& box, int group) {
     m_live[at] = e;
     m_live[at].group = static_cast<std::uint8_t>(group);
     set_box(at, box);
+    set_outline(at, e.outline);
     e.c->m_place = at;
 }
 
@@ -154,6 +156,7 @@ void Physics2D::take_out(std::uint32_t place) {
         m_live[place] = m_live[last];
         m_lo_x[place] = m_lo_x[last], m_lo_y[place] = m_lo_y[last];
         m_hi_x[place] = m_hi_x[last], m_hi_y[place] = m_hi_y[last];
+        set_outline(place, m_live[place].outline);
         m_live[place].c->m_place = place;
     }
     m_live[last].c = nullptr;
@@ -184,6 +187,9 @@ void Physics2D::make_room() {
     for (std::uint64_t& changes : m_changes) ++changes;
     m_live.swap(live);
     m_lo_x.swap(lo_x), m_lo_y.swap(lo_y), m_hi_x.swap(hi_x), m_hi_y.swap(hi_y);
+    m_off_x.resize(at), m_off_y.resize(at), m_half_x.resize(at), m_half_y.resize(at), m_circle.resize(at);
+    for (int g = 0; g < kGroups; ++g)
+        for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) set_outline(i, m_live[i].outline);
 }
 void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
 void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
@@ -246,6 +252,71 @@ constexpr std::uint32_t kFewPairs = 256;
 inline bool same_box(const Box& a, const Box& b) { return none(FourMasks(a) != FourMasks(b)); }
 }  // namespace
 
+namespace {
+inline void put(float* at, const Four& v) { std::memcpy(at, &v, sizeof v); }
+inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
+}  // namespace
+
+// The same sums as outline_bounds, lane by lane, for four kept colliders side by side. Only when
+// none is turned or under a parent that moves it; false leaves them to be worked out one by one.
+// Four that all stand as they stood are passed over; with one moved, all four are worked out,
+// which gives the others the same boxes again.
+[[gnu::always_inline]] inline bool Physics2D::collect_four(int g, std::uint32_t i, bool watch, bool& moved) {
+    Entry* const e = m_live.data() + i;
+    const Transform* t[4];
+    std::uint32_t stale = 0;
+    bool framed = false;
+    for (int k = 0; k < 4; ++k) {
+        t[k] = e[k].transform;
+        stale |= t[k]->changes() ^ e[k].changes;
+        framed |= !t[k]->world_is_local();
+    }
+    if (framed) return false;
+    if (stale == 0) return true;
+    const Four turn = {t[0]->local_rotation(), t[1]->local_rotation(), t[2]->local_rotation(), t[3]->local_rotation()};
+    if (!none(turn != Four{})) return false;
+    Vec3 p[4], s[4];
+    for (int k = 0; k < 4; ++k) {
+        e[k].changes = t[k]->changes();
+        p[k] = t[k]->local_position();
+        s[k] = t[k]->local_scale();
+    }
+    const Four sx = {s[0].x, s[1].x, s[2].x, s[3].x}, sy = {s[0].y, s[1].y, s[2].y, s[3].y};
+    const Four cx = Four{p[0].x, p[1].x, p[2].x, p[3].x} + four_at(&m_off_x[i]) * sx;
+    const Four cy = Four{p[0].y, p[1].y, p[2].y, p[3].y} + four_at(&m_off_y[i]) * sy;
+    FourMasks circle;
+    std::memcpy(&circle, &m_circle[i], sizeof circle);
+    const Four wx = four_at(&m_half_x[i]) * abs(sx);
+    const Four wy = four_at(&m_half_y[i]) * abs(Four((FourMasks(sx) & circle) | (FourMasks(sy) & ~circle)));
+    const Four lo_x = cx - wx, lo_y = cy - wy, hi_x = cx + wx, hi_y = cy + wy;
+    if (watch)
+        moved |= !none((FourMasks(four_at(&m_lo_x[i])) != FourMasks(lo_x)) | (FourMasks(four_at(&m_lo_y[i])) != FourMasks(lo_y)) |
+                       (FourMasks(four_at(&m_hi_x[i])) != FourMasks(hi_x)) | (FourMasks(four_at(&m_hi_y[i])) != FourMasks(hi_y)));
+    put(&m_lo_x[i], lo_x), put(&m_lo_y[i], lo_y), put(&m_hi_x[i], hi_x), put(&m_hi_y[i], hi_y);
+    // Infinite or undefined sides leave the difference undefined.
+    const FourMasks lost = ((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{};
+    if (!none(lost)) [[unlikely]]
+        for (int k = 0; k < 4; ++k)
+            if (lost[k]) lose(g, e[k].c);
+    return true;
+}
+
+// One kept collider: a transform that no parent moves and that was not set since keeps its box.
+[[gnu::always_inline]] inline void Physics2D::collect_one(int g, std::uint32_t i, bool watch, bool& moved) {
+    Entry& e = m_live[i];
+    const Transform& t = *e.transform;
+    const std::uint32_t changes = t.changes();
+    if (changes == e.changes && t.world_is_local()) return;
+    e.changes = changes;
+    const Box b = outline_bounds(e.outline, t);
+    // One with no finite place goes aside, which counts anyway.
+    if (watch) [[unlikely]]
+        moved |= !same_box(Box{m_lo_x[i], m_lo_y[i], m_hi_x[i], m_hi_y[i]}, b);
+    set_box(i, b);
+    if (!finite_bounds(b)) [[unlikely]]
+        lose(g, e.c);
+}
+
 // Every kept collider's box for this step, and its group: its layer, or aside when it meets
 // nothing (a layer outside the table, or no finite place, which could stretch the grid without
 // end). A collider whose group changed moves once all are seen. Outlines and layers are read
@@ -256,8 +327,6 @@ void Physics2D::collect() {
     const bool read_all = m_writes_seen != Watched<int>::writes();
     m_writes_seen = Watched<int>::writes();
     Entry* const live = m_live.data();
-    float *const lo_x = m_lo_x.data(), *const lo_y = m_lo_y.data();
-    float *const hi_x = m_hi_x.data(), *const hi_y = m_hi_y.data();
     for (int g = 0; g < kGroups; ++g) {
         const std::uint32_t begin = m_begin[g], end = m_end[g];
         if (begin == end) continue;
@@ -272,23 +341,11 @@ void Physics2D::collect() {
         // Only a kept grid needs to know whether its side moved.
         const bool watch = m_filed[g].kept && m_filed[g].changes == m_changes[g];
         bool moved = false;
-        for (std::uint32_t i = begin; i < end; ++i) {
-            Entry& e = live[i];
-            const Transform& t = *e.transform;
-            const std::uint32_t changes = t.changes();
-            // A transform that no parent moves and that was not set since keeps its box.
-            if (changes == e.changes && t.world_is_local()) continue;
-            e.changes = changes;
-            const Box b = outline_bounds(e.outline, t);
-            // One with no finite place goes aside, which counts anyway.
-            if (watch) [[unlikely]]
-                moved |= !same_box(Box{lo_x[i], lo_y[i], hi_x[i], hi_y[i]}, b);
-            lo_x[i] = b[0], lo_y[i] = b[1], hi_x[i] = b[2], hi_y[i] = b[3];
-            if (!finite_bounds(b)) [[unlikely]] {
-                if (m_mask[g] != 0 && !m_warned_non_finite) warn_non_finite();
-                m_moves.push_back({e.c, kAside});
-            }
-        }
+        std::uint32_t i = begin;
+        for (; i + 4 <= end; i += 4)
+            if (!collect_four(g, i, watch, moved))
+                for (std::uint32_t k = i; k < i + 4; ++k) collect_one(g, k, watch, moved);
+        for (; i < end; ++i) collect_one(g, i, watch, moved);
         m_changes[g] += moved;
     }
     for (const Move& m : m_moves) {
@@ -298,6 +355,11 @@ void Physics2D::collect() {
         take_out(place);
         insert(e, b, m.group);
     }
+}
+
+void Physics2D::lose(int g, Collider2D* c) {
+    if (m_mask[g] != 0 && !m_warned_non_finite) warn_non_finite();
+    m_moves.push_back({c, kAside});
 }
 
 int Physics2D::read(Entry& e, Box& box, bool& lost) const {
@@ -318,6 +380,7 @@ int Physics2D::refresh(std::uint32_t place) {
     bool lost;
     const int group = read(e, box, lost);
     set_box(place, box);
+    set_outline(place, e.outline);
     if (lost && m_mask[e.object->layer] != 0 && !m_warned_non_finite) warn_non_finite();
     return group;
 }

@@ -142,6 +142,10 @@ private:
         std::uint8_t group;
     };
     void collect();
+    bool collect_four(int g, std::uint32_t i, bool watch, bool& moved);
+    void collect_one(int g, std::uint32_t i, bool watch, bool& moved);
+    // A kept collider of group g that has lost its place goes aside once all are seen.
+    void lose(int g, Collider2D* c);
     // Reads the collider's outline, layer and box again: the group it belongs in. `lost` tells a
     // live collider on a layer in the table that has no finite place.
     int read(Entry& e, Box& box, bool& lost) const;
@@ -175,6 +179,11 @@ private:
     void set_box(std::uint32_t place, const Box& b) {
         m_lo_x[place] = b[0], m_lo_y[place] = b[1], m_hi_x[place] = b[2], m_hi_y[place] = b[3];
     }
+    void set_outline(std::uint32_t place, const Outline& o) {
+        m_off_x[place] = o.offset[0], m_off_y[place] = o.offset[1];
+        m_half_x[place] = o.half[2], m_half_y[place] = o.half[3];
+        m_circle[place] = o.circle ? -1 : 0;
+    }
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
     }
@@ -195,6 +204,10 @@ private:
     std::vector<Move> m_moves;
     // m_live's boxes, one list for each side, so that they are tested several at once.
     std::vector<float> m_lo_x, m_lo_y, m_hi_x, m_hi_y;
+    // Their outlines too (copies of the entries'), so that four boxes are worked out at once: the
+    // offset, the half sizes, and all bits set for a circle.
+    std::vector<float> m_off_x, m_off_y, m_half_x, m_half_y;
+    std::vector<std::int32_t> m_circle;
     std::vector<std::uint32_t> m_near;
     // A group's grid is kept while the group's count of changes stays as it was when filed: a
     // still side is not filed again on every step.

@@ -428,3 +428,31 @@ TEST(Physics2D, ABoxFollowsItsOwnSetsItsParentsAndANewParent) {
         EXPECT_EQ(p.ca.enters, 2) << c.name;
     }
 }
+
+// Colliders of a layer are worked out several at once unless one is turned or under a parent that
+// moves it: a turned one's outline, set off from its object, turns with it, whichever of its
+// neighbours moved, and one turned back is worked out with them again.
+TEST(Physics2D, ATurnedColliderAmongOthersOfItsLayerTurnsItsOutline) {
+    CheckedField f(9);
+    f.w.physics().set_layers_collide(1, 1, false);
+    for (int i = 0; i < 26; ++i) {
+        Collider2D& c = f.add(i < 13 ? 1 : 2);
+        c.shape = i % 2 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
+        c.radius = c.half_width = c.half_height = 0.3f;
+        c.offset = {1.2f, 0.4f, 0};
+    }
+    f.w.wake_all();
+    for (int step = 0; step < 60; ++step) {
+        for (Collider2D* c : f.colliders) {
+            Transform& t = c->game_object().transform();
+            const float roll = Random::range(0.0f, 1.0f);
+            if (roll < 0.15f)
+                t.set_local_rotation(t.local_rotation() == 0 ? Random::range(-180.0f, 180.0f) : 0.0f);
+            else if (roll < 0.3f)
+                t.set_position({Random::range(-3.0f, 3.0f), Random::range(-2.0f, 2.0f)});
+            else if (roll < 0.35f)
+                t.set_local_scale({Random::range(-2.0f, 2.0f), Random::range(-2.0f, 2.0f), 1});
+        }
+        ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
+    }
+}

@@ -32,14 +32,16 @@ struct Runner : Behaviour {
     void fixed_update() override { journal->push_back(id + ":fixed"); }
     void update() override { journal->push_back(id + ":update"); }
 };
-struct Bare : Behaviour {};
 
-Routine ticking(Journal* j) {
-    for (;;) {
-        co_await next_frame();
-        j->push_back("routine");
+// No hooks at all; it may run a routine (a member: clang 14 fails to emit it as a free function).
+struct Bare : Behaviour {
+    Routine ticking(Journal* j) {
+        for (;;) {
+            co_await next_frame();
+            j->push_back("routine");
+        }
     }
-}
+};
 
 // A root with a child and a grandchild, each carrying a runner, which a case adds to.
 struct Tree {
@@ -106,7 +108,12 @@ TEST(GameObject, ShowAgainComesToWhatAHideAndAShowComeTo) {
         {"show hooks on a disabled behaviour",
          [](Tree& t) { t.grandchild.add<AllHooks>(&t.j, "g").set_enabled(false); }, {}, false},
         {"a routine on a behaviour without hooks",
-         {}, [](Tree& t) { t.grandchild.get<Bare>()->start_routine(ticking(&t.j)); }, false},
+         {},
+         [](Tree& t) {
+             Bare& b = *t.grandchild.get<Bare>();
+             b.start_routine(b.ticking(&t.j));
+         },
+         false},
         {"a runner not started yet", {},
          [](Tree& t) { t.grandchild.add<Runner>(&t.j, "late"); }, false},
         {"the root hidden", [](Tree& t) { t.root.set_active(false); }, {}, false},

@@ -171,20 +171,29 @@ bool has_negative_zero(Vec3 v) {
 [[gnu::noinline]] void walk(engine::Transform& t, float distance) {
     Move_Self(t, Enemy::ADVANCE_DIRECTION, distance);
 }
+
+float game_speed() { return director() ? director()->Game_Speed : Fight_Master::START_GAME_SPEED; }
 }  // namespace
 
-void Enemy::fixed_update() {
+inline void Enemy::step(float game_speed) {
     if (Portal) return;
-    const float game_speed = director() ? director()->Game_Speed : Fight_Master::START_GAME_SPEED;
     const float distance = Changed_Speed * STEP_SPEED_FACTOR * FIELD_SPEED_FACTOR * game_speed;
     engine::Transform& t = own();
     // An enemy held in place moves by nothing: setting its place would change no value, yet tell
     // the physics that it moved, which would then work its box and the enemies' grid out again.
-    if (distance == 0 && t.world_is_local() && t.local_rotation() == 0 &&
-        !has_negative_zero(t.local_position()))
-        return;
+    // Once found so, that holds until its transform is set again.
+    if (distance == 0) {
+        if (&t == m_stood_on && t.changes() == m_stood_at) return;
+        if (t.world_is_local() && t.local_rotation() == 0 && !has_negative_zero(t.local_position())) {
+            m_stood_on = &t;
+            m_stood_at = t.changes();
+            return;
+        }
+    }
     walk(t, distance);
 }
+
+void Enemy::fixed_update() { step(game_speed()); }
 
 // ---- contacts -----------------------------------------------------------------------------------
 

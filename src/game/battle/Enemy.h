@@ -249,4 +249,10 @@ private:
     void mineral_skill_gold();
     bool executes(const Misile& m);
     engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
+    // One step's walk toward the cannon at the game's speed.
+    void step(float game_speed);
+    // The transform a step last found standing where a move by nothing changes no value, and its
+    // change count then.
+    const engine::Transform* m_stood_on = nullptr;
+    std::uint32_t m_stood_at = 0;
 };

@@ -250,6 +250,9 @@ TEST_F(EnemyTest, AStandingEnemyKeepsItsPlaceToTheBitAndIsStillHit) {
         e.Changed_Speed = 0;
         run(0.1);
         EXPECT_EQ(bits(e.transform().position()), bits(c.after)) << c.at.y;
+        e.transform().set_position(c.at);  // placed anew while standing: the next step sees it
+        run(0.1);
+        EXPECT_EQ(bits(e.transform().position()), bits(c.after)) << c.at.y;
         fire(0, BigInteger(1));
         run(1.0);
         EXPECT_GT(lost(e), BigInteger(0)) << "a missile still reaches an enemy that stands still";

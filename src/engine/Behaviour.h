@@ -13,6 +13,11 @@ class GameObject;
 class Transform;
 class World;
 class Collider2D;
+class FrameRun;
+class Behaviour;
+
+// A frame hook that steps a whole run of behaviours of one class (see FrameRun).
+using FrameRunHook = void (*)(Behaviour& first, FrameRun& rest);
 
 class Behaviour {
 public:
@@ -55,6 +60,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class FrameRun;
     GameObject* m_object = nullptr;
     const bool* m_object_active = nullptr;  // the object's active-in-hierarchy flag
     bool m_enabled = true;
@@ -70,6 +76,8 @@ private:
     std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order
     std::uint32_t m_routines_running = 0;  // its routines not ended yet
     std::uint32_t m_fixed_place = 0, m_frame_place = 0;  // where it sat last in the world's hook lists
+    // Set for a class that steps its behaviours in runs; the world calls it in place of update().
+    FrameRunHook m_frame_run = nullptr;
 };
 
 }  // namespace engine

@@ -61,6 +61,15 @@ Vec3 Transform::inverse_transform_point(Vec3 world) const {
     return {safe_div(d.x, f.scale.x), safe_div(d.y, f.scale.y), safe_div(d.z, f.scale.z)};
 }
 
+void Transform::refresh_identity() {
+    const bool identity = m_local_position.x == 0 && m_local_position.y == 0 && m_local_position.z == 0 &&
+                          m_local_rotation == 0 && m_local_scale.x == 1 && m_local_scale.y == 1 &&
+                          m_local_scale.z == 1;
+    if (identity == m_identity) return;
+    m_identity = identity;
+    refresh_children_frames();
+}
+
 void Transform::refresh_frame() {
     const Transform* p = parent();
     m_frame = !p ? nullptr : p->m_identity ? p->m_frame : p;

@@ -1,6 +1,7 @@
 #pragma once
 // A game object: name, tag, layer, transform and behaviours. Objects are made by a World (or a
 // Scene inside it), which owns them; "shown"/"hidden" in the game are set_active(true/false).
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,12 @@ namespace engine {
 
 class GameObject;
 
+// The frame hook of a class T that steps its behaviours in runs, through T::update_run.
+template <class T>
+void run_frames(Behaviour& first, FrameRun& rest) {
+    T::update_run(static_cast<T&>(first), rest);
+}
+
 // Position, rotation about z (degrees) and scale, relative to the parent's transform.
 class Transform {
 public:
@@ -25,6 +32,9 @@ public:
     void set_local_position(Vec3 p) {
         m_local_position = p;
         ++m_changes;
+        // Movers set their place every frame and are seldom at the origin: away from it, a
+        // transform that was not the identity still is not, whatever its turn and scale.
+        if (!m_identity && !at_origin(p)) return;
         refresh_identity();
     }
     float local_rotation() const { return m_local_rotation; }
@@ -75,14 +85,13 @@ private:
     Vec3 parented_position() const;
     void set_parented_position(Vec3 world);
     float parented_rotation() const;
-    void refresh_identity() {
-        const bool identity = m_local_position.x == 0 && m_local_position.y == 0 && m_local_position.z == 0 &&
-                              m_local_rotation == 0 && m_local_scale.x == 1 && m_local_scale.y == 1 &&
-                              m_local_scale.z == 1;
-        if (identity == m_identity) return;
-        m_identity = identity;
-        refresh_children_frames();
+    // Exactly p == 0 on each axis (either zero's sign), without a branch or a float compare each.
+    static bool at_origin(Vec3 p) {
+        return ((std::bit_cast<std::uint32_t>(p.x) | std::bit_cast<std::uint32_t>(p.y) |
+                 std::bit_cast<std::uint32_t>(p.z)) << 1) == 0;
     }
+    // Out of line: movers pass it by (see set_local_position), so it stays off their path.
+    void refresh_identity();
     // The frame parent is kept rather than looked for: it changes only when a parent changes or an
     // ancestor starts or stops moving its children, while movers ask for it on every step.
     friend class GameObject;
@@ -152,6 +161,11 @@ public:
         ref.m_has_update = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
         ref.m_has_on_enable = !std::is_same_v<decltype(&T::on_enable), void (Behaviour::*)()>;
         ref.m_has_on_disable = !std::is_same_v<decltype(&T::on_disable), void (Behaviour::*)()>;
+        if constexpr (requires(T& t, FrameRun& rest) { T::update_run(t, rest); }) {
+            // Only listed behaviours are walked: a class stepped in runs still overrides update().
+            static_assert(!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>);
+            ref.m_frame_run = &run_frames<T>;
+        }
         attach(std::move(owned));
         return ref;
     }

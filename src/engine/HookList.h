@@ -30,6 +30,7 @@ public:
         }
         const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
         m_items.insert(at, {item, near, seq});
+        ++m_edits;
         place = static_cast<std::uint32_t>(pos);
         ++m_live;
         if (pos < m_next) ++m_next;
@@ -45,16 +46,7 @@ public:
     template <class F>
     void for_each(F&& f) {
         for (m_next = 0; m_next < m_items.size();) {
-            // The hooks of a busy field are short and each reads memory of its own: asked for a
-            // few items early, it has come in by their turn.
-            if (m_next + kAhead < m_items.size()) {
-                const Item& ahead = m_items[m_next + kAhead];
-                __builtin_prefetch(ahead.item);
-                __builtin_prefetch(ahead.near);
-                // As an address, not a pointer sum: a fetch never faults, whatever it is given.
-                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(ahead.near) +
-                                                                 kNearBytes - 1));
-            }
+            fetch_ahead(m_items.data(), m_next, m_items.size());
             if (T* item = m_items[m_next++].item) f(item);
         }
         m_next = 0;
@@ -62,9 +54,38 @@ public:
         if (m_items.size() > 2 * m_live + kSparePlaces)
             std::erase_if(m_items, [](const Item& i) { return i.item == nullptr; });
     }
+    // Inside a walk, for a hook that steps the items after its own as one batch: calls step on
+    // the walk's next items while same(item) holds and step returns true; the walk goes on after
+    // the last one stepped. Left places are passed over, and step may show and hide others as
+    // any hook of the walk may.
+    template <class Same, class Step>
+    void run_on(Same&& same, Step&& step) {
+        std::uint64_t edits = m_edits;
+        const Item* items = m_items.data();
+        std::size_t size = m_items.size(), at = m_next;
+        while (at < size) {
+            fetch_ahead(items, at, size);
+            T* item = items[at].item;
+            if (!item) {
+                ++at;
+                continue;
+            }
+            if (!same(item)) break;
+            m_next = ++at;
+            if (!step(item)) return;
+            if (m_edits != edits) {  // it moved the items: find the walk's place again
+                edits = m_edits;
+                items = m_items.data();
+                size = m_items.size();
+                at = m_next;
+            }
+        }
+        m_next = at;
+    }
     std::size_t size() const { return m_live; }
     void clear() {
         m_items.clear();
+        ++m_edits;
         m_next = 0;
         m_live = 0;
     }
@@ -79,6 +100,17 @@ private:
     static constexpr std::size_t kSparePlaces = 64;
     static constexpr std::size_t kAhead = 4;
     static constexpr std::size_t kNearBytes = 64;  // a transform, which may straddle two lines
+    // The hooks of a busy field are short and each reads memory of its own: asked for a few items
+    // early, it has come in by their turn.
+    static void fetch_ahead(const Item* items, std::size_t at, std::size_t size) {
+        if (at + kAhead >= size) return;
+        const Item& ahead = items[at + kAhead];
+        __builtin_prefetch(ahead.item);
+        __builtin_prefetch(ahead.near);
+        // As an address, not a pointer sum: a fetch never faults, whatever it is given.
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(ahead.near) + kNearBytes - 1));
+    }
     typename std::vector<Item>::iterator locate(std::uint64_t seq, std::uint32_t& place) {
         if (place < m_items.size() && m_items[place].seq == seq) return m_items.begin() + place;
         auto at = std::lower_bound(m_items.begin(), m_items.end(), seq,
@@ -89,6 +121,7 @@ private:
     std::vector<Item> m_items;
     std::size_t m_next = 0;  // the walk's next place; 0 when not walking
     std::size_t m_live = 0;
+    std::uint64_t m_edits = 0;  // counts joins in new places and clears: the items may have moved since
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FrameRun.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/PreferenceStore.h"
@@ -180,8 +181,14 @@ void World::frame(double dt) {
     run_input();
     // 3. frame hooks (what became live since the frame began starts first, hook or not)
     run_starts();
-    m_frame_hooks.for_each([](Behaviour* b) {
-        if (started_and_live(b)) b->update();
+    m_frame_hooks.for_each([this](Behaviour* b) {
+        if (!started_and_live(b)) return;
+        if (b->m_frame_run) {
+            FrameRun rest(m_frame_hooks, b->m_frame_run);
+            b->m_frame_run(*b, rest);
+        } else {
+            b->update();
+        }
     });
     // 4. routines due this frame
     resume_routines(false);

@@ -171,6 +171,7 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend class TapTarget;
+    friend class FrameRun;
     struct RoutineEntry;
 
     void register_behaviour(Behaviour& b);

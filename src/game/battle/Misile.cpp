@@ -17,6 +17,8 @@ using engine::Vec3;
 
 namespace {
 bool battle_running() { return Fight_Master::me && Fight_Master::me->GS == GS_RUNNING; }
+// What a one-shot flight's speed is multiplied by; 1 leaves it as it is.
+float oneshot_speed() { return Now_Data::me ? Now_Data::me->MISSILE_SPEED : Now_Data::BASE_MISSILE_SPEED; }
 
 // The arc's coefficients: ty = sqrt(2 g mh) reaches the peak, and the flight time is the later
 // root of g T^2 - 2 ty T + 2 dh = 0, where y(T) = y0 + ty T - g T^2 / 2 meets the end height.
@@ -90,22 +92,37 @@ engine::Routine Misile::ShootImpl(std::function<void()> complete) {
     }
 }
 
-void Misile::update() {
-    if (!battle_running()) return;
-    const float dt = static_cast<float>(world().delta_time());
+// Inline: the run steps a hundred of these a frame.
+inline bool Misile::fly(float dt, float oneshot_speed) {
     engine::Transform& t = own();
-    if (flies_straight() && Speed > STILL_THRESHOLD) {
-        float step = Speed * dt;
-        if (Oneshot && Now_Data::me) step *= Now_Data::me->MISSILE_SPEED;
-        Move_Self(t, FLIGHT_DIRECTION, step);
-    }
+    // Times 1 for the others, which is exact: no branch on the kind of shot.
+    if (flies_straight() && Speed > STILL_THRESHOLD)
+        Move_Self(t, FLIGHT_DIRECTION, Speed * dt * (Oneshot ? oneshot_speed : 1.0f));
     const float y = t.position().y;
-    if (y < LOWER_BOUND || y > UPPER_BOUND) {
-        Boom();
+    if (y < LOWER_BOUND || y > UPPER_BOUND) return false;
+    Life_time -= dt;
+    return !(Life_time <= END_THRESHOLD);
+}
+
+void Misile::update() {
+    if (battle_running() && !fly(static_cast<float>(world().delta_time()), oneshot_speed())) Boom();
+}
+
+void Misile::update_run(Misile& first, engine::FrameRun& rest) {
+    if (!battle_running()) {
+        rest.each<Misile>([](Misile&) { return true; });
         return;
     }
-    Life_time -= dt;
-    if (Life_time <= END_THRESHOLD) Boom();
+    const float dt = static_cast<float>(first.world().delta_time());
+    const float speed = oneshot_speed();
+    auto step = [dt, speed](Misile& m) {
+        if (m.fly(dt, speed)) return true;
+        // Blowing up shows an effect and draws a sound: the missiles after this one start a run
+        // of their own, which reads the field as it is then.
+        m.Boom();
+        return false;
+    };
+    if (step(first)) rest.each<Misile>(step);
 }
 
 void Misile::Boom() {

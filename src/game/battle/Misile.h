@@ -5,6 +5,7 @@
 // and retires it; otherwise its life, the height band or the cleaner zone ends it. Everything
 // stands still unless the battle is running.
 #include "engine/Behaviour.h"
+#include "engine/FrameRun.h"
 #include "engine/BigInteger.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -86,6 +87,9 @@ public:
     // The set-up of each show: arms the missile and starts an arc when it has one.
     void on_enable() override;
     void update() override;
+    // The frame hook of missiles that come one after another in the world's walk, which is how
+    // the pool's missiles come: what every step reads besides the missile is read once for all.
+    static void update_run(Misile& first, engine::FrameRun& rest);
 
     void Shoot(engine::Vec3 end, float gravity, float peak, std::function<void()> complete);
     engine::Routine ShootImpl(std::function<void()> complete);
@@ -94,6 +98,9 @@ public:
     void Clear();
 
 private:
+    // One frame of flight and ageing while the battle runs; false when it is over and the
+    // missile must blow up. oneshot_speed multiplies the one-shot flight's speed.
+    bool fly(float dt, float oneshot_speed);
     engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
     bool flies_straight() const { return Direct || m_no_target; }
 };

@@ -5,13 +5,19 @@
 
 #include "engine/GameObject.h"
 
+// The direction turned by the mover's rotation about z.
+inline engine::Vec3 turned(engine::Vec3 direction, float degrees) {
+    if (degrees == 0) return {direction.x, direction.y, 0};  // most movers walk unturned: no angle to work out
+    const float rad = degrees * 3.14159265f / 180.0f;
+    return {direction.x * std::cos(rad) - direction.y * std::sin(rad),
+            direction.x * std::sin(rad) + direction.y * std::cos(rad), 0};
+}
+
 inline void Move_Self(engine::Transform& t, engine::Vec3 direction, float distance) {
-    const float degrees = t.rotation();
-    engine::Vec3 d{direction.x, direction.y, 0};
-    if (degrees != 0) {  // most movers walk unturned: no angle to work out
-        const float rad = degrees * 3.14159265f / 180.0f;
-        d = {direction.x * std::cos(rad) - direction.y * std::sin(rad),
-             direction.x * std::sin(rad) + direction.y * std::cos(rad), 0};
-    }
-    t.set_position(t.position() + d * distance);
+    // Loose movers and those under plain containers (most of them, missiles in flight among them)
+    // agree with the world: their own values are read and set with no look at a parent between.
+    if (t.world_is_local())
+        t.set_local_position(t.local_position() + turned(direction, t.local_rotation()) * distance);
+    else
+        t.set_position(t.position() + turned(direction, t.rotation()) * distance);
 }

@@ -194,3 +194,26 @@ TEST_F(MisileTest, TheCleanerExplodesOnlyTaggedMissiles) {
     EXPECT_EQ(cleaner.misile, &untagged) << "the last one in, whatever it was";
     EXPECT_EQ(shown_count(pool->effect_boom), 1);
 }
+
+// Missiles that blow up amid a row of others: each of the others still flies its step of that
+// frame, and the explosions come in the row's order, each where its missile ended.
+TEST_F(MisileTest, MissilesThatBlowUpAmidOthersLeaveTheRestOfTheFrameWhole) {
+    std::vector<Misile*> row;
+    for (int i = 0; i < 5; ++i) {
+        row.push_back(&make_missile(-4, float(i) * 0.5f));
+        row.back()->game_object().set_active(true);
+    }
+    w().frame(kFrame);
+    std::vector<float> x;
+    for (Misile* m : row) x.push_back(m->transform().position().x);
+    row[1]->Life_time = row[3]->Life_time = 0.001f;
+    w().frame(kFrame);
+    const float step = Misile::DEFAULT_SPEED * static_cast<float>(kFrame);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(row[i]->transform().position().x, x[i] + step) << i;
+        EXPECT_EQ(row[i]->game_object().active_self(), i != 1 && i != 3) << i;
+    }
+    ASSERT_EQ(shown_count(pool->effect_boom), 2);
+    EXPECT_EQ(pool->effect_boom[0]->transform().position(), row[1]->transform().position());
+    EXPECT_EQ(pool->effect_boom[1]->transform().position(), row[3]->transform().position());
+}

@@ -1,0 +1,129 @@
+#include "engine/FrameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* g_journal = nullptr;
+
+// Stepped in runs: each run writes "run", then the id of every behaviour it steps. A step's action
+// may show, hide or make objects; a false from it ends the run.
+template <int Kind>
+struct Batched : Behaviour {
+    std::string id;
+    std::function<bool()> action;
+    std::function<void()> starting;
+    explicit Batched(std::string i) : id(std::move(i)) {}
+    void start() override {
+        g_journal->push_back(id + ":start");
+        if (starting) starting();
+    }
+    void update() override { step(*this); }
+    static bool step(Batched& b) {
+        g_journal->push_back(b.id);
+        return b.action ? b.action() : true;
+    }
+    static void update_run(Batched& first, FrameRun& rest) {
+        g_journal->push_back("run");
+        if (step(first)) rest.each<Batched>(step);
+    }
+};
+using Missile = Batched<0>;
+using Rocket = Batched<1>;
+
+struct Plain : Behaviour {
+    std::string id;
+    std::function<void()> action;
+    explicit Plain(std::string i) : id(std::move(i)) {}
+    void update() override {
+        g_journal->push_back(id);
+        if (action) action();
+    }
+};
+
+class FrameRunTest : public ::testing::Test {
+protected:
+    FrameRunTest() { g_journal = &journal; }
+    ~FrameRunTest() override { g_journal = nullptr; }
+    template <class T>
+    T& make(const std::string& id) {
+        return w.create(id).add<T>(id);
+    }
+    std::vector<std::string> frame() {
+        journal.clear();
+        w.frame(World::kFixedStep);
+        return journal;
+    }
+    std::vector<std::string> journal;  // outlives the world, whose teardown still reports
+    World w;
+};
+}  // namespace
+
+// The walk's order and its joins and leaves hold through runs: a run stops at a hook of another
+// class, passes hidden places, steps what an earlier step shows and skips what it hides.
+TEST_F(FrameRunTest, RunsKeepTheWalksOrderJoinsAndLeaves) {
+    Missile& m0 = make<Missile>("m0");
+    make<Missile>("m1");
+    make<Plain>("p2");
+    Missile& m3 = make<Missile>("m3");
+    Missile& m4 = make<Missile>("m4");
+    make<Missile>("m5");
+    make<Rocket>("r6");
+    make<Missile>("m7");
+    m4.game_object().set_active(false);
+    w.wake_all();
+    frame();
+    using J = std::vector<std::string>;
+    EXPECT_EQ(frame(), (J{"run", "m0", "m1", "p2", "run", "m3", "m5", "run", "r6", "run", "m7"}));
+
+    // m0 shows m4 (later in the walk: it runs, starting first) and hides m3 (not yet run).
+    m0.action = [&] {
+        m4.game_object().set_active(true);
+        m3.game_object().set_active(false);
+        return true;
+    };
+    EXPECT_EQ(frame(), (J{"run", "m0", "m1", "p2", "m4:start", "run", "m4", "m5", "run", "r6", "run", "m7"}));
+
+    // A false ends the run: the next missile starts one of its own in the same walk.
+    m0.action = [] { return false; };
+    EXPECT_EQ(frame(), (J{"run", "m0", "run", "m1", "p2", "run", "m4", "m5", "run", "r6", "run", "m7"}));
+}
+
+// A step that makes objects moves the walk's items in memory; one made that hides itself in its
+// start is passed; the run finds its place again and steps each live one once.
+TEST_F(FrameRunTest, ARunFindsItsPlaceAfterObjectsAreMadeUnderIt) {
+    std::vector<Missile*> made;
+    Missile& m0 = make<Missile>("m0");
+    make<Missile>("m1");
+    w.wake_all();
+    frame();
+    m0.action = [&] {
+        for (int i = 0; i < 40; ++i) {
+            Missile& n = make<Missile>("n" + std::to_string(i));
+            if (i == 5) n.starting = [&n] { n.game_object().set_active(false); };
+            n.game_object().wake();
+            made.push_back(&n);
+        }
+        return true;
+    };
+    std::vector<std::string> want{"run", "m0", "m1"};
+    for (int i = 0; i < 40; ++i) {
+        want.push_back("n" + std::to_string(i) + ":start");
+        if (i != 5) want.push_back("n" + std::to_string(i));
+    }
+    EXPECT_EQ(frame(), want);
+    m0.action = nullptr;
+
+    want = {"run", "m0", "m1"};
+    for (int i = 0; i < 40; ++i)
+        if (i % 3 && i != 5) want.push_back("n" + std::to_string(i));
+    for (int i = 0; i < 40; i += 3) made[i]->game_object().set_active(false);
+    EXPECT_EQ(frame(), want);
+}

@@ -86,7 +86,10 @@ void Collider2D::on_disable() { world().physics().remove(*this); }
 void Rigidbody2D::on_enable() { world().physics().add(*this); }
 void Rigidbody2D::on_disable() { world().physics().remove(*this); }
 
-Physics2D::Physics2D() { std::fill(std::begin(m_mask), std::end(m_mask), 0xffffffffu); }
+Physics2D::Physics2D() : m_kept_tests(kLayers * kLayers) {
+    std::fill(std::begin(m_mask), std::end(m_mask), 0xffffffffu);
+    std::fill(std::begin(m_kept_at), std::end(m_kept_at), kNever);
+}
 
 void Physics2D::set_layers_collide(int a, int b, bool collide) {
     if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return;
@@ -227,10 +230,12 @@ void Physics2D::step(float dt) {
 }
 
 void Physics2D::integrate(float dt) {
-    const bool no_gravity = gravity == Vec3{};
+    // A body at rest that gravity does not pull stays where it is: most enemies stand still. Its
+    // velocity and gravity scale are compared with nought side by side, the scale only under gravity.
+    const FourMasks asked = {-1, -1, -1, gravity == Vec3{} ? 0 : -1};
     for (Rigidbody2D* b : m_bodies) {
-        // A body at rest that gravity does not pull stays where it is: most enemies stand still.
-        if ((no_gravity || b->gravity_scale == 0) && b->velocity == Vec3{}) continue;
+        const Four motion = {b->velocity.x, b->velocity.y, b->velocity.z, b->gravity_scale};
+        if (none(asked & ~(motion == Four{}))) continue;
         if (!b->is_live()) continue;
         b->velocity += gravity * (b->gravity_scale * dt);
         Transform& t = b->transform();
@@ -338,8 +343,8 @@ void Physics2D::collect() {
             ++m_changes[g];
             continue;
         }
-        // Only a kept grid needs to know whether its side moved.
-        const bool watch = m_filed[g].kept && m_filed[g].changes == m_changes[g];
+        // Only what is kept of the group (a grid, a pair's tests) needs to know whether it moved.
+        const bool watch = m_kept_at[g] == m_changes[g];
         bool moved = false;
         std::uint32_t i = begin;
         for (; i + 4 <= end; i += 4)
@@ -417,6 +422,7 @@ void Physics2D::file(int group) {
     if (f.kept && f.changes == m_changes[group]) return;
     f.kept = true;
     f.changes = m_changes[group];
+    m_kept_at[group] = m_changes[group];
     f.grid.file(boxes(), m_begin[group], m_end[group]);
 }
 
@@ -479,6 +485,30 @@ void Physics2D::list_self(int group) {
     }
 }
 
+// Two groups that stood as they stood when their pair was last listed give the same tests again:
+// a goal line against enemies that stand. Only groups already watched, or of a few, are kept, so
+// that a side that moves every step costs no watching for nothing.
+void Physics2D::list_pair(int a, int b) {
+    KeptTests& kept = m_kept_tests[static_cast<std::size_t>(a * kLayers + b)];
+    if (kept.changes[0] == m_changes[a] && kept.changes[1] == m_changes[b]) {
+        Test* out = room(kept.tests.size());
+        std::copy(kept.tests.begin(), kept.tests.end(), out + m_test_count);
+        m_test_count += kept.tests.size();
+        return;
+    }
+    const std::size_t first = m_test_count;
+    if (a == b)
+        list_self(a);
+    else
+        list_cross(a, b);
+    const auto watched = [&](int g) { return m_kept_at[g] == m_changes[g] || m_end[g] - m_begin[g] <= kFewColliders; };
+    if (!watched(a) || !watched(b)) return;
+    kept.changes[0] = m_kept_at[a] = m_changes[a];
+    kept.changes[1] = m_kept_at[b] = m_changes[b];
+    kept.tests.assign(m_tests.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_tests.begin() + static_cast<std::ptrdiff_t>(m_test_count));
+}
+
 // Every pair of live colliders on layers that meet whose boxes touch, once each, into m_tests.
 void Physics2D::list_tests() {
     m_test_count = 0;
@@ -488,10 +518,7 @@ void Physics2D::list_tests() {
         // The layers from la on that la meets and that hold colliders.
         for (std::uint32_t bs = m_mask[la] & filled & (~0u << la); bs; bs &= bs - 1) {
             const int lb = std::countr_zero(bs);
-            if (la == lb)
-                list_self(la);
-            else
-                list_cross(la, lb);
+            list_pair(la, lb);
         }
     }
 }

@@ -158,6 +158,7 @@ private:
     void take_out(std::uint32_t place);
     void make_room();
     void list_tests();
+    void list_pair(int a, int b);
     void list_cross(int a, int b);
     void list_self(int group);
     // Makes a group's grid the one looked into, filing the group unless its grid is kept.
@@ -218,9 +219,17 @@ private:
     };
     Filed m_filed[kGroups];
     PairGrid* m_side = nullptr;  // the one being looked into
-    // Changes to each group: a member joined or left, or a member's box moved (counted only for a
-    // group whose grid is kept, the only thing that asks).
+    // Changes to each group: a member joined or left, or a member's box moved (counted only while
+    // something is kept of the group, the only thing that asks: while m_kept_at is the count).
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
     std::uint64_t m_changes[kGroups] = {};
+    std::uint64_t m_kept_at[kGroups];
+    // The tests a pair of layers listed, kept with both groups' counts of changes at the time.
+    struct KeptTests {
+        std::uint64_t changes[2] = {kNever, kNever};
+        std::vector<Test> tests;
+    };
+    std::vector<KeptTests> m_kept_tests;
     // Pairs of m_live whose boxes touch, while the search runs: the first m_test_count.
     std::vector<Test> m_tests;
     std::size_t m_test_count = 0;

@@ -456,3 +456,40 @@ TEST(Physics2D, ATurnedColliderAmongOthersOfItsLayerTurnsItsOutline) {
         ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
     }
 }
+
+// Two sides that both stand keep what they listed: a goal line against standing enemies, and two
+// sides of a few. Whichever one of them moves, grows or is hidden after some still steps, the
+// pairs must follow.
+TEST(Physics2D, TwoStillSidesSeeTheOneOfThemThatMovesAfterStandingStill) {
+    CheckedField f(9);
+    f.w.physics().set_layers_collide(1, 1, false);
+    f.w.physics().set_layers_collide(2, 2, false);
+    std::vector<GameObject*> standing, movers;
+    const auto add = [&](int layer, int count, float radius, std::vector<GameObject*>& into) {
+        for (int i = 0; i < count; ++i) {
+            f.add(layer).radius = radius;
+            into.push_back(&f.colliders.back()->game_object());
+        }
+    };
+    add(1, 40, 0.4f, standing);  // filed for the movers, so its grid is kept
+    add(2, 60, 0.15f, movers);
+    add(3, 2, 0.5f, standing);  // a few, meeting both of the others and themselves
+    add(4, 3, 0.3f, standing);
+    f.w.wake_all();
+    for (int step = 0; step < 120; ++step) {
+        for (GameObject* m : movers) {
+            Vec3 p = m->transform().position() + Vec3{0.3f, 0};
+            m->transform().set_position(p.x > 6 ? Vec3{-6, p.y} : p);
+        }
+        // Steps of standing still between the changes, so that what was kept is used.
+        GameObject& one = *standing[static_cast<std::size_t>(step * 7) % standing.size()];
+        GameObject& other = *standing[static_cast<std::size_t>(step * 11 + 3) % standing.size()];
+        switch (step % 9) {
+            case 2: one.transform().set_position(other.transform().position() + Vec3{0.2f, 0}); break;
+            case 5: one.transform().set_local_scale({3, 3, 1}); break;
+            case 7: one.set_active(!one.active_self()); break;
+            default: break;
+        }
+        ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
+    }
+}

@@ -16,8 +16,13 @@ class Collider2D;
 class FrameRun;
 class Behaviour;
 
-// A frame hook that steps a whole run of behaviours of one class (see FrameRun).
+// A step or frame hook that steps a whole run of behaviours of one class (see FrameRun).
 using FrameRunHook = void (*)(Behaviour& first, FrameRun& rest);
+// The run hooks of one class that steps its behaviours in runs, either left empty: one for each
+// such class, so that its address tells a behaviour's class.
+struct RunHooks {
+    FrameRunHook frame = nullptr, fixed = nullptr;
+};
 
 class Behaviour {
 public:
@@ -76,8 +81,9 @@ private:
     std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order
     std::uint32_t m_routines_running = 0;  // its routines not ended yet
     std::uint32_t m_fixed_place = 0, m_frame_place = 0;  // where it sat last in the world's hook lists
-    // Set for a class that steps its behaviours in runs; the world calls it in place of update().
-    FrameRunHook m_frame_run = nullptr;
+    // Set for a class that steps its behaviours in runs; the world calls them in place of update()
+    // and fixed_update().
+    const RunHooks* m_runs = nullptr;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
-// The frame hooks of behaviours of one class that come one after another in the world's walk,
-// stepped as one batch: a class with many objects live at once (missiles in flight) reads what
-// they share once and steps them in one loop instead of one call each. The walk's order holds:
-// the run goes on only while the walk's next behaviour is of the same class, so every other hook
-// still runs in its place, and one shown or hidden by a hook of the run is met or passed over
-// just as the walk would.
+// The frame (or step) hooks of behaviours of one class that come one after another in the world's
+// walk, stepped as one batch: a class with many objects live at once (missiles in flight, enemies
+// on the field) reads what they share once and steps them in one loop instead of one call each.
+// The walk's order holds: the run goes on only while the walk's next behaviour is of the same
+// class, so every other hook still runs in its place, and one shown or hidden by a hook of the
+// run is met or passed over just as the walk would.
 #include "engine/Behaviour.h"
 #include "engine/HookList.h"
 #include "engine/World.h"
@@ -17,8 +17,8 @@ public:
     // it, until the run ends or step returns false. T is the class whose update_run was called.
     template <class T, class Step>
     void each(Step&& step) {
-        const FrameRunHook kind = m_kind;
-        m_hooks.run_on([kind](const Behaviour* b) { return b->m_frame_run == kind; },
+        const RunHooks* kind = m_kind;
+        m_hooks.run_on([kind](const Behaviour* b) { return b->m_runs == kind; },
                        [&step](Behaviour* b) {
                            if (!(b->m_live_notified && b->m_started) && !World::started_and_live(b)) return true;
                            return step(static_cast<T&>(*b));
@@ -27,9 +27,9 @@ public:
 
 private:
     friend class World;
-    FrameRun(HookList<Behaviour>& hooks, FrameRunHook kind) : m_hooks(hooks), m_kind(kind) {}
+    FrameRun(HookList<Behaviour>& hooks, const RunHooks* kind) : m_hooks(hooks), m_kind(kind) {}
     HookList<Behaviour>& m_hooks;
-    FrameRunHook m_kind;
+    const RunHooks* m_kind;
 };
 
 }  // namespace engine

@@ -17,11 +17,40 @@ namespace engine {
 
 class GameObject;
 
-// The frame hook of a class T that steps its behaviours in runs, through T::update_run.
+// The frame and step hooks of a class T that steps its behaviours in runs, through
+// T::update_run and T::fixed_update_run.
 template <class T>
 void run_frames(Behaviour& first, FrameRun& rest) {
     T::update_run(static_cast<T&>(first), rest);
 }
+template <class T>
+void run_fixed_steps(Behaviour& first, FrameRun& rest) {
+    T::fixed_update_run(static_cast<T&>(first), rest);
+}
+template <class T>
+constexpr bool has_frame_run = requires(T& t, FrameRun& rest) { T::update_run(t, rest); };
+template <class T>
+constexpr bool has_fixed_run = requires(T& t, FrameRun& rest) { T::fixed_update_run(t, rest); };
+// Only listed behaviours are walked: a class stepped in runs still overrides its hook. Its run is
+// its own, so that no subclass steps in a run of its base in place of its hook.
+template <class T>
+constexpr RunHooks run_hooks_of() {
+    using Run = void (*)(T&, FrameRun&);
+    RunHooks hooks;
+    if constexpr (has_frame_run<T>) {
+        static_assert(std::is_same_v<decltype(&T::update_run), Run> &&
+                      !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>);
+        hooks.frame = &run_frames<T>;
+    }
+    if constexpr (has_fixed_run<T>) {
+        static_assert(std::is_same_v<decltype(&T::fixed_update_run), Run> &&
+                      !std::is_same_v<decltype(&T::fixed_update), void (Behaviour::*)()>);
+        hooks.fixed = &run_fixed_steps<T>;
+    }
+    return hooks;
+}
+template <class T>
+inline constexpr RunHooks kRunHooks = run_hooks_of<T>();
 
 // Position, rotation about z (degrees) and scale, relative to the parent's transform.
 class Transform {
@@ -161,11 +190,7 @@ public:
         ref.m_has_update = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
         ref.m_has_on_enable = !std::is_same_v<decltype(&T::on_enable), void (Behaviour::*)()>;
         ref.m_has_on_disable = !std::is_same_v<decltype(&T::on_disable), void (Behaviour::*)()>;
-        if constexpr (requires(T& t, FrameRun& rest) { T::update_run(t, rest); }) {
-            // Only listed behaviours are walked: a class stepped in runs still overrides update().
-            static_assert(!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>);
-            ref.m_frame_run = &run_frames<T>;
-        }
+        if constexpr (has_frame_run<T> || has_fixed_run<T>) ref.m_runs = &kRunHooks<T>;
         attach(std::move(owned));
         return ref;
     }

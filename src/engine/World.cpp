@@ -181,15 +181,7 @@ void World::frame(double dt) {
     run_input();
     // 3. frame hooks (what became live since the frame began starts first, hook or not)
     run_starts();
-    m_frame_hooks.for_each([this](Behaviour* b) {
-        if (!started_and_live(b)) return;
-        if (b->m_frame_run) {
-            FrameRun rest(m_frame_hooks, b->m_frame_run);
-            b->m_frame_run(*b, rest);
-        } else {
-            b->update();
-        }
-    });
+    walk_hooks<&RunHooks::frame, &Behaviour::update>(m_frame_hooks);
     // 4. routines due this frame
     resume_routines(false);
     // 5. tweens, then their completions
@@ -282,6 +274,19 @@ void World::run_starts() {
     m_start_queue.clear();
 }
 
+template <FrameRunHook RunHooks::*Run, void (Behaviour::*Hook)()>
+void World::walk_hooks(HookList<Behaviour>& hooks) {
+    hooks.for_each([&hooks](Behaviour* b) {
+        if (!started_and_live(b)) return;
+        if (b->m_runs && b->m_runs->*Run) {
+            FrameRun rest(hooks, b->m_runs);
+            (b->m_runs->*Run)(*b, rest);
+        } else {
+            (b->*Hook)();
+        }
+    });
+}
+
 bool World::started_and_live(Behaviour* b) {
     if (!b || !b->m_live_notified) return false;
     if (!b->m_started) {
@@ -293,9 +298,7 @@ bool World::started_and_live(Behaviour* b) {
 
 void World::fixed_step() {
     m_in_fixed_step = true;
-    m_fixed_hooks.for_each([](Behaviour* b) {
-        if (started_and_live(b)) b->fixed_update();
-    });
+    walk_hooks<&RunHooks::fixed, &Behaviour::fixed_update>(m_fixed_hooks);
     m_physics->step(static_cast<float>(kFixedStep));
     m_in_fixed_step = false;
     ++m_fixed_steps;

@@ -190,6 +190,9 @@ private:
     void stop_routines_of(const Behaviour& owner);
     void run_starts();
     void fixed_step();
+    // Runs each live hook of the list in order: Hook, or Run for a class stepped in runs.
+    template <FrameRunHook RunHooks::*Run, void (Behaviour::*Hook)()>
+    void walk_hooks(HookList<Behaviour>& hooks);
     // Runs the start hook the first time a live behaviour is met; whether it is still live after.
     static bool started_and_live(Behaviour* b);
     void run_input();

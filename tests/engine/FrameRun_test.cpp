@@ -127,3 +127,45 @@ TEST_F(FrameRunTest, ARunFindsItsPlaceAfterObjectsAreMadeUnderIt) {
     for (int i = 0; i < 40; i += 3) made[i]->game_object().set_active(false);
     EXPECT_EQ(frame(), want);
 }
+
+namespace {
+// Stepped in runs on both walks: each run writes its walk's name, then "s" or "f" and the id of
+// every behaviour it steps; alone, a hook writes the id and ":alone".
+struct Walker : Behaviour {
+    std::string id;
+    explicit Walker(std::string i) : id(std::move(i)) {}
+    void fixed_update() override { g_journal->push_back(id + ":alone"); }
+    void update() override { g_journal->push_back(id + ":alone"); }
+    static void fixed_update_run(Walker& first, FrameRun& rest) { run(first, rest, "steps", "s"); }
+    static void update_run(Walker& first, FrameRun& rest) { run(first, rest, "frames", "f"); }
+    static void run(Walker& first, FrameRun& rest, const std::string& walk, const std::string& kind) {
+        g_journal->push_back(walk);
+        g_journal->push_back(kind + first.id);
+        rest.each<Walker>([&kind](Walker& w) {
+            g_journal->push_back(kind + w.id);
+            return true;
+        });
+    }
+};
+struct PlainStep : Behaviour {
+    std::string id;
+    explicit PlainStep(std::string i) : id(std::move(i)) {}
+    void fixed_update() override { g_journal->push_back(id); }
+};
+}  // namespace
+
+// Each walk takes its own runs: a run of steps stops at another class's step hook, a class with
+// runs on both walks is stepped in runs on each, and one whose class steps alone stays apart.
+TEST_F(FrameRunTest, StepsRunLikeFramesAndEachWalkTakesItsOwnRuns) {
+    make<Walker>("a");
+    Walker& b = make<Walker>("b");
+    make<PlainStep>("p");
+    make<Walker>("c");
+    make<Missile>("m");
+    w.wake_all();
+    frame();
+    using J = std::vector<std::string>;
+    EXPECT_EQ(frame(), (J{"steps", "sa", "sb", "p", "steps", "sc", "frames", "fa", "fb", "fc", "run", "m"}));
+    b.game_object().set_active(false);
+    EXPECT_EQ(frame(), (J{"steps", "sa", "p", "steps", "sc", "frames", "fa", "fc", "run", "m"}));
+}

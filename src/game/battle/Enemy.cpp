@@ -195,6 +195,16 @@ inline void Enemy::step(float game_speed) {
 
 void Enemy::fixed_update() { step(game_speed()); }
 
+void Enemy::fixed_update_run(Enemy& first, engine::FrameRun& rest) {
+    // A step moves its own enemy and nothing else, so the speed holds for the whole run.
+    const float speed = game_speed();
+    first.step(speed);
+    rest.each<Enemy>([speed](Enemy& e) {
+        e.step(speed);
+        return true;
+    });
+}
+
 // ---- contacts -----------------------------------------------------------------------------------
 
 void Enemy::on_trigger_enter(engine::Collider2D& Target) {

@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/BigInteger.h"
+#include "engine/FrameRun.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Routine.h"
@@ -173,6 +174,9 @@ public:
     Misile* misile = nullptr;
 
     void fixed_update() override;
+    // The step hook of enemies that come one after another in the world's walk, as the pool's
+    // enemies do: the game's speed is read once for all of them.
+    static void fixed_update_run(Enemy& first, engine::FrameRun& rest);
     void on_trigger_enter(engine::Collider2D& Target) override;
 
     // The three births, called by the pool after it has placed and shown the enemy.

@@ -15,6 +15,7 @@ Vec3 rotate_z(Vec3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 float safe_div(float a, float b) { return b == 0 ? 0 : a / b; }
+std::uint32_t s_shows = 0;
 }  // namespace
 
 
@@ -139,6 +140,7 @@ void GameObject::notify_unlive(Behaviour& b) {
 void GameObject::set_active(bool active) {
     if (m_active_self == active || m_destroyed) return;
     m_active_self = active;
+    if (active) m_shown_order = ++s_shows;
     refresh_hierarchy();
 }
 

@@ -167,6 +167,10 @@ public:
     // Whether show_again would leave everything as it is.
     bool shown_again_unchanged() const;
     bool active_self() const { return m_active_self; }
+    // Moves on, program-wide, each time an object is shown: of two objects shown in one frame, the
+    // later has the larger count (compare as a wrapping difference), so screens opened together
+    // can be stacked as they were opened.
+    std::uint32_t shown_order() const { return m_shown_order; }
     // Shown and every parent shown.
     bool active_in_hierarchy() const { return m_active_in_hierarchy; }
     bool awoken() const { return m_awoken; }
@@ -251,6 +255,7 @@ private:
     bool m_active_in_hierarchy = true;
     bool m_awoken = false;
     bool m_destroyed = false;
+    std::uint32_t m_shown_order = 0;  // fills the room after the flags
 };
 
 inline Transform* Transform::parent() const {

@@ -138,10 +138,17 @@ void Screen_Layout::build(const engine::World& world, int width, int height) {
             bottom -= f.height + GAP * m_unit;
         for (Draw_Item& it : f.items) m_items.push_back(std::move(it));
     }
-    // Open screens above the bars, the one shown last on top.
-    std::stable_sort(cards.begin(), cards.end(), [](const Flow* a, const Flow* b) {
+    // Open screens above the bars, the one shown last on top; a screen and those inside it stack
+    // as the outer one does, the inner ones above it. Screens opened in one frame (one that brings
+    // a popup of its own) go in the order they were opened, which the scene's order need not be.
+    std::stable_sort(cards.begin(), cards.end(), [this](const Flow* a, const Flow* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
-        if (a->shown_at != b->shown_at) return a->shown_at < b->shown_at;
+        const Flow& a_outer = m_flows[a->outer];
+        const Flow& b_outer = m_flows[b->outer];
+        if (a_outer.shown_at != b_outer.shown_at) return a_outer.shown_at < b_outer.shown_at;
+        // Shown within one frame, so the counts lie close enough for their wrapping difference.
+        const auto later = static_cast<std::int32_t>(b_outer.shown_order - a_outer.shown_order);
+        if (later != 0) return later > 0;
         return a->order < b->order;
     });
     for (Flow* f : cards) {
@@ -232,6 +239,10 @@ void Screen_Layout::visit(engine::GameObject& o, Context ctx) {
         f.object = &o;
         f.shown_at = seen.shown_at;
         f.order = m_flows.size();
+        f.outer = ctx.flow >= 0 && m_flows[static_cast<std::size_t>(ctx.flow)].card
+                      ? m_flows[static_cast<std::size_t>(ctx.flow)].outer
+                      : f.order;
+        f.shown_order = o.shown_order();
         f.depth = ctx.depth;
         f.alpha = ctx.alpha;
         m_flows.push_back(std::move(f));

@@ -70,6 +70,8 @@ private:
         const engine::GameObject* object = nullptr;
         std::uint64_t shown_at = 0;
         std::size_t order = 0;  // nesting order among cards shown together: inner cards on top
+        std::size_t outer = 0;  // the outermost card it lies in (itself if none): they stack as one
+        std::uint32_t shown_order = 0;  // the engine's count: which of a frame's screens came last
         int depth = 0;          // a panel's depth puts it above others
         float alpha = 1;
         bool has_label = false, has_button = false;

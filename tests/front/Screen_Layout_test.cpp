@@ -93,6 +93,36 @@ TEST_F(LayoutTest, AScreenBuiltHiddenShowsAsACardOverTheBarsAndTakesThePresses) 
     EXPECT_EQ(layout.button_at(x, y), &first_close) << "the screen below it takes the presses again";
 }
 
+TEST_F(LayoutTest, ScreensStackAsTheyWereOpenedWhateverTheScenesOrder) {
+    auto& hub = make("Hub", nullptr);
+    auto& gift = make("Gift_Popup", &hub, false);
+    button("Gift_Close_BTN", &gift);
+    auto& museum = make("Museum_Popup", &hub, false);
+    button("Museum_Close_BTN", &museum);
+    auto& inner = make("Museum_Detail", &museum, false);
+    button("Detail_Close_BTN", &inner);
+    build();
+
+    // One press opens the museum, and its first opening brings the gift made before it.
+    museum.set_active(true);
+    gift.set_active(true);
+    build();
+    ASSERT_NE(item(gift), nullptr);
+    ASSERT_NE(item(museum), nullptr);
+    EXPECT_GT(item(gift), item(museum)) << "the gift, opened last, is drawn over the museum";
+
+    gift.set_active(false);
+    inner.set_active(true);
+    build();
+    museum.set_active(false);
+    build();
+    // Opened again, the museum comes back with its inner screen still shown inside it.
+    museum.set_active(true);
+    build();
+    ASSERT_NE(item(inner), nullptr);
+    EXPECT_GT(item(inner), item(museum)) << "a screen inside another is drawn over it";
+}
+
 TEST_F(LayoutTest, AScreenWithAMovingPictureLeavesItsHubsBarsApart) {
     // The hub holds a top menu, an icon bar, and a screen whose draw animation is a world picture.
     auto& hub = make("Hub", nullptr);

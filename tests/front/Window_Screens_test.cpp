@@ -8,7 +8,9 @@
 
 #include "WindowFixture.h"
 #include "front/Caption.h"
+#include "game/data/Now_Data.h"
 #include "game/rewards/Dungeon_Clear_Popup.h"
+#include "game/rewards/Museum_Popup.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
 #include "ui/Localization.h"
 
@@ -106,4 +108,38 @@ TEST_F(WindowScreensTest, EveryScreenAPlayerOpensReadsAsTheGamesOwnTexts) {
         look_at(std::string("battle_") + language);
     }
     ui::Localization::set_language(ui::Localization::BASE_LANGUAGE);
+}
+
+// A screen's first opening brings its hidden gift in the same frame: the gift must come up over
+// the screen, where the player sees it and closes it, which pays it and leaves the screen open.
+TEST_F(WindowScreensTest, AScreensHiddenGiftComesUpOverItAndClosesAlone) {
+    open();
+    start_battle();
+    frames(60);
+    ASSERT_TRUE(press("Pause_Menu_BTN"));
+    frames(30);
+    engine::GameObject& gift = scene().hub->uranium_Gift_Popup->game_object();
+    if (gift.active_self()) {  // the menu's own gift
+        ASSERT_TRUE(press("Uranium_Gift_Popup_Close_BTN"));
+        frames(30);
+    }
+    ASSERT_TRUE(press("Museum_BTN"));
+    frames(30);
+    engine::GameObject& museum = scene().hub->museum_Popup->game_object();
+    ASSERT_TRUE(museum.active_self());
+    ASSERT_TRUE(gift.active_self());
+    look_at("museum_gift");
+    const front::Draw_Item* top_card = nullptr;
+    for (const front::Draw_Item& it : window->layout().items())
+        if (it.kind == front::Draw_Item::Kind::Card) top_card = &it;
+    ASSERT_NE(top_card, nullptr);
+    EXPECT_EQ(top_card->object, &gift) << "the gift is drawn on top";
+
+    const Now_Data& data = *scene().save_state;
+    const engine::BigInteger before = data.MEDAL - data.PASWORD_KI_C;
+    ASSERT_TRUE(press("Uranium_Gift_Popup_Close_BTN"));
+    frames(30);
+    EXPECT_FALSE(gift.active_self());
+    EXPECT_TRUE(museum.active_self()) << "the museum stays open beneath";
+    EXPECT_GT(data.MEDAL - data.PASWORD_KI_C, before) << "closing the gift pays it";
 }

@@ -145,7 +145,11 @@ void Main_Player::apply_launcher_rules() {
         }
         if (Skill_Use_BTN* b = button(UNLOCKED_SKILL)) b->Setting();
     }
-    if (owned(BAZUKA_SUB_QUESTS)) d.sub_quest_count = std::max(d.sub_quest_count, UNLOCKED_SUB_QUESTS);
+    if (owned(BAZUKA_SUB_QUESTS) && d.sub_quest_count < UNLOCKED_SUB_QUESTS) {
+        d.sub_quest_count = UNLOCKED_SUB_QUESTS;
+        // The slots it opens get quests of their own, as the quest-slot package's slot does.
+        if (UI_Master::me) UI_Master::me->quest_open_slots();
+    }
     if (owned(BAZUKA_VOLLEY)) {
         if (d.Bazuka_ID > 0) {
             d.AUTOShot_delay = VOLLEY_ARMED_INTERVAL;

@@ -59,6 +59,8 @@ int& Sub_Quest_UI::stored_id() const {
     return Slot == 0 ? Now_Data::me->NOW_Subquest_A_ID : Now_Data::me->NOW_Subquest_B_ID;
 }
 
+bool Sub_Quest_UI::holds_quest() const { return Now_Data::me && stored_id() != NO_QUEST; }
+
 int Sub_Quest_UI::other_slot_id() const {
     return Slot == 0 ? Now_Data::me->NOW_Subquest_B_ID : Now_Data::me->NOW_Subquest_A_ID;
 }

@@ -54,6 +54,8 @@ public:
     void Change_Popup_Open();
     // Bound to the claim button: pays the reached quest once, counts it and draws the next.
     void Get_Reward();
+    // Whether the save state holds a quest for this slot.
+    bool holds_quest() const;
 
 private:
     int& stored_id() const;

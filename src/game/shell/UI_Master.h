@@ -350,6 +350,10 @@ public:
     // tutorial from its first step with its features locked, the stage restarted from the first
     // level. The language, volumes, bought speeds, event candy and offline reward stay.
     void RESET();
+    // Every open quest slot after the first that holds no quest draws one: left without, it would
+    // stay empty for good, since only a slot's own claim or change draws its next quest. For slots
+    // opened by a new game's kept purchase or by an owned launcher.
+    void quest_open_slots();
     void SOUND_Volume_Change();
     void BGM_Volume_Change();
     // The pause menu's volume pictures follow the sound manager's volumes.

@@ -58,6 +58,15 @@ void UI_Master::OPEN_Reset_ASK() {
     Popup(Reset_ASK_Popup);
 }
 
+void UI_Master::quest_open_slots() {
+    const Now_Data* data = Now_Data::me;
+    if (!data) return;
+    const std::size_t open_slots =
+        std::min(sub_quest_ui.size(), static_cast<std::size_t>(std::max(data->sub_quest_count, 0)));
+    for (std::size_t s = 1; s < open_slots; ++s)
+        if (sub_quest_ui[s] && !sub_quest_ui[s]->holds_quest()) sub_quest_ui[s]->Quest_ID_CHOICE();
+}
+
 void UI_Master::RESET() {
     Now_Data* data = Now_Data::me;
     if (!data) return;
@@ -73,11 +82,8 @@ void UI_Master::RESET() {
         if (sub_quest_ui[s]) sub_quest_ui[s]->game_object().set_active(false);
     // The quest a new player's first battle hands out: no comic comes before this one.
     if (!sub_quest_ui.empty() && sub_quest_ui[0]) sub_quest_ui[0]->SET_FIRST_QUEST();
-    // A bought slot stays open; left without a quest it would stay hidden for good, since only a
-    // finished or changed quest of its own draws the next one.
-    const std::size_t open_slots = std::min(sub_quest_ui.size(), static_cast<std::size_t>(data->sub_quest_count));
-    for (std::size_t s = 1; s < open_slots; ++s)
-        if (sub_quest_ui[s]) sub_quest_ui[s]->Quest_ID_CHOICE();
+    // A bought slot stays open, with a quest of its own.
+    quest_open_slots();
     restart_tutorial();
 
     // The screens show the new player's boxes and locked skills.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Main_Player.h"
 #include "game/data/Arch_DB.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
@@ -136,6 +137,32 @@ TEST_F(QuestTest, ASlotOpenedBeforeTheFixedOrderStartsGetsAQuestOfItsOwn) {
     slot(0).Quest_ID_CHOICE();
     EXPECT_EQ(data().NOW_Subquest_B_ID, kept);
     EXPECT_EQ(data().NOW_Subquest_A_ID, Q::FIRST_QUEST);
+}
+
+// The launcher that opens more quest slots opens them with quests: back at the normal stage the
+// second slot shows a quest of its own, which the status set-up of every later start keeps.
+TEST_F(QuestTest, ASlotAnOwnedLauncherOpensShowsAQuestOfItsOwnDrawnOnce) {
+    slot().SET_FIRST_QUEST();
+    data().NOW_Subquest_B_ID = Q::NO_QUEST;
+    slot(1).Setting(false);
+    data().sub_quest_count = Now_Data::START_SUB_QUESTS;
+    data().Bazuka_Possible[Main_Player::BAZUKA_SUB_QUESTS] = 1;
+    data().LV = Fight_Master::SUB_QUEST_LV + 1;
+    scene->director->PLAY_TO_NORMAL_STAGE_Setting();
+    w().frame(0);
+
+    const int quest = data().NOW_Subquest_B_ID;
+    ASSERT_NE(quest, Q::NO_QUEST);
+    EXPECT_TRUE(slot(1).game_object().active_self());
+    EXPECT_EQ(slot(1).Sub_Quest_ID, quest) << "the slot shows the quest it holds";
+    EXPECT_NE(row(quest).GOAL_TYPE, row(Q::FIRST_QUEST).GOAL_TYPE) << "not the other slot's goal";
+    EXPECT_EQ(Security::GetInt(SaveKeys::NOW_Subquest_B_ID, -99), quest);
+
+    counter(slot(1).Sub_Quest_Goal_Type) = 1;
+    data().sub_quest_count = Now_Data::START_SUB_QUESTS;  // as every start finds it before the status
+    scene->cannon->Status_Setting();
+    EXPECT_EQ(data().NOW_Subquest_B_ID, quest) << "a slot's quest is drawn once";
+    EXPECT_EQ(counter(slot(1).Sub_Quest_Goal_Type), engine::BigInteger(1)) << "and not started again";
 }
 
 TEST_F(QuestTest, AReachedQuestPaysItsRewardOnceAndTheNextQuestStartsFromZero) {

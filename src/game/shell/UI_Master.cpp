@@ -142,8 +142,12 @@ void UI_Master::Popup_Self(engine::GameObject& panel) {
         panel.set_active(true);
 }
 
+bool UI_Master::on_stack(const engine::GameObject& panel) const {
+    return std::find(popups.begin(), popups.end(), &panel) != popups.end();
+}
+
 void UI_Master::Close_Self(engine::GameObject& panel) {
-    if (!me || std::find(me->popups.begin(), me->popups.end(), &panel) == me->popups.end()) {
+    if (!me || !me->on_stack(panel)) {
         panel.set_active(false);
     } else if (me->top_popup() == &panel) {
         me->Close_Popup();

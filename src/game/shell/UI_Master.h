@@ -293,6 +293,8 @@ public:
     // Closes the topmost popup (bound to close buttons).
     void Close_Popup();
     void Popup_Close_All();
+    // Whether the panel has a slot on the stack (it was opened while the battle ran).
+    bool on_stack(const engine::GameObject& panel) const;
     // The popup on top of the stack, or none.
     engine::GameObject* top_popup() const;
     // Closes the topmost popup and hands the player's data to the account.

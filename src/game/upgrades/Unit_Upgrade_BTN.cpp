@@ -200,9 +200,15 @@ void Unit_Upgrade_BTN::Upgrade_One() {
     raise_one_level();
     if (Unit_Explain_panel* screen = panel()) screen->Set_BTNs(false);
     if (level() == ONE_SIZE) {
-        // A new unit widens the battle view, and the screen makes way so that it is seen landing.
+        // A new unit widens the battle view, and the screen makes way so that it is seen landing:
+        // the screen itself, also when a popup lies above it on the stack.
         if (Fight_Master::me) Fight_Master::me->Unit_View_Size();
-        if (UI_Master::me) UI_Master::me->Close_Popup();
+        UI_Master* hub = UI_Master::me;
+        Unit_Explain_panel* screen = panel();
+        if (hub && screen && hub->on_stack(screen->game_object()))
+            UI_Master::Close_Self(screen->game_object());
+        else if (hub)
+            hub->Close_Popup();
     }
     finish_upgrade();
 }

@@ -9,6 +9,7 @@
 
 #include "game/battle/Character.h"
 #include "game/battle/Fight_Master.h"
+#include "game/battle/GameState.h"
 #include "game/data/Now_Data.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Security.h"
@@ -270,4 +271,26 @@ TEST_F(UnitRows, AUnitIsOfferedOnlyOnceTheOneBeforeItHasJoined) {
     row(2).Upgrade_One();
     EXPECT_EQ(level(2), 1);
     EXPECT_EQ(scene->layout->Main_size, ScreenChange_by_ratio::PRESETS[1].size);
+}
+
+// A join makes way for the unit to be seen landing: the units screen on the stack closes, also
+// when a popup was opened over it, which stays up.
+TEST_F(UnitRows, AJoinClosesTheUnitsScreenAndNothingAboveIt) {
+    engine::GameObject* above = scene->hub->Quest_Change_Popup;
+    scene->director->GS = GS_RUNNING;  // the stack takes popups while the battle runs
+    for (const bool popup_above : {false, true}) {
+        SCOPED_TRACE(popup_above ? "under a popup" : "the top of the stack");
+        const int unit = popup_above ? 1 : 0;  // each case joins the next unit
+        scene->hub->Popup_Close_All();
+        screen->Setting();
+        ASSERT_TRUE(screen->game_object().active_self());
+        if (popup_above) scene->hub->Popup(above);
+        set_gold(Unit_DB::me->Price_by_LV(unit, 0));
+        row(unit).Upgrade_One();
+        ASSERT_EQ(level(unit), 1);
+        EXPECT_FALSE(screen->game_object().active_self()) << "the screen made way";
+        EXPECT_EQ(above->active_self(), popup_above);
+        EXPECT_EQ(scene->hub->top_popup(), popup_above ? above : nullptr);
+        engine::set_shown(above, false);
+    }
 }

@@ -7,6 +7,7 @@
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "ui/Localization.h"
 
 bool Language_Popup::Store_Default_On_First_Start() {
@@ -44,6 +45,10 @@ void Language_Popup::Setting() {
     for (Sub_Quest_UI* row : hub->sub_quest_ui)
         if (row) row->LANG_CHANGE();
     if (Fight_Master::me) Fight_Master::me->Stage_Label_LANG_CHANGE();
+    // The pause menu opens over the missile popup, which would go on naming its launcher and
+    // damage in the old language until its next opening.
+    if (Misile_Popup* missiles = hub->Misile_Upgrade_Popup; missiles && missiles->game_object().active_in_hierarchy())
+        missiles->Misile_UI_Update(false);
 }
 
 void Language_Popup::choose(int language) {

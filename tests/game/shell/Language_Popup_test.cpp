@@ -14,6 +14,7 @@
 #include "game/rewards/Sub_Quest_UI.h"
 #include "game/rewards/Uranium_Gift_Popup.h"
 #include "game/shell/UI_Master.h"
+#include "game/upgrades/Misile_Popup.h"
 #include "support/EnableCounter.h"
 #include "support/SceneFixture.h"
 #include "ui/Label.h"
@@ -119,6 +120,27 @@ TEST_F(LanguagePopupTest, AChoiceReLabelsTheShownTextsAndSurvivesARestart) {
     EXPECT_EQ(quest_row(0).Goal_Name_label->text, korean_a);
     scene->hub->OPEN_Language();
     EXPECT_EQ(highlight(), button_at(Language_Popup::KOREAN)) << "the next start marks the stored choice";
+}
+
+// The pause menu opens over the missile popup: a language chosen there names the launcher and
+// the damage line of the popup beneath in the new language at once.
+TEST_F(LanguagePopupTest, AChoiceReLabelsTheMissilePopupLeftOpenBeneathTheMenu) {
+    Misile_Popup& missiles = *scene->hub->Misile_Upgrade_Popup;
+    missiles.game_object().set_active(true);
+    missiles.Setting();
+    const std::string english_name = missiles.Bazuka_NAME_label->text;
+    const std::string english_damage = missiles.Misile_DMG_Value_label->text;
+    ASSERT_EQ(english_name, ui::Localization::get(Misile_Popup::BAZUKA_NAME_KEY + std::to_string(scene->save_state->Bazuka_ID)));
+
+    scene->hub->OPEN_Pause_Popup();
+    scene->hub->OPEN_Language();
+    popup().Set_Korean();
+    const std::string korean_name = ui::Localization::get(Misile_Popup::BAZUKA_NAME_KEY + std::to_string(scene->save_state->Bazuka_ID));
+    ASSERT_NE(korean_name, english_name);
+    EXPECT_EQ(missiles.Bazuka_NAME_label->text, korean_name);
+    EXPECT_NE(missiles.Misile_DMG_Value_label->text, english_damage);
+    EXPECT_NE(missiles.Misile_DMG_Value_label->text.find(ui::Localization::get(Misile_Popup::DMG_CAPTION_KEY)), std::string::npos);
+    EXPECT_TRUE(missiles.game_object().active_self()) << "the popup stays open";
 }
 
 TEST_F(LanguagePopupTest, TheCurrentLanguageAgainOrAnUnknownStoredNameKeepsTheHighlight) {

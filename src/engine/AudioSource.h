@@ -23,7 +23,7 @@ public:
 private:
     // The names of the last plays: the next play of the same clip records them as they are.
     static SoundName named(SoundName& last, std::string_view text) {
-        if (last != text) last = SoundName(text);
+        if (!same_text(last, text)) last = SoundName(text);
         return last;
     }
     bool m_playing = false;

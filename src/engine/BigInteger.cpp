@@ -1,7 +1,5 @@
 #include "engine/BigInteger.h"
 
-#include "engine/FloatToInt.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -46,8 +44,6 @@ BigInteger BigInteger::parse_or(std::string_view text, const BigInteger& fallbac
     return v ? *v : fallback;
 }
 
-BigInteger BigInteger::from_float(float f) { return BigInteger(truncate_to_int32(f)); }
-
 BigInteger BigInteger::pow10(unsigned exponent) {
     if (exponent <= 18) return BigInteger(static_cast<long long>(pow10_u64(exponent)));
     mpz_class v;
@@ -74,15 +70,21 @@ std::int64_t BigInteger::saturated_int64() const {
     return sgn(*m_big) > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+void BigInteger::write_text(std::string& out) const {
+    if (m_big) {
+        out = m_big->get_str(10);
+        return;
+    }
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, m_small);
+    out.assign(digits, end);
+}
+
 std::size_t BigInteger::big_digit_count() const { return m_big->get_str(10).size() - (sign() < 0 ? 1 : 0); }
 
-BigInteger& BigInteger::operator/=(const BigInteger& o) {
+BigInteger& BigInteger::divide_slow(const BigInteger& o) {
     if (o.is_zero()) {
         *this = BigInteger(0);
-        return *this;
-    }
-    if (!m_big && !o.m_big && !(m_small == INT64_MIN && o.m_small == -1)) {
-        m_small /= o.m_small;  // C++ division truncates toward zero
         return *this;
     }
     mpz_class q = to_mpz();

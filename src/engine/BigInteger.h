@@ -5,6 +5,8 @@
 // a result that does not fit moves to a GMP integer, and one that fits again moves back.
 #include <gmpxx.h>
 
+#include "engine/FloatToInt.h"
+
 #include <bit>
 #include <compare>
 #include <cstdint>
@@ -50,12 +52,15 @@ public:
     static BigInteger parse_or(std::string_view text, const BigInteger& fallback);
     // The float cut toward zero to a 32-bit int (saturating; NaN gives 0), the way the curves
     // turn a float factor into a whole number before multiplying.
-    static BigInteger from_float(float f);
+    static BigInteger from_float(float f) { return BigInteger(truncate_to_int32(f)); }
     static BigInteger pow10(unsigned exponent);
     // 10^exponent for the exponents whose power fits 64 bits (0 to 19).
     static constexpr std::uint64_t pow10_u64(unsigned exponent) { return kPow10[exponent]; }
 
     std::string to_string() const { return m_big ? m_big->get_str(10) : std::to_string(m_small); }
+    // The same text written over `out`, in the room it already has: a damage number is rewritten
+    // on every hit.
+    void write_text(std::string& out) const;
     double to_double() const;
     // Saturates at the int32 / int64 limits.
     std::int32_t to_int32() const;
@@ -109,8 +114,15 @@ public:
         assign(to_mpz() * o.to_mpz());
         return *this;
     }
-    // Truncating division; dividing by zero gives zero instead of stopping the game.
-    BigInteger& operator/=(const BigInteger& o);
+    // Truncating division; dividing by zero gives zero instead of stopping the game. Inline for
+    // two small values (C++ division truncates toward zero too): every hit scales its damage.
+    BigInteger& operator/=(const BigInteger& o) {
+        if (!m_big && !o.m_big && o.m_small != 0 && !(m_small == INT64_MIN && o.m_small == -1)) {
+            m_small /= o.m_small;
+            return *this;
+        }
+        return divide_slow(o);
+    }
     BigInteger& operator%=(const BigInteger& o);
 
     friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
@@ -139,6 +151,7 @@ private:
     }
     static int compare_big(const BigInteger& a, const BigInteger& b);
     std::int64_t saturated_int64() const;
+    BigInteger& divide_slow(const BigInteger& o);
     std::size_t big_digit_count() const;
     // Takes a GMP result, in the small form when it fits.
     void assign(mpz_class v);

@@ -48,12 +48,9 @@ World::~World() {
 
 World* World::current() { return g_current; }
 
-void World::record_sound(PlayedSound sound) {
+void World::drop_older_sounds() {
     // Dropping the older half at once keeps the cost of a play constant on average.
-    if (m_played.size() >= 2 * kPlayedSoundsKept)
-        m_played.erase(m_played.begin(), m_played.end() - static_cast<std::ptrdiff_t>(kPlayedSoundsKept));
-    m_played.push_back(std::move(sound));
-    ++m_sounds_recorded;
+    m_played.erase(m_played.begin(), m_played.end() - static_cast<std::ptrdiff_t>(kPlayedSoundsKept));
 }
 
 GameObject& World::create(std::string name, GameObject* parent) {

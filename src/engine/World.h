@@ -154,7 +154,12 @@ public:
     // (at most kPlayedSoundsKept), so a long session does not grow without end.
     static constexpr std::size_t kPlayedSoundsKept = 1024;
     std::vector<PlayedSound>& played_sounds() { return m_played; }
-    void record_sound(PlayedSound sound);
+    // Inline: the battle plays a sound on every hit.
+    void record_sound(const PlayedSound& sound) {
+        if (m_played.size() >= 2 * kPlayedSoundsKept) drop_older_sounds();
+        m_played.push_back(sound);
+        ++m_sounds_recorded;
+    }
     // Every play recorded since the world began, kept or not: a listener plays what came since.
     std::uint64_t sounds_recorded() const { return m_sounds_recorded; }
 
@@ -168,6 +173,7 @@ public:
     std::size_t routine_count() const;
 
 private:
+    void drop_older_sounds();
     friend class GameObject;
     friend class Behaviour;
     friend class TapTarget;

@@ -98,3 +98,19 @@ TEST(BigInteger, DigitCountsAtEveryEdgeBetweenLengthsAndWidths) {
     for (int bit = 0; bit < 63; ++bit) values.insert(values.end(), {1LL << bit, (1LL << bit) - 1, -(1LL << bit)});
     for (long long v : values) EXPECT_EQ(BigInteger(v).digit_count(), digits_of(v)) << v;
 }
+
+// A damage number's label is written over in place: whatever it held before, long or short, it
+// must end up with exactly the text to_string() gives, at the 64-bit edges and past them.
+TEST(BigInteger, WrittenTextReplacesWhatTheStringHeld) {
+    const char* values[] = {"0", "7", "-7", "123456789", "9223372036854775807", "-9223372036854775808",
+                            "9223372036854775808", "-9223372036854775809", "123456789012345678901234567890"};
+    const std::string before[] = {"", "x", "a much longer text than any number here would be, kept on the heap"};
+    for (const char* v : values)
+        for (const std::string& held : before) {
+            const BigInteger n = *BigInteger::parse(v);
+            std::string out = held;
+            n.write_text(out);
+            EXPECT_EQ(out, n.to_string()) << v << " over \"" << held << '"';
+            EXPECT_EQ(out, v);
+        }
+}

@@ -8,7 +8,7 @@ void DMG_panel::Setting(const engine::BigInteger& value, bool critical) {
     transform().set_local_scale({s, s, 1});
     if (DMG_label) {
         DMG_label->color = critical ? CRITICAL_COLOR : NORMAL_COLOR;
-        DMG_label->text = value.to_string();
+        value.write_text(DMG_label->text);
     }
     engine::show_again(&game_object());
 }

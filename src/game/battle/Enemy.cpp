@@ -362,7 +362,8 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
         const float live = director() ? static_cast<float>(director()->Live_Enemies.size()) : 0.0f;
         Multiply += nd->ATTACK_PER_Enemy_Count * live;
     }
-    Real_DMG = Real_DMG * BigInteger::from_float(Multiply) / PERCENT_BASE;
+    Real_DMG *= BigInteger::from_float(Multiply);
+    Real_DMG /= PERCENT_BASE;
     if (Real_DMG < BigInteger(1)) Real_DMG = BigInteger(MIN_DAMAGE);
 
     if (!Hit_transform) {

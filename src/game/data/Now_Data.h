@@ -298,7 +298,18 @@ public:
     static constexpr float FULL_BAR = 1.0f;
     static constexpr float EMPTY_BAR = 0.0f;
     static constexpr float BAR_FLOOR = 0.0f;
-    static float Divide_to_Float(const engine::BigInteger& A, const engine::BigInteger& B);
+    // Inline for the common pair, a bar's hit points: both small enough to divide as doubles as
+    // they stand, which is what the digit reading does for them too (every hit redraws a bar).
+    static float Divide_to_Float(const engine::BigInteger& A, const engine::BigInteger& B) {
+        constexpr long long kExactBelow = static_cast<long long>(engine::BigInteger::pow10_u64(EXACT_DIGITS - 1));
+        if (A.fits_int64() && B.fits_int64()) {
+            const long long b = B.to_int64() <= 0 ? 1 : B.to_int64();
+            const long long a = A.to_int64() < 0 ? 0 : A.to_int64();
+            if (a >= b) return FULL_BAR;
+            if (b < kExactBelow) return static_cast<float>(static_cast<double>(a) / static_cast<double>(b));
+        }
+        return Divide_Long_to_Float(A, B);
+    }
 
     // Reads every saved value back, once at start-up, after the table holders, the screen hub and
     // the cannon have registered; books the currencies under fresh masks, derives the theme, repairs
@@ -404,5 +415,7 @@ public:
     void on_destroy() override;
 
 private:
+    // Divide_to_Float for any pair the inline part leaves: long or big numbers.
+    static float Divide_Long_to_Float(const engine::BigInteger& A, const engine::BigInteger& B);
     void gold_badges();
 };

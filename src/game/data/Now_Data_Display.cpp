@@ -86,7 +86,7 @@ float ratio_below_one(const Digits& dA, const Digits& dB) {
 }
 }  // namespace
 
-float Now_Data::Divide_to_Float(const BigInteger& a, const BigInteger& b) {
+float Now_Data::Divide_Long_to_Float(const BigInteger& a, const BigInteger& b) {
     const BigInteger one(1), zero(0);
     const BigInteger& B = b <= zero ? one : b;
     const BigInteger& A = a < zero ? zero : a;

@@ -17,10 +17,16 @@ void play_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor) {
     cursor = (cursor + 1) % static_cast<int>(pool.size());
 }
 
-void put_clip(std::vector<engine::AudioSource*>& pool, int& cursor, const std::string& clip) {
+// The source at the cursor takes the clip (kept when it holds that clip already, as a source
+// replaying the hit sound does) and plays it; the cursor moves on.
+void play_clip_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor, const std::string& clip) {
     if (pool.empty()) return;
     if (cursor < 0 || cursor >= static_cast<int>(pool.size())) cursor = 0;
-    if (auto* s = pool[cursor]) s->clip = clip;
+    if (auto* s = pool[cursor]) {
+        if (!engine::same_text(s->clip, clip)) s->clip = clip;
+        s->play();
+    }
+    cursor = (cursor + 1) % static_cast<int>(pool.size());
 }
 }  // namespace
 
@@ -63,15 +69,11 @@ void SoundManager::SOUND_PLAY() { play_in_turn(CH, CH_NUMBER); }
 void SoundManager::Skill_SOUND_PLAY() { play_in_turn(Skill_CH, Skill_CH_NUMBER); }
 
 void SoundManager::play_on_effects(const std::string& clip) {
-    if (clip.empty()) return;
-    put_clip(CH, CH_NUMBER, clip);
-    SOUND_PLAY();
+    if (!clip.empty()) play_clip_in_turn(CH, CH_NUMBER, clip);
 }
 
 void SoundManager::play_on_skills(const std::string& clip) {
-    if (clip.empty()) return;
-    put_clip(Skill_CH, Skill_CH_NUMBER, clip);
-    Skill_SOUND_PLAY();
+    if (!clip.empty()) play_clip_in_turn(Skill_CH, Skill_CH_NUMBER, clip);
 }
 
 const std::string& SoundManager::pick(const std::vector<std::string>& clips) {

@@ -225,8 +225,13 @@ private:
     // it without a search of the class tree (a contact asks this of the other side on every hit).
     template <class T>
     static T* as(Behaviour* b) {
-        if constexpr (std::is_final_v<T>)
-            return typeid(*b) == typeid(T) ? static_cast<T*>(b) : nullptr;
+        if constexpr (std::is_final_v<T>) {
+            // Names that differ in their first letter are of two types without comparing the rest
+            // (the library compares whole names); most behaviours met are of another type.
+            const std::type_info& type = typeid(*b);
+            if (type.name()[0] != typeid(T).name()[0]) return nullptr;
+            return type == typeid(T) ? static_cast<T*>(b) : nullptr;
+        }
         else
             return dynamic_cast<T*>(b);
     }

@@ -233,8 +233,9 @@ struct ShakeJob : TweenManager::Job {
         if (!keep_home) origin = t->local_position();
         keep_home = false;
         if (owed_draws == 0) owe_draws();  // a loop's restart
-        seed = Random::generator()();
-        Random::generator().discard(owed_draws - 1);
+        Twister64& source = Random::generator();
+        seed = source();
+        source.discard(owed_draws - 1);
         owed_draws = 0;
         rewind();
     }

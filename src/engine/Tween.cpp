@@ -83,7 +83,9 @@ Tween& Tween::loops(int count, LoopType type) {
     return *this;
 }
 Tween& Tween::on_complete(std::function<void()> cb) {
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) s->complete = std::move(cb);
+    // Swapped in: the callback's old one (none, for a tween just made or restarted) leaves with
+    // the argument, sparing a move through a temporary on every hit's shake.
+    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) s->complete.swap(cb);
     return *this;
 }
 Tween& Tween::unscaled(bool on) {
@@ -104,10 +106,9 @@ TweenManager::~TweenManager() = default;
 
 TweenManager::Job* TweenManager::find(std::uint64_t id) {
     if (!m_found || m_found->id != id) {
-        auto it = std::lower_bound(m_tweens.begin(), m_tweens.end(), id,
-                                   [](const std::unique_ptr<Job>& j, std::uint64_t i) { return j->id < i; });
-        if (it == m_tweens.end() || (*it)->id != id) return nullptr;
-        m_found = it->get();
+        const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+        if (it == m_ids.end() || *it != id) return nullptr;
+        m_found = m_tweens[static_cast<std::size_t>(it - m_ids.begin())].get();
     }
     return m_found->dead ? nullptr : m_found;
 }
@@ -116,6 +117,7 @@ Tween TweenManager::add(std::unique_ptr<Job> job) {
     job->id = m_next_id++;
     Job* raw = job.get();
     m_tweens.push_back(std::move(job));
+    m_ids.push_back(raw->id);
     m_found = raw;
     return Tween(this, raw->id);
 }
@@ -427,7 +429,10 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_tweens.size(); ++i) {
         if (!m_tweens[i]->dead) {
-            if (kept != i) m_tweens[kept] = std::move(m_tweens[i]);
+            if (kept != i) {
+                m_tweens[kept] = std::move(m_tweens[i]);
+                m_ids[kept] = m_ids[i];
+            }
             ++kept;
         } else if (m_tweens[i]->is_shake() && m_spare_shakes.size() < kSpareShakes) {
             m_tweens[i]->complete = nullptr;  // nothing the last owner captured lives on
@@ -435,6 +440,7 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
         }
     }
     m_tweens.resize(kept);
+    m_ids.resize(kept);
 }
 
 }  // namespace engine

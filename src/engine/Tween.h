@@ -76,8 +76,10 @@ private:
     void finish(Job& s, bool run_complete);
 
     // In the order they were made, which is the order of their ids: a handle finds its tween by a
-    // binary search, with no index to keep up on every tween made and ended.
+    // binary search, with no index to keep up on every tween made and ended. The search reads the
+    // ids kept side by side, place for place, instead of visiting each tween it passes.
     std::vector<std::unique_ptr<Job>> m_tweens;
+    std::vector<std::uint64_t> m_ids;
     // The job last made or found: a tween's settings follow right after it is made (a hit makes a
     // shake and sets its completion), so they are met without a search. Cleared when jobs leave.
     Job* m_found = nullptr;

@@ -143,6 +143,32 @@ TEST_F(TweenWorld, TweensGoOnWhileTheObjectIsHidden) {
     EXPECT_EQ(o.transform().position().x, 1);
 }
 
+// Ended tweens leave the list and the rest close up: every handle must still reach its own tween
+// (and a completion set afterwards must run for that one alone), and an ended one's reach none.
+TEST_F(TweenWorld, HandlesFindTheirOwnTweenAfterOthersEndAndLeave) {
+    constexpr int kTweens = 9;
+    float values[kTweens] = {};
+    int done[kTweens] = {};
+    Tween handles[kTweens];
+    for (int i = 0; i < kTweens; ++i) {
+        // Every third one is short and ends first; the others run on.
+        const float duration = i % 3 == 0 ? 0.05f : 1.0f;
+        handles[i] = w.tweens().value(&values[i], 0, 1, duration, [&values, i](float v) { values[i] = v; });
+    }
+    run(0.1);
+    ASSERT_EQ(w.tweens().active_count(), static_cast<std::size_t>(kTweens - 3));
+    for (int i = 0; i < kTweens; ++i) {
+        EXPECT_EQ(handles[i].active(), i % 3 != 0) << i;
+        handles[i].on_complete([&done, i] { ++done[i]; });
+    }
+    handles[4].kill(true);  // completes the one in the middle of those left
+    EXPECT_EQ(values[4], 1.0f);
+    for (int i = 0; i < kTweens; ++i) EXPECT_EQ(done[i], i == 4 ? 1 : 0) << i;
+    run(1.0);
+    for (int i = 0; i < kTweens; ++i) EXPECT_EQ(done[i], i % 3 != 0 ? 1 : 0) << i;
+    EXPECT_EQ(w.tweens().active_count(), 0u);
+}
+
 TEST(Ease, EndsAreFixedForEveryCurve) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
         EXPECT_NEAR(apply_ease(static_cast<Ease>(e), 0), 0, 1e-6) << e;

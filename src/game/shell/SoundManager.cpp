@@ -10,11 +10,17 @@ SoundManager* SoundManager::me = nullptr;
 namespace {
 const std::string kNoClip;
 
+// The cursor moved on past the source it just played, back to the first after the last (a
+// compare, where a remainder would wait on a division on every hit).
+void move_on(const std::vector<engine::AudioSource*>& pool, int& cursor) {
+    cursor = cursor + 1 >= static_cast<int>(pool.size()) ? 0 : cursor + 1;
+}
+
 void play_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor) {
     if (pool.empty()) return;
     if (cursor < 0 || cursor >= static_cast<int>(pool.size())) cursor = 0;
     if (auto* s = pool[cursor]) s->play();
-    cursor = (cursor + 1) % static_cast<int>(pool.size());
+    move_on(pool, cursor);
 }
 
 // The source at the cursor takes the clip (kept when it holds that clip already, as a source
@@ -26,7 +32,7 @@ void play_clip_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor, con
         if (!engine::same_text(s->clip, clip)) s->clip = clip;
         s->play();
     }
-    cursor = (cursor + 1) % static_cast<int>(pool.size());
+    move_on(pool, cursor);
 }
 }  // namespace
 

@@ -145,7 +145,11 @@ void GameObject::set_active(bool active) {
 }
 
 void GameObject::show_again() {
-    if (shown_again_unchanged()) return;
+    if (shown_again_unchanged()) {
+        // Nothing to walk, but it was shown again all the same: it stacks over what came before.
+        if (m_active_self && !m_destroyed) m_shown_order = ++s_shows;
+        return;
+    }
     set_active(false);
     set_active(true);
 }

@@ -158,3 +158,22 @@ TEST(GameObject, ShowAgainComesToWhatAHideAndAShowComeTo) {
         EXPECT_EQ(again.j, twice.j) << c.name << ", the frame after";
     }
 }
+
+// Screens shown in one frame stack by their shown order: one shown again comes up over the others,
+// whether or not showing it again had anything to walk.
+TEST(GameObject, ShowingAgainCountsAsTheLatestShow) {
+    World w;
+    GameObject& a = w.create("a");
+    GameObject& b = w.create("b");
+    a.set_active(false);
+    b.set_active(false);
+    a.set_active(true);
+    b.set_active(true);
+    ASSERT_TRUE(a.shown_again_unchanged());
+    a.show_again();
+    EXPECT_GT(static_cast<std::int32_t>(a.shown_order() - b.shown_order()), 0);
+    b.set_active(false);
+    b.show_again();  // hidden by itself: shown through the full walk
+    EXPECT_TRUE(b.active_self());
+    EXPECT_GT(static_cast<std::int32_t>(b.shown_order() - a.shown_order()), 0);
+}

@@ -7,25 +7,58 @@ namespace {
 constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31, kLower = ~kUpper;
 constexpr std::uint64_t kTwist = 0xb5026f5aa96619e9ULL;
 
-// Two words at once: the vector width every target of the game has.
-using Lanes = std::uint64_t __attribute__((vector_size(16)));
-Lanes load(const std::uint64_t* p) {
-    Lanes v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-void store(std::uint64_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
-
 // The new word at k from the old words at k and k + 1 and the word `far` away.
 std::uint64_t twisted(std::uint64_t here, std::uint64_t next, std::uint64_t far) {
     const std::uint64_t y = (here & kUpper) | (next & kLower);
     return far ^ (y >> 1) ^ ((0 - (y & 1)) & kTwist);
 }
-Lanes twisted(Lanes here, Lanes next, Lanes far) {
+
+// The same for the words from k on, as many as Lanes holds, read before any is written. No vector
+// passes in or out, so none is ever handed over in the wider vectors' registers.
+template <class Lanes>
+[[gnu::always_inline]] inline void twist_lanes(std::uint64_t* x, std::size_t k, std::size_t far) {
+    Lanes here, next, away;
+    std::memcpy(&here, x + k, sizeof here);
+    std::memcpy(&next, x + k + 1, sizeof next);
+    std::memcpy(&away, x + far, sizeof away);
     const Lanes y = (here & kUpper) | (next & kLower);
-    return far ^ (y >> 1) ^ ((0 - (y & 1)) & kTwist);
+    const Lanes word = away ^ (y >> 1) ^ ((0 - (y & 1)) & kTwist);
+    std::memcpy(x + k, &word, sizeof word);
 }
+
+constexpr std::size_t kWords = 312, kShift = 156;
+
+// Renews all the words, as many at once as Lanes holds.
+template <class Lanes>
+[[gnu::always_inline]] inline void renew_words(std::uint64_t* x) {
+    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::uint64_t);
+    static_assert((kWords - kShift) % kLanes == 0, "the first part is whole vectors");
+    // Words before kWords - kShift read words further on that are still old; reading each vector
+    // before writing it keeps the word after it old too.
+    for (std::size_t k = 0; k < kWords - kShift; k += kLanes)
+        twist_lanes<Lanes>(x, k, k + kShift);
+    // The rest read words kWords - kShift back, all renewed above.
+    std::size_t k = kWords - kShift;
+    for (; k + kLanes < kWords; k += kLanes)
+        twist_lanes<Lanes>(x, k, k + kShift - kWords);
+    for (; k + 1 < kWords; ++k) x[k] = twisted(x[k], x[k + 1], x[k + kShift - kWords]);
+    x[kWords - 1] = twisted(x[kWords - 1], x[0], x[kShift - 1]);
+}
+
+using Lanes2 = std::uint64_t __attribute__((vector_size(16)));
+using Lanes4 = std::uint64_t __attribute__((vector_size(32)));
 }  // namespace
+
+// Two words at once is the vector width every target of the game has. The battle renews the state
+// every few dozen hits, as each hit's shake moves the sequence on, so the wider vectors pay.
+namespace twister_renewal {
+void by_two(std::uint64_t* words) { renew_words<Lanes2>(words); }
+__attribute__((target("avx2"))) void by_four(std::uint64_t* words) { renew_words<Lanes4>(words); }
+bool has_four() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+}  // namespace twister_renewal
 
 void Twister64::seed(result_type value) {
     m_state[0] = value;
@@ -35,19 +68,11 @@ void Twister64::seed(result_type value) {
 }
 
 void Twister64::renew() {
-    constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::uint64_t);
-    static_assert((kWords - kShift) % kLanes == 0, "the first part is whole vectors");
-    std::uint64_t* x = m_state;
-    // Words before kWords - kShift read words further on that are still old; reading each vector
-    // before writing it keeps the word after it old too.
-    for (std::size_t k = 0; k < kWords - kShift; k += kLanes)
-        store(x + k, twisted(load(x + k), load(x + k + 1), load(x + k + kShift)));
-    // The rest read words kWords - kShift back, all renewed above.
-    std::size_t k = kWords - kShift;
-    for (; k + kLanes < kWords; k += kLanes)
-        store(x + k, twisted(load(x + k), load(x + k + 1), load(x + k + kShift - kWords)));
-    for (; k + 1 < kWords; ++k) x[k] = twisted(x[k], x[k + 1], x[k + kShift - kWords]);
-    x[kWords - 1] = twisted(x[kWords - 1], x[0], x[kShift - 1]);
+    static_assert(kWords == Twister64::kWords && kShift == Twister64::kShift);
+    // Picked on first use, so a twister renewed while the program starts up finds it too.
+    static void (*const renew_words)(std::uint64_t*) =
+        twister_renewal::has_four() ? twister_renewal::by_four : twister_renewal::by_two;
+    renew_words(m_state);
     m_next = 0;
 }
 

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+// The renewal of a twister's 312 words at each vector width, four words at once only where the
+// processor has the wider vectors; a twister takes the widest there is.
+namespace twister_renewal {
+void by_two(std::uint64_t* words);
+void by_four(std::uint64_t* words);
+bool has_four();
+}  // namespace twister_renewal
+
 class Twister64 {
 public:
     using result_type = std::uint64_t;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 using engine::Twister64;
@@ -40,4 +42,21 @@ TEST(Twister64, DrawsWhatTheStandardTwisterDraws) {
     std::mt19937_64 standard(42);
     EXPECT_EQ(own(), standard());
     EXPECT_EQ(Twister64()(), std::mt19937_64()());
+}
+
+// Either width renews a state to the same words, so a machine without the wider vectors draws what
+// this one draws; the test above checks the width this machine takes against the standard twister.
+TEST(Twister64, RenewsTheSameWordsAtEitherVectorWidth) {
+    if (!engine::twister_renewal::has_four()) GTEST_SKIP() << "no wider vectors here";
+    std::mt19937_64 fill(3);
+    for (int round = 0; round < 20; ++round) {
+        std::uint64_t two[312], four[312];
+        for (std::uint64_t& w : two) w = round == 0 ? ~std::uint64_t{0} : round == 1 ? 0 : fill();
+        std::copy(std::begin(two), std::end(two), std::begin(four));
+        for (int pass = 0; pass < 3; ++pass) {
+            engine::twister_renewal::by_two(two);
+            engine::twister_renewal::by_four(four);
+            for (int i = 0; i < 312; ++i) ASSERT_EQ(two[i], four[i]) << "round " << round << " pass " << pass << " word " << i;
+        }
+    }
 }

@@ -19,8 +19,8 @@ struct TweenManager::Job {
     // Sets the value at eased progress k; snap rounds it to whole units.
     virtual void apply(float k, bool snap) = 0;
     // Shakes are restarted in place and their jobs kept for the next one, as the battle starts
-    // one on every hit.
-    virtual bool is_shake() const { return false; }
+    // one on every hit; a flag, not a virtual, as a hit asks it on every restart.
+    bool is_shake = false;
 
     std::uint64_t id = 0;
     const void* target = nullptr;
@@ -29,7 +29,26 @@ struct TweenManager::Job {
     int loops = 1, loops_done = 0;
     LoopType loop_type = LoopType::Restart;
     bool use_unscaled = false, snap = false, started = false, dead = false, raw_time = false;
+    // The completion: a callable, or a plain function of an object (see Tween::on_complete);
+    // setting one clears the other.
     std::function<void()> complete;
+    void (*complete_call)(void*) = nullptr;
+    void* complete_obj = nullptr;
+
+    void clear_complete() {
+        complete = nullptr;
+        complete_call = nullptr;
+    }
+    // Taken out before it runs, as it may make tweens or set a completion anew.
+    void run_complete() {
+        if (auto* call = complete_call) {
+            complete_call = nullptr;
+            call(complete_obj);
+        } else if (complete) {
+            auto cb = std::move(complete);
+            cb();
+        }
+    }
 
     // A kept job made new again.
     void reset_timing() {
@@ -38,7 +57,7 @@ struct TweenManager::Job {
         loops = 1, loops_done = 0;
         loop_type = LoopType::Restart;
         use_unscaled = snap = started = dead = raw_time = false;
-        complete = nullptr;
+        clear_complete();
     }
 };
 
@@ -85,7 +104,18 @@ Tween& Tween::loops(int count, LoopType type) {
 Tween& Tween::on_complete(std::function<void()> cb) {
     // Swapped in: the callback's old one (none, for a tween just made or restarted) leaves with
     // the argument, sparing a move through a temporary on every hit's shake.
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) s->complete.swap(cb);
+    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) {
+        s->complete.swap(cb);
+        s->complete_call = nullptr;
+    }
+    return *this;
+}
+Tween& Tween::on_complete_call(void (*call)(void*), void* obj) {
+    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) {
+        s->complete = nullptr;
+        s->complete_call = call;
+        s->complete_obj = obj;
+    }
     return *this;
 }
 Tween& Tween::unscaled(bool on) {
@@ -130,10 +160,7 @@ void TweenManager::finish(Job& s, bool run_complete) {
         s.apply(s.raw_time ? end : apply_ease(s.ease, end), s.snap);
     }
     s.dead = true;
-    if (run_complete && s.complete) {
-        auto cb = std::move(s.complete);
-        cb();
-    }
+    if (run_complete) s.run_complete();
 }
 
 namespace {
@@ -222,7 +249,10 @@ struct ShakeJob : TweenManager::Job {
     float angle = 0;
     Vec3 from{}, to{};
 
-    ShakeJob(Transform& tr, Vec3 s, float r, int n, bool f) { set(tr, s, r, n, f); }
+    ShakeJob(Transform& tr, Vec3 s, float r, int n, bool f) {
+        set(tr, s, r, n, f);
+        is_shake = true;
+    }
     void set(Transform& tr, Vec3 s, float r, int n, bool f) {
         t = &tr, strength = s, randomness = r, segments = n, fade_out = f;
     }
@@ -282,7 +312,6 @@ struct ShakeJob : TweenManager::Job {
         const Vec3 off = Vec3::lerp(from, to, f) * (fade_out ? 1.0f - k : 1.0f);
         t->set_local_position(snap_vec(origin + off, snap_on));
     }
-    bool is_shake() const override { return true; }
 };
 
 template <class T>
@@ -321,7 +350,7 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
     // A shake of an object already shaking restarts it around the same home instead of stacking a
     // second one, which would take the shaken place as its home and leave the object there.
     Job* running = find(t.m_shake_tween);
-    if (running && running->target == &t && running->is_shake()) {
+    if (running && running->target == &t && running->is_shake) {
         auto& s = static_cast<ShakeJob&>(*running);
         s.set(t, strength, randomness, segments, fade_out);
         s.duration = duration;
@@ -330,7 +359,7 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
         s.loop_type = LoopType::Restart;
         s.use_unscaled = false;
         s.snap = snap;
-        s.complete = nullptr;
+        s.clear_complete();
         s.keep_home |= s.started;
         s.started = false;
         s.owe_draws();
@@ -419,11 +448,7 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
         s.dead = true;
         done.push_back(&s);
     }
-    for (Job* s : done)
-        if (s->complete) {
-            auto cb = std::move(s->complete);
-            cb();
-        }
+    for (Job* s : done) s->run_complete();
     // The ended ones leave, keeping their order; shakes are kept for the next.
     m_found = nullptr;
     std::size_t kept = 0;
@@ -434,8 +459,8 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
                 m_ids[kept] = m_ids[i];
             }
             ++kept;
-        } else if (m_tweens[i]->is_shake() && m_spare_shakes.size() < kSpareShakes) {
-            m_tweens[i]->complete = nullptr;  // nothing the last owner captured lives on
+        } else if (m_tweens[i]->is_shake && m_spare_shakes.size() < kSpareShakes) {
+            m_tweens[i]->clear_complete();  // nothing the last owner captured lives on
             m_spare_shakes.push_back(std::move(m_tweens[i]));
         }
     }

@@ -29,6 +29,12 @@ public:
     // count < 0 loops forever; a yoyo loop plays back and forth.
     Tween& loops(int count, LoopType type = LoopType::Restart);
     Tween& on_complete(std::function<void()> callback);
+    // Runs obj.*Method at the end, as a lambda calling it would, but held as a plain function and
+    // its object: a completion set on every hit then makes and unmakes no callable.
+    template <auto Method, class T>
+    Tween& on_complete(T& obj) {
+        return on_complete_call([](void* o) { (static_cast<T*>(o)->*Method)(); }, &obj);
+    }
     Tween& unscaled(bool on = true);
     Tween& snapping(bool on = true);
     // Ends it now; with complete, it jumps to its end value and runs its completion.
@@ -37,6 +43,8 @@ public:
     std::uint64_t id() const { return m_id; }
 
 private:
+    Tween& on_complete_call(void (*call)(void*), void* obj);
+
     TweenManager* m_manager = nullptr;
     std::uint64_t m_id = 0;
 };

@@ -169,6 +169,49 @@ TEST_F(TweenWorld, HandlesFindTheirOwnTweenAfterOthersEndAndLeave) {
     EXPECT_EQ(w.tweens().active_count(), 0u);
 }
 
+namespace {
+struct Counter {
+    int n = 0;
+    void count() { ++n; }
+};
+}  // namespace
+
+// A completion given as an object's member runs like a lambda calling it: once at the end, or on a
+// kill that completes, never on one that stops; either kind set later replaces the other; and a
+// restarted or handed-out-again shake carries none from before.
+TEST_F(TweenWorld, AMemberCompletionRunsOnceAndTheLaterCompletionReplacesTheEarlier) {
+    Counter member, other;
+    int callable = 0;
+    w.tweens().move(o.transform(), {1, 0, 0}, 0.1f).on_complete<&Counter::count>(member);
+    run(0.3);
+    EXPECT_EQ(member.n, 1);
+
+    w.tweens().move(o.transform(), {2, 0, 0}, 0.1f).on_complete<&Counter::count>(member).on_complete([&] { ++callable; });
+    w.tweens().move(o.transform(), {3, 0, 0}, 0.1f).on_complete([&] { ++callable; }).on_complete<&Counter::count>(other);
+    run(0.3);
+    EXPECT_EQ(member.n, 1);
+    EXPECT_EQ(callable, 1);
+    EXPECT_EQ(other.n, 1);
+
+    w.tweens().move(o.transform(), {4, 0, 0}, 1.0f).on_complete<&Counter::count>(member);
+    w.tweens().kill(&o.transform());
+    w.tweens().move(o.transform(), {5, 0, 0}, 1.0f).on_complete<&Counter::count>(other);
+    w.tweens().kill(&o.transform(), true);
+    EXPECT_EQ(member.n, 1) << "a stopping kill runs nothing";
+    EXPECT_EQ(other.n, 2);
+
+    w.tweens().shake_position(o.transform(), 0.2f, {1, 1, 0}).on_complete<&Counter::count>(member);
+    run(0.05);
+    w.tweens().shake_position(o.transform(), 0.2f, {1, 1, 0});
+    run(0.5);
+    EXPECT_EQ(member.n, 1) << "the restart dropped the first shake's completion";
+    GameObject& next = w.create("next");
+    w.tweens().shake_position(next.transform(), 0.2f, {1, 1, 0});
+    run(0.5);
+    EXPECT_EQ(member.n, 1) << "a kept shake handed out again runs none of its last owner's";
+    EXPECT_EQ(other.n, 2);
+}
+
 TEST(Ease, EndsAreFixedForEveryCurve) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
         EXPECT_NEAR(apply_ease(static_cast<Ease>(e), 0), 0, 1e-6) << e;

@@ -373,7 +373,7 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
             .tweens()
             .shake_position(Hit_transform->transform(), SHAKE_TIME, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS,
                             false, true)
-            .on_complete([this] { To_BasedPosition(); });
+            .on_complete<&Enemy::To_BasedPosition>(*this);
         HP_MINUS(Real_DMG, critical);
     } else {
         HP_MINUS(Real_DMG / NEAR_DIVISOR, false);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Random.h"
 #include "engine/World.h"
 
@@ -108,6 +111,33 @@ TEST_F(TweenWorld, ShakeOfAShakingObjectRestartsItAroundTheSameHome) {
     run(0.2);
     EXPECT_EQ(other.transform().local_position(), Vec3(-2, 5));
     EXPECT_EQ(o.transform().local_position(), Vec3(3, 3));
+}
+
+// A shake moves the game's random sequence on by one draw for its seed and one or two for each
+// swing (two with randomness), its swings being duration x vibrato rounded up and at least one:
+// what the game draws after a hit hangs on that count, so an exact product must not round up.
+TEST_F(TweenWorld, AShakeMovesTheRandomSequenceOnByItsSwings) {
+    struct Case {
+        float duration;
+        int vibrato;
+        float randomness;
+    };
+    const Case cases[] = {{0.2f, 20, 90}, {0.25f, 4, 90}, {0.5f, 20, 90}, {0.21f, 20, 90}, {0.3f, 10, 0},
+                          {0.7f, 10, 90}, {0.0f, 10, 90}, {-1.0f, 10, 90}, {1e-7f, 1, 90}, {0.2f, 0, 90},
+                          {2.5f, 1000, 90}, {0.1f, 30, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.duration << " s x " << c.vibrato);
+        const float turns = std::max(0.0f, c.duration) * static_cast<float>(std::max(1, c.vibrato));
+        const auto swings = static_cast<unsigned long long>(std::max(1, static_cast<int>(std::ceil(turns))));
+        Random::seed(11);
+        GameObject& shaken = w.create("shaken");
+        w.tweens().shake_position(shaken.transform(), c.duration, {1, 1, 0}, c.vibrato, c.randomness);
+        w.frame(0.001);
+        Twister64 expected(11);
+        expected.discard(1 + swings * (c.randomness > 0 ? 2 : 1));
+        EXPECT_EQ(Random::generator()(), expected());
+        w.tweens().kill(&shaken.transform());
+    }
 }
 
 TEST_F(TweenWorld, SnappedShakeGivesWholeNumbers) {

@@ -364,7 +364,7 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
     }
     Real_DMG *= BigInteger::from_float(Multiply);
     Real_DMG /= PERCENT_BASE;
-    if (Real_DMG < BigInteger(1)) Real_DMG = BigInteger(MIN_DAMAGE);
+    if (Real_DMG.sign() <= 0) Real_DMG = BigInteger(MIN_DAMAGE);  // below one, as a whole number
 
     if (!Hit_transform) {
         HP_MINUS(Real_DMG, critical);
@@ -385,7 +385,7 @@ void Enemy::HP_MINUS(const BigInteger& value, bool critical) {
         if (director()) director()->Mop_delay_ADD = INVINCIBLE_HIT_DELAY;
         return;
     }
-    if (!(value > BigInteger(0))) return;
+    if (value.sign() <= 0) return;
     if (GOLREM_HELLSTONE) {
         HP -= BigInteger(1);
     } else {
@@ -408,10 +408,11 @@ void Enemy::HP_MINUS(const BigInteger& value, bool critical) {
 }
 
 void Enemy::HPUpdate() {
-    if (HP <= BigInteger(0)) HP = BigInteger(0);
+    // Signs, not compares with a made zero: a bar is updated on every hit.
+    if (HP.sign() <= 0) HP = BigInteger(0);
     if (HP_bar) HP_bar->set_value(Now_Data::Divide_to_Float(HP, Basic_Data.HP));
     if (HP_text && shown(&HP_text->game_object())) HP_text->text = Now_Data::INT_to_ABC(HP);
-    if (HP <= BigInteger(0)) Die();
+    if (HP.sign() <= 0) Die();
 }
 
 void Enemy::Healing(BigInteger DMG) {

@@ -16,11 +16,15 @@ public:
     bool mute = false;
 
     void play();
+    // Takes the clip, kept as it is when it holds that text already, and plays it: a pool of
+    // sources replays the hit sound on every hit.
+    void play_clip(const std::string& new_clip);
     void play_one_shot(const std::string& one_shot_clip, float volume_scale = 1);
     void stop() { m_playing = false; }
     bool is_playing() const { return m_playing; }
 
 private:
+    void play_held();
     // The names of the last plays: the next play of the same clip records them as they are.
     static SoundName named(SoundName& last, std::string_view text) {
         if (!same_text(last, text)) last = SoundName(text);

@@ -28,9 +28,8 @@ inline bool same_text(std::string_view a, std::string_view b) {
         return same_at(n - sizeof(std::uint64_t), std::uint64_t{});
     }
     if (n >= sizeof(std::uint32_t)) return same_at(0, std::uint32_t{}) && same_at(n - sizeof(std::uint32_t), std::uint32_t{});
-    for (std::size_t i = 0; i < n; ++i)
-        if (p[i] != q[i]) return false;
-    return true;
+    // One to three letters: the first, the middle and the last are all of them.
+    return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 
 class SoundName : public std::string_view {

@@ -16,21 +16,16 @@ void move_on(const std::vector<engine::AudioSource*>& pool, int& cursor) {
     cursor = cursor + 1 >= static_cast<int>(pool.size()) ? 0 : cursor + 1;
 }
 
-void play_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor) {
-    if (pool.empty()) return;
-    if (cursor < 0 || cursor >= static_cast<int>(pool.size())) cursor = 0;
-    if (auto* s = pool[cursor]) s->play();
-    move_on(pool, cursor);
-}
-
-// The source at the cursor takes the clip (kept when it holds that clip already, as a source
-// replaying the hit sound does) and plays it; the cursor moves on.
-void play_clip_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor, const std::string& clip) {
+// The source at the cursor plays, taking the clip first when one is given (kept as it is when it
+// holds that clip already, as a source replaying the hit sound does); the cursor moves on.
+void play_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor, const std::string* clip = nullptr) {
     if (pool.empty()) return;
     if (cursor < 0 || cursor >= static_cast<int>(pool.size())) cursor = 0;
     if (auto* s = pool[cursor]) {
-        if (!engine::same_text(s->clip, clip)) s->clip = clip;
-        s->play();
+        if (clip)
+            s->play_clip(*clip);
+        else
+            s->play();
     }
     move_on(pool, cursor);
 }
@@ -75,11 +70,11 @@ void SoundManager::SOUND_PLAY() { play_in_turn(CH, CH_NUMBER); }
 void SoundManager::Skill_SOUND_PLAY() { play_in_turn(Skill_CH, Skill_CH_NUMBER); }
 
 void SoundManager::play_on_effects(const std::string& clip) {
-    if (!clip.empty()) play_clip_in_turn(CH, CH_NUMBER, clip);
+    if (!clip.empty()) play_in_turn(CH, CH_NUMBER, &clip);
 }
 
 void SoundManager::play_on_skills(const std::string& clip) {
-    if (!clip.empty()) play_clip_in_turn(Skill_CH, Skill_CH_NUMBER, clip);
+    if (!clip.empty()) play_in_turn(Skill_CH, Skill_CH_NUMBER, &clip);
 }
 
 const std::string& SoundManager::pick(const std::vector<std::string>& clips) {

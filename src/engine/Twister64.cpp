@@ -26,23 +26,23 @@ template <class Lanes>
     std::memcpy(x + k, &word, sizeof word);
 }
 
-constexpr std::size_t kWords = 312, kShift = 156;
+constexpr std::size_t kStateWords = 312, kStateShift = 156;
 
 // Renews all the words, as many at once as Lanes holds.
 template <class Lanes>
 [[gnu::always_inline]] inline void renew_words(std::uint64_t* x) {
     constexpr std::size_t kLanes = sizeof(Lanes) / sizeof(std::uint64_t);
-    static_assert((kWords - kShift) % kLanes == 0, "the first part is whole vectors");
-    // Words before kWords - kShift read words further on that are still old; reading each vector
-    // before writing it keeps the word after it old too.
-    for (std::size_t k = 0; k < kWords - kShift; k += kLanes)
-        twist_lanes<Lanes>(x, k, k + kShift);
-    // The rest read words kWords - kShift back, all renewed above.
-    std::size_t k = kWords - kShift;
-    for (; k + kLanes < kWords; k += kLanes)
-        twist_lanes<Lanes>(x, k, k + kShift - kWords);
-    for (; k + 1 < kWords; ++k) x[k] = twisted(x[k], x[k + 1], x[k + kShift - kWords]);
-    x[kWords - 1] = twisted(x[kWords - 1], x[0], x[kShift - 1]);
+    static_assert((kStateWords - kStateShift) % kLanes == 0, "the first part is whole vectors");
+    // Words before kStateWords - kStateShift read words further on that are still old; reading
+    // each vector before writing it keeps the word after it old too.
+    for (std::size_t k = 0; k < kStateWords - kStateShift; k += kLanes)
+        twist_lanes<Lanes>(x, k, k + kStateShift);
+    // The rest read words kStateWords - kStateShift back, all renewed above.
+    std::size_t k = kStateWords - kStateShift;
+    for (; k + kLanes < kStateWords; k += kLanes)
+        twist_lanes<Lanes>(x, k, k + kStateShift - kStateWords);
+    for (; k + 1 < kStateWords; ++k) x[k] = twisted(x[k], x[k + 1], x[k + kStateShift - kStateWords]);
+    x[kStateWords - 1] = twisted(x[kStateWords - 1], x[0], x[kStateShift - 1]);
 }
 
 using Lanes2 = std::uint64_t __attribute__((vector_size(16)));
@@ -68,11 +68,11 @@ void Twister64::seed(result_type value) {
 }
 
 void Twister64::renew() {
-    static_assert(kWords == Twister64::kWords && kShift == Twister64::kShift);
+    static_assert(kStateWords == kWords && kStateShift == kShift);
     // Picked on first use, so a twister renewed while the program starts up finds it too.
-    static void (*const renew_words)(std::uint64_t*) =
+    static void (*const renew_all)(std::uint64_t*) =
         twister_renewal::has_four() ? twister_renewal::by_four : twister_renewal::by_two;
-    renew_words(m_state);
+    renew_all(m_state);
     m_next = 0;
 }
 

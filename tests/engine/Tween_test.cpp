@@ -216,8 +216,14 @@ TEST_F(TweenWorld, AMemberCompletionRunsOnceAndTheLaterCompletionReplacesTheEarl
     run(0.3);
     EXPECT_EQ(member.n, 1);
 
-    w.tweens().move(o.transform(), {2, 0, 0}, 0.1f).on_complete<&Counter::count>(member).on_complete([&] { ++callable; });
-    w.tweens().move(o.transform(), {3, 0, 0}, 0.1f).on_complete([&] { ++callable; }).on_complete<&Counter::count>(other);
+    w.tweens()
+        .move(o.transform(), {2, 0, 0}, 0.1f)
+        .on_complete<&Counter::count>(member)
+        .on_complete([&] { ++callable; });
+    w.tweens()
+        .move(o.transform(), {3, 0, 0}, 0.1f)
+        .on_complete([&] { ++callable; })
+        .on_complete<&Counter::count>(other);
     run(0.3);
     EXPECT_EQ(member.n, 1);
     EXPECT_EQ(callable, 1);

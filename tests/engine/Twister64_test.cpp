@@ -56,7 +56,8 @@ TEST(Twister64, RenewsTheSameWordsAtEitherVectorWidth) {
         for (int pass = 0; pass < 3; ++pass) {
             engine::twister_renewal::by_two(two);
             engine::twister_renewal::by_four(four);
-            for (int i = 0; i < 312; ++i) ASSERT_EQ(two[i], four[i]) << "round " << round << " pass " << pass << " word " << i;
+            for (int i = 0; i < 312; ++i)
+                ASSERT_EQ(two[i], four[i]) << "round " << round << " pass " << pass << " word " << i;
         }
     }
 }

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-Twister64& Random::generator() {
-    static Twister64 gen{0x5eed1234u};
-    return gen;
-}
-
 void Random::seed(std::uint64_t seed) { generator().seed(seed); }
 
 int Random::range(int low, int high) {

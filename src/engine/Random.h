@@ -16,7 +16,11 @@ public:
     static float range(float low, float high);
     // A float in [0, 1].
     static float value();
-    static Twister64& generator();
+    // Inline: every hit's shake draws from it.
+    static Twister64& generator() {
+        static Twister64 gen{0x5eed1234u};
+        return gen;
+    }
 };
 
 }  // namespace engine

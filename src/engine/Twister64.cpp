@@ -76,7 +76,7 @@ void Twister64::renew() {
     m_next = 0;
 }
 
-void Twister64::discard(unsigned long long count) {
+void Twister64::discard_past_renewal(unsigned long long count) {
     while (count > kWords - m_next) {
         count -= kWords - m_next;
         renew();

@@ -29,8 +29,15 @@ public:
         if (m_next >= kWords) renew();
         return temper(m_state[m_next++]);
     }
-    // Moves on as far as `count` draws would.
-    void discard(unsigned long long count);
+    // Moves on as far as `count` draws would. Inline while no renewal falls inside: every hit's
+    // shake skips the draws it owes.
+    void discard(unsigned long long count) {
+        if (count <= kWords - m_next) {
+            m_next += static_cast<std::size_t>(count);
+            return;
+        }
+        discard_past_renewal(count);
+    }
 
 private:
     static constexpr std::size_t kWords = 312, kShift = 156;
@@ -41,6 +48,7 @@ private:
         return z ^ (z >> 43);
     }
     void renew();
+    void discard_past_renewal(unsigned long long count);
 
     result_type m_state[kWords];
     std::size_t m_next = kWords;

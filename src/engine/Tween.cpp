@@ -170,6 +170,7 @@ void TweenManager::finish(Job& s, bool run_complete) {
         s.apply(s.raw_time ? end : apply_ease(s.ease, end), s.snap);
     }
     s.dead = true;
+    ++m_ended;
     if (run_complete) s.run_complete();
 }
 
@@ -456,11 +457,15 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
             continue;
         }
         s.dead = true;
+        ++m_ended;
         done.push_back(&s);
     }
     for (Job* s : done) s->run_complete();
-    // The ended ones leave, keeping their order; shakes are kept for the next.
+    // The ended ones leave, keeping their order; shakes are kept for the next. Most frames of a
+    // battle end none (a hit restarts its enemy's shake before it ends), so the list stays as it is.
     m_found = nullptr;
+    if (m_ended == 0) return;
+    m_ended = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_tweens.size(); ++i) {
         if (!m_tweens[i]->dead) {

@@ -91,6 +91,7 @@ private:
     // The job last made or found: a tween's settings follow right after it is made (a hit makes a
     // shake and sets its completion), so they are met without a search. Cleared when jobs leave.
     Job* m_found = nullptr;
+    std::size_t m_ended = 0;   // jobs ended since the list last closed up
     std::vector<Job*> m_done;  // the completions of one update, kept to spare an allocation a frame
     // Ended shakes, handed out again; as many as a busy battle runs at once.
     static constexpr std::size_t kSpareShakes = 256;

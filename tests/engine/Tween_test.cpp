@@ -166,6 +166,23 @@ TEST_F(TweenWorld, KillByTargetStopsOrCompletes) {
     EXPECT_EQ(done, 1);
 }
 
+// The list closes up only in a frame in which some tween ended, so an end anywhere must count:
+// one ended by a kill between frames, by a completion during a frame, or by running out.
+TEST_F(TweenWorld, EveryWayATweenEndsTakesItOffTheListByTheNextFrame) {
+    w.tweens().move(o.transform(), {1, 0, 0}, 1.0f);
+    w.tweens().shake_position(o.transform(), 1.0f, {1, 1, 0});
+    run(0.05);
+    w.tweens().kill(&o.transform());
+    w.frame(0.01);
+    EXPECT_EQ(w.tweens().active_count(), 0u) << "killed between frames";
+
+    GameObject& other = w.create("other");
+    w.tweens().move(other.transform(), {1, 0, 0}, 1.0f);
+    w.tweens().value(&o, 0, 1, 0.02f, [](float) {}).on_complete([&] { w.tweens().kill(&other.transform()); });
+    run(0.1);
+    EXPECT_EQ(w.tweens().active_count(), 0u) << "killed by a completion";
+}
+
 TEST_F(TweenWorld, TweensGoOnWhileTheObjectIsHidden) {
     w.tweens().move(o.transform(), {1, 0, 0}, 0.2f);
     o.set_active(false);

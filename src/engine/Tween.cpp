@@ -306,6 +306,16 @@ struct ShakeJob : TweenManager::Job {
         const float z = unit(bits << 24) * 2.0f - 1.0f;
         return {std::cos(r) * strength.x, std::sin(r) * strength.y, z * strength.z};
     }
+    // Out of line: a shake passes on to its next point only a few times in its run, so the frames
+    // in between keep nothing aside for the swing's call.
+    [[gnu::noinline]] void move_to(int i) {
+        if (i < at) rewind();  // a yoyo loop plays back
+        while (at < i) {
+            ++at;
+            from = to;
+            to = swing(at + 1);
+        }
+    }
     void apply(float k, bool snap_on) override {
         if (k >= 1.0f) {
             t->set_local_position(origin);
@@ -313,12 +323,7 @@ struct ShakeJob : TweenManager::Job {
         }
         const float pos = k * static_cast<float>(segments + 1);
         const int i = std::clamp(static_cast<int>(pos), 0, segments);
-        if (i < at) rewind();  // a yoyo loop plays back
-        while (at < i) {
-            ++at;
-            from = to;
-            to = swing(at + 1);
-        }
+        if (i != at) move_to(i);
         const float f = pos - static_cast<float>(i);
         const Vec3 off = Vec3::lerp(from, to, f) * (fade_out ? 1.0f - k : 1.0f);
         t->set_local_position(snap_vec(origin + off, snap_on));

@@ -25,6 +25,14 @@ public:
                        });
     }
 
+    // Where the walk stands, in its list as that reads now. A run that found every one of its steps
+    // changing nothing may take one before and one after them: while a later walk reaches the
+    // first just where the run began, it may pass over the run to the second, as long as its class
+    // knows that each step would again change nothing.
+    using Mark = HookList<Behaviour>::Mark;
+    Mark mark() const { return m_hooks.mark(); }
+    void pass_to(const Mark& to) { m_hooks.pass_to(to); }
+
 private:
     friend class World;
     FrameRun(HookList<Behaviour>& hooks, const RunHooks* kind) : m_hooks(hooks), m_kind(kind) {}

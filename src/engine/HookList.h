@@ -26,11 +26,13 @@ public:
             if (!at->item) ++m_live;
             at->item = item;
             at->near = near;
+            ++m_version;
             return;
         }
         const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
         m_items.insert(at, {item, near, seq});
         ++m_edits;
+        ++m_version;
         place = static_cast<std::uint32_t>(pos);
         ++m_live;
         if (pos < m_next) ++m_next;
@@ -40,6 +42,7 @@ public:
         if (at == m_items.end() || at->item != item) return;
         at->item = nullptr;
         --m_live;
+        ++m_version;
     }
 
     // Calls f on each item in order; not re-entrant.
@@ -51,8 +54,10 @@ public:
         }
         m_next = 0;
         // The places of items long gone are given up once they outnumber the live ones.
-        if (m_items.size() > 2 * m_live + kSparePlaces)
+        if (m_items.size() > 2 * m_live + kSparePlaces) {
             std::erase_if(m_items, [](const Item& i) { return i.item == nullptr; });
+            ++m_version;
+        }
     }
     // Inside a walk, for a hook that steps the items after its own as one batch: calls step on
     // the walk's next items while same(item) holds and step returns true; the walk goes on after
@@ -83,9 +88,26 @@ public:
         m_next = at;
     }
     std::size_t size() const { return m_live; }
+    // A walk's place and the list it was taken in. While a list's version reads the same, it holds
+    // the same items in the same places: each join, leave, clear and giving up of places moves it
+    // on. The list is told by a number of its own, never reused, so that a list made where a gone
+    // one was is not taken for it.
+    struct Mark {
+        std::uint64_t list = 0, version = 0;
+        std::size_t place = 0;
+        bool operator==(const Mark&) const = default;
+    };
+    Mark mark() const { return {m_id, m_version, m_next}; }
+    // Inside a walk: goes on from `to`, taken in this walk's list as it reads now, passing over
+    // the items before it. For a run whose class knows that each of those items' hooks would
+    // change nothing.
+    void pass_to(const Mark& to) {
+        if (to.list == m_id && to.version == m_version && to.place <= m_items.size()) m_next = to.place;
+    }
     void clear() {
         m_items.clear();
         ++m_edits;
+        ++m_version;
         m_next = 0;
         m_live = 0;
     }
@@ -122,6 +144,9 @@ private:
     std::size_t m_next = 0;  // the walk's next place; 0 when not walking
     std::size_t m_live = 0;
     std::uint64_t m_edits = 0;  // counts joins in new places and clears: the items may have moved since
+    std::uint64_t m_version = 0;
+    static inline std::uint64_t s_lists = 0;
+    const std::uint64_t m_id = ++s_lists;
 };
 
 }  // namespace engine

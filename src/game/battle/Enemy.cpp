@@ -1,7 +1,6 @@
 #include "game/battle/Enemy.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "engine/Log.h"
@@ -15,7 +14,6 @@
 #include "game/battle/Fight_Master.h"
 #include "game/battle/Main_Player.h"
 #include "game/battle/Misile.h"
-#include "game/battle/Move_Self.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/battle/Portal.h"
 #include "game/data/Misile_DB.h"
@@ -157,53 +155,6 @@ void Enemy::For_Each_Live_Enemy(const std::function<void(Enemy&)>& fn) {
 }
 
 // ---- movement -----------------------------------------------------------------------------------
-
-namespace {
-// Adding a zero leaves a value as it was, but for a negative zero, which turns positive.
-bool has_negative_zero(Vec3 v) {
-    constexpr std::uint32_t kNegativeZero = 0x80000000u;
-    return (std::bit_cast<std::uint32_t>(v.x) == kNegativeZero) |
-           (std::bit_cast<std::uint32_t>(v.y) == kNegativeZero) |
-           (std::bit_cast<std::uint32_t>(v.z) == kNegativeZero);
-}
-
-// Kept out of line, so that a step that finds its enemy standing sets up no call frame.
-[[gnu::noinline]] void walk(engine::Transform& t, float distance) {
-    Move_Self(t, Enemy::ADVANCE_DIRECTION, distance);
-}
-
-float game_speed() { return director() ? director()->Game_Speed : Fight_Master::START_GAME_SPEED; }
-}  // namespace
-
-inline void Enemy::step(float game_speed) {
-    if (Portal) return;
-    const float distance = Changed_Speed * STEP_SPEED_FACTOR * FIELD_SPEED_FACTOR * game_speed;
-    engine::Transform& t = own();
-    // An enemy held in place moves by nothing: setting its place would change no value, yet tell
-    // the physics that it moved, which would then work its box and the enemies' grid out again.
-    // Once found so, that holds until its transform is set again.
-    if (distance == 0) {
-        if (&t == m_stood_on && t.changes() == m_stood_at) return;
-        if (t.world_is_local() && t.local_rotation() == 0 && !has_negative_zero(t.local_position())) {
-            m_stood_on = &t;
-            m_stood_at = t.changes();
-            return;
-        }
-    }
-    walk(t, distance);
-}
-
-void Enemy::fixed_update() { step(game_speed()); }
-
-void Enemy::fixed_update_run(Enemy& first, engine::FrameRun& rest) {
-    // A step moves its own enemy and nothing else, so the speed holds for the whole run.
-    const float speed = game_speed();
-    first.step(speed);
-    rest.each<Enemy>([speed](Enemy& e) {
-        e.step(speed);
-        return true;
-    });
-}
 
 // ---- contacts -----------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "engine/BigInteger.h"
 #include "engine/FrameRun.h"
 #include "engine/GameObject.h"
+#include "engine/Noticed.h"
 #include "engine/Physics2D.h"
 #include "engine/Routine.h"
 #include "engine/SpriteRenderer.h"
@@ -127,10 +128,10 @@ public:
     // Portal colours as the rare portal draws them; each has its set of part pictures.
     static constexpr int RED_PORTAL = 1, GREEN_PORTAL = 2, BLUE_PORTAL = 3, BLACK_PORTAL = 4;
 
-    // Read by every step.
-    float Changed_Speed = 0;
-    bool Portal = false;
-    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
+    // Read by every step: a run of standing enemies is passed over while none of these is written.
+    engine::Noticed<float, Enemy> Changed_Speed = 0;
+    engine::Noticed<bool, Enemy> Portal = false;
+    engine::Noticed<engine::Transform*, Enemy> ThisTransform = nullptr;  // its own transform when left empty
 
     Ch_Type CH_TYPE = Ch_Type::Enemy;
     int CH_ID = 0;
@@ -253,8 +254,12 @@ private:
     void mineral_skill_gold();
     bool executes(const Misile& m);
     engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
-    // One step's walk toward the cannon at the game's speed.
-    void step(float game_speed);
+    // One step's walk toward the cannon at the game's speed; whether it found the enemy standing,
+    // which changes nothing.
+    bool step(float game_speed);
+    // The run of enemies the last walk found all standing.
+    struct Standing_Run;
+    static Standing_Run s_standing;
     // The transform a step last found standing where a move by nothing changes no value, and its
     // change count then.
     const engine::Transform* m_stood_on = nullptr;

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 #include "engine/Random.h"
 #include "game/battle/Dungeon_Boss.h"
@@ -257,6 +258,75 @@ TEST_F(EnemyTest, AStandingEnemyKeepsItsPlaceToTheBitAndIsStillHit) {
         run(1.0);
         EXPECT_GT(lost(e), BigInteger(0)) << "a missile still reaches an enemy that stands still";
         e.Remove();
+    }
+}
+
+TEST_F(EnemyTest, StandingEnemiesStepAgainOnceAnythingTheirStepReadsChanges) {
+    // Three enemies held in place stand step after step; then one thing a step reads changes and
+    // the next steps must go as a step of each would: the named ones walk, a negative zero in a
+    // place they stand on turns positive, and the others keep their places to the bit.
+    engine::Transform& spare = w().create("spare place").transform();
+    struct Case {
+        const char* change;
+        float game_speed, middle_speed;
+        bool middle_portal, middle_hidden;
+        std::function<const engine::Transform*(Enemy& middle, Fight_Master& fm)> apply;
+        float moved[3];  // in x, after five steps
+    } cases[] = {
+        {"speed", 1, 0, false, false, [](Enemy& m, Fight_Master&) { m.Changed_Speed = 1; return nullptr; }, {0, 0.1f, 0}},
+        {"game speed", 0, 1, false, false, [](Enemy&, Fight_Master& fm) { fm.Game_Speed = 1; return nullptr; },
+         {0.1f, 0.1f, 0.1f}},
+        {"portal", 1, 1, true, false, [](Enemy& m, Fight_Master&) { m.Portal = false; return nullptr; }, {0, 0.1f, 0}},
+        {"shown", 1, 1, false, true,
+         [](Enemy& m, Fight_Master&) {
+             m.game_object().set_active(true);
+             return nullptr;
+         },
+         {0, 0.1f, 0}},
+        {"place",
+         1,
+         0,
+         false,
+         false,
+         [](Enemy& m, Fight_Master&) {
+             m.transform().set_position({4, -0.0f, 0});
+             return &m.transform();
+         },
+         {0, 0, 0}},
+        {"own place",
+         1,
+         0,
+         false,
+         false,
+         [&spare](Enemy& m, Fight_Master&) {
+             spare.set_position({4, -0.0f, 0});
+             m.ThisTransform = &spare;
+             return static_cast<const engine::Transform*>(&spare);
+         },
+         {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        std::array<Enemy*, 3> field{&target(false, 3), &target(false, 4), &target(false, 5)};
+        for (Enemy* e : field) e->Changed_Speed = c.game_speed == 0 ? 1 : 0;
+        Enemy& middle = *field[1];
+        middle.Changed_Speed = c.middle_speed;
+        middle.Portal = c.middle_portal;
+        if (c.middle_hidden) middle.game_object().set_active(false);
+        director->Game_Speed = c.game_speed;
+        for (int i = 0; i < 3; ++i) w().frame(engine::World::kFixedStep);  // one step a frame
+        std::array<float, 3> before{};
+        for (std::size_t i = 0; i < field.size(); ++i) before[i] = field[i]->transform().position().x;
+        const engine::Transform* zeroed = c.apply(middle, *director);
+        for (int i = 0; i < 5; ++i) w().frame(engine::World::kFixedStep);
+        for (std::size_t i = 0; i < field.size(); ++i)
+            EXPECT_NEAR(before[i] - field[i]->transform().position().x, c.moved[i], 1e-5) << c.change << " " << i;
+        if (zeroed) EXPECT_EQ(std::bit_cast<std::uint32_t>(zeroed->position().y), 0u) << c.change;
+        for (Enemy* e : field) {
+            e->ThisTransform = nullptr;
+            e->Portal = false;
+            e->Remove();
+        }
+        director->Live_Enemies.clear();
     }
 }
 

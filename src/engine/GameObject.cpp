@@ -130,6 +130,7 @@ void GameObject::wake() {
 
 void GameObject::notify_live(Behaviour& b) {
     if (b.m_live_notified || !m_awoken) return;
+    unsettle();
     go_live(b);
 }
 
@@ -161,7 +162,7 @@ bool GameObject::shown_again_unchanged() const {
     if (!m_active_self) return false;
     const bool parent_shown = !m_parent || m_parent->m_active_in_hierarchy;
     if (m_active_in_hierarchy != parent_shown) return false;
-    return !m_active_in_hierarchy || rests_while_shown_again();
+    return !m_active_in_hierarchy || m_rests || rests_while_shown_again();
 }
 
 // This shown object and what it shows would go and come back with nothing to tell anyone: each
@@ -180,13 +181,15 @@ bool GameObject::rests_while_shown_again() const {
     }
     for (const GameObject* c : m_children) {
         if (c->m_active_in_hierarchy != c->m_active_self) return false;
-        if (c->m_active_in_hierarchy && !c->rests_while_shown_again()) return false;
+        if (c->m_active_in_hierarchy && !c->m_rests && !c->rests_while_shown_again()) return false;
     }
+    m_rests = true;
     return true;
 }
 
 void GameObject::change_hierarchy(bool now) {
     m_active_in_hierarchy = now;
+    unsettle_flags();
     // Only a woken object has live behaviours, and only it gains any here: a hook never runs on
     // one that is not, so nothing can wake it in between.
     if (m_awoken) {
@@ -215,7 +218,10 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
     float world_rot = m_transform.rotation();
     if (m_parent) std::erase(m_parent->m_children, this);
     m_parent = parent;
-    if (parent) parent->m_children.push_back(this);
+    if (parent) {
+        parent->m_children.push_back(this);
+        parent->unsettle();
+    }
     m_transform.refresh_frame();
     if (keep_world) {
         m_transform.set_position(world_pos);

@@ -249,6 +249,20 @@ private:
     void go_live(Behaviour& b);
     void go_unlive(Behaviour& b);
     bool rests_while_shown_again() const;
+    // Something that would not rest came into this object or what it holds (a behaviour gone
+    // live, a routine, a child): it and the parents that found their subtree resting look again.
+    // A parent that did not, or is hidden, never read below it; what only goes (a routine ended,
+    // a child taken away) leaves what rested resting. Kept known, a damage number shown again
+    // on every hit costs no walk of its subtree.
+    void unsettle() {
+        for (GameObject* o = this; o && o->m_rests; o = o->m_parent) o->m_rests = false;
+    }
+    // Its shown flags changed, which its parent reads whether this rested or not. Only the
+    // walk changes them on an object whose parent is shown.
+    void unsettle_flags() {
+        m_rests = false;
+        if (m_parent) m_parent->unsettle();
+    }
 
     World& m_world;
     Transform m_transform;
@@ -260,7 +274,10 @@ private:
     bool m_active_in_hierarchy = true;
     bool m_awoken = false;
     bool m_destroyed = false;
-    std::uint32_t m_shown_order = 0;  // fills the room after the flags
+    // rests_while_shown_again found it so, and nothing it reads changed since. Set only while
+    // shown; each child shown then was found so too.
+    mutable bool m_rests = false;
+    std::uint32_t m_shown_order = 0;
 };
 
 inline Transform* Transform::parent() const {

@@ -159,6 +159,64 @@ TEST(GameObject, ShowAgainComesToWhatAHideAndAShowComeTo) {
     }
 }
 
+// What showing again found quiet stays known until something under the object changes: after a
+// quiet show again, each change below must still come to what a hide and a show come to.
+TEST(GameObject, ShowAgainSeesWhatChangedSinceItLastFoundNothingToDo) {
+    struct Change {
+        const char* name;
+        std::function<void(Tree&)> before, change;
+    };
+    const std::vector<Change> changes = {
+        {"a behaviour with show hooks added to the grandchild", {},
+         [](Tree& t) { t.grandchild.add<AllHooks>(&t.j, "g"); }},
+        {"a routine started on the grandchild", {},
+         [](Tree& t) {
+             Bare& b = *t.grandchild.get<Bare>();
+             b.start_routine(b.ticking(&t.j));
+         }},
+        {"a disabled behaviour with show hooks enabled",
+         [](Tree& t) { t.grandchild.add<AllHooks>(&t.j, "g").set_enabled(false); },
+         [](Tree& t) { t.grandchild.get<AllHooks>()->set_enabled(true); }},
+        {"a child with show hooks hidden by itself shown",
+         [](Tree& t) {
+             t.child.add<AllHooks>(&t.j, "c2");
+             t.child.set_active(false);
+         },
+         [](Tree& t) { t.child.set_active(true); }},
+        {"an object with show hooks moved under the grandchild", {},
+         [](Tree& t) {
+             GameObject& moved = t.w.create("moved");
+             moved.add<AllHooks>(&t.j, "m");
+             moved.wake();
+             moved.set_parent(&t.grandchild);
+         }},
+    };
+    for (const Change& c : changes) {
+        Tree twice, again;
+        again.at_once = true;
+        for (Tree* t : {&twice, &again}) {
+            if (c.before) c.before(*t);
+            t->w.wake_all();
+            t->w.frame(World::kFixedStep);
+            t->show_again(t->root);
+        }
+        ASSERT_TRUE(again.root.shown_again_unchanged()) << c.name;
+        for (Tree* t : {&twice, &again}) {
+            c.change(*t);
+            t->j.clear();
+            t->show_again(t->root);
+        }
+        EXPECT_EQ(again.j, twice.j) << c.name;
+        EXPECT_EQ(again.flags(), twice.flags()) << c.name;
+        EXPECT_EQ(again.w.routine_count(), twice.w.routine_count()) << c.name;
+        for (Tree* t : {&twice, &again}) {
+            t->j.clear();
+            t->w.frame(World::kFixedStep);
+        }
+        EXPECT_EQ(again.j, twice.j) << c.name << ", the frame after";
+    }
+}
+
 // Screens shown in one frame stack by their shown order: one shown again comes up over the others,
 // whether or not showing it again had anything to walk.
 TEST(GameObject, ShowingAgainCountsAsTheLatestShow) {

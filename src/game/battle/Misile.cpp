@@ -29,8 +29,12 @@ void Misile::on_enable() {
     if (Main_particle) Main_particle->set_active(After_Bomb);
     Life_time = MISSILE_LIFE;
     if (Main_Sprite && Sprite_DB::me && Missile_ID >= 0 &&
-        static_cast<std::size_t>(Missile_ID) < Sprite_DB::me->Misile_Sprite.size())
-        Main_Sprite->sprite = Sprite_DB::me->Misile_Sprite[static_cast<std::size_t>(Missile_ID)];
+        static_cast<std::size_t>(Missile_ID) < Sprite_DB::me->Misile_Sprite.size()) {
+        // A pooled missile is mostly shot again as the same kind: comparing the name costs less
+        // than copying it over itself.
+        const Sprite_DB::Sprite& sprite = Sprite_DB::me->Misile_Sprite[static_cast<std::size_t>(Missile_ID)];
+        if (Main_Sprite->sprite != sprite) Main_Sprite->sprite = sprite;
+    }
     m_no_target = false;
     if (!Direct) {
         stop_all_routines();

@@ -155,14 +155,14 @@ void GameObject::show_again() {
     set_active(true);
 }
 
-bool GameObject::shown_again_unchanged() const {
+bool GameObject::shown_again_unchanged_now() const {
     // Hidden by itself, it would change; a destroyed one stays as it is either way. What is
     // hidden by a parent only has its own flag flipped and back.
     if (m_destroyed) return true;
     if (!m_active_self) return false;
     const bool parent_shown = !m_parent || m_parent->m_active_in_hierarchy;
     if (m_active_in_hierarchy != parent_shown) return false;
-    return !m_active_in_hierarchy || m_rests || rests_while_shown_again();
+    return !m_active_in_hierarchy || rests_while_shown_again();
 }
 
 // This shown object and what it shows would go and come back with nothing to tell anyone: each

@@ -164,8 +164,9 @@ public:
     // that would change nothing (no hook to run, no routine to stop) it costs no walk: pools hand
     // out their damage numbers and effects this way on every hit.
     void show_again();
-    // Whether show_again would leave everything as it is.
-    bool shown_again_unchanged() const;
+    // Whether show_again would leave everything as it is. Known without a call for one found
+    // resting and not changed since, which is shown: pools ask this on every hit.
+    bool shown_again_unchanged() const { return m_rests || shown_again_unchanged_now(); }
     bool active_self() const { return m_active_self; }
     // Moves on, program-wide, each time an object is shown: of two objects shown in one frame, the
     // later has the larger count (compare as a wrapping difference), so screens opened together
@@ -248,6 +249,7 @@ private:
     void notify_unlive(Behaviour& b);
     void go_live(Behaviour& b);
     void go_unlive(Behaviour& b);
+    bool shown_again_unchanged_now() const;
     bool rests_while_shown_again() const;
     // Something that would not rest came into this object or what it holds (a behaviour gone
     // live, a routine, a child): it and the parents that found their subtree resting look again.

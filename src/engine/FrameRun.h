@@ -17,8 +17,18 @@ public:
     // it, until the run ends or step returns false. T is the class whose update_run was called.
     template <class T, class Step>
     void each(Step&& step) {
+        each<T>([](T&) { return false; }, step);
+    }
+    // As each(step), trying quick(T&) first on each behaviour that is started and live: quick
+    // either does the whole of its step, touching nothing but the behaviour's own state, and returns
+    // true, or returns false having changed nothing, and step then runs in its place.
+    template <class T, class Quick, class Step>
+    void each(Quick&& quick, Step&& step) {
         const RunHooks* kind = m_kind;
         m_hooks.run_on([kind](const Behaviour* b) { return b->m_runs == kind; },
+                       [&quick](Behaviour* b) {
+                           return b->m_live_notified && b->m_started && quick(static_cast<T&>(*b));
+                       },
                        [&step](Behaviour* b) {
                            if (!(b->m_live_notified && b->m_started) && !World::started_and_live(b)) return true;
                            return step(static_cast<T&>(*b));

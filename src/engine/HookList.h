@@ -65,25 +65,30 @@ public:
     // any hook of the walk may.
     template <class Same, class Step>
     void run_on(Same&& same, Step&& step) {
-        std::uint64_t edits = m_edits;
+        run_on(same, [](T*) { return false; }, step);
+    }
+    // As run_on, with a quick step for the common case: quick(item) either steps the item, touching
+    // nothing but what is the item's own, and returns true, or returns false having changed
+    // nothing, and step(item) then runs as in run_on. Quick steps need none of the walk's
+    // bookkeeping, which is kept only around the others.
+    template <class Same, class Quick, class Step>
+    void run_on(Same&& same, Quick&& quick, Step&& step) {
         const Item* items = m_items.data();
         std::size_t size = m_items.size(), at = m_next;
-        while (at < size) {
+        for (; at < size; ++at) {
             fetch_ahead(items, at, size);
             T* item = items[at].item;
-            if (!item) {
-                ++at;
-                continue;
-            }
+            if (!item) continue;
             if (!same(item)) break;
-            m_next = ++at;
+            if (quick(item)) continue;
+            const std::uint64_t edits = m_edits;
+            m_next = at + 1;
             if (!step(item)) return;
             if (m_edits != edits) {  // it moved the items: find the walk's place again
-                edits = m_edits;
                 items = m_items.data();
                 size = m_items.size();
-                at = m_next;
             }
+            at = m_next - 1;
         }
         m_next = at;
     }

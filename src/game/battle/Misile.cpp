@@ -20,6 +20,8 @@ bool battle_running() { return Fight_Master::me && Fight_Master::me->GS == GS_RU
 // What a one-shot flight's speed is multiplied by; 1 leaves it as it is.
 float oneshot_speed() { return Now_Data::me ? Now_Data::me->MISSILE_SPEED : Now_Data::BASE_MISSILE_SPEED; }
 
+bool in_band(float y) { return !(y < Misile::LOWER_BOUND || y > Misile::UPPER_BOUND); }
+
 // The arc's coefficients: ty = sqrt(2 g mh) reaches the peak, and the flight time is the later
 // root of g T^2 - 2 ty T + 2 dh = 0, where y(T) = y0 + ty T - g T^2 / 2 meets the end height.
 constexpr float K1 = 2, K2 = -2, K3 = 2, K4 = 0, K5 = 4, K6 = 2, K7 = 0, K8 = 0, K9 = 0.5f;
@@ -99,13 +101,27 @@ engine::Routine Misile::ShootImpl(std::function<void()> complete) {
 // Inline: the run steps a hundred of these a frame.
 inline bool Misile::fly(float dt, float oneshot_speed) {
     engine::Transform& t = own();
-    // Times 1 for the others, which is exact: no branch on the kind of shot.
     if (flies_straight() && Speed > STILL_THRESHOLD)
-        Move_Self(t, FLIGHT_DIRECTION, Speed * dt * (Oneshot ? oneshot_speed : 1.0f));
-    const float y = t.position().y;
-    if (y < LOWER_BOUND || y > UPPER_BOUND) return false;
+        Move_Self(t, FLIGHT_DIRECTION, step_length(dt, oneshot_speed));
+    if (!in_band(t.position().y)) return false;
     Life_time -= dt;
     return !(Life_time <= END_THRESHOLD);
+}
+
+inline bool Misile::glide(float dt, float oneshot_speed) {
+    engine::Transform& t = own();
+    const float life = Life_time - dt;
+    if (!t.world_is_local() || life <= END_THRESHOLD) return false;
+    if (!flies_straight() || !(Speed > STILL_THRESHOLD)) {
+        if (!in_band(t.local_position().y)) return false;
+    } else {
+        if (t.local_rotation() != 0) return false;
+        const Vec3 p = moved(t.local_position(), FLIGHT_DIRECTION, 0, step_length(dt, oneshot_speed));
+        if (!in_band(p.y)) return false;
+        t.set_local_position(p);
+    }
+    Life_time = life;
+    return true;
 }
 
 void Misile::update() {
@@ -119,6 +135,7 @@ void Misile::update_run(Misile& first, engine::FrameRun& rest) {
     }
     const float dt = static_cast<float>(first.world().delta_time());
     const float speed = oneshot_speed();
+    auto quick = [dt, speed](Misile& m) { return m.glide(dt, speed); };
     auto step = [dt, speed](Misile& m) {
         if (m.fly(dt, speed)) return true;
         // Blowing up shows an effect and draws a sound: the missiles after this one start a run
@@ -126,7 +143,7 @@ void Misile::update_run(Misile& first, engine::FrameRun& rest) {
         m.Boom();
         return false;
     };
-    if (step(first)) rest.each<Misile>(step);
+    if (step(first)) rest.each<Misile>(quick, step);
 }
 
 void Misile::Boom() {

@@ -101,6 +101,12 @@ private:
     // One frame of flight and ageing while the battle runs; false when it is over and the
     // missile must blow up. oneshot_speed multiplies the one-shot flight's speed.
     bool fly(float dt, float oneshot_speed);
+    // The same step for a missile that keeps flying and whose transform agrees with the world
+    // unturned, which is every missile in flight but the one about to end: true when it is done,
+    // false (with nothing changed) for the others, which take fly.
+    bool glide(float dt, float oneshot_speed);
     engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
     bool flies_straight() const { return Direct || m_no_target; }
+    // Times 1 for the others, which is exact: no branch on the kind of shot.
+    float step_length(float dt, float oneshot_speed) const { return Speed * dt * (Oneshot ? oneshot_speed : 1.0f); }
 };

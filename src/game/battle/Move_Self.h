@@ -13,11 +13,16 @@ inline engine::Vec3 turned(engine::Vec3 direction, float degrees) {
             direction.x * std::sin(rad) + direction.y * std::cos(rad), 0};
 }
 
+// Where a step of distance along direction takes a mover at p turned by degrees about z.
+inline engine::Vec3 moved(engine::Vec3 p, engine::Vec3 direction, float degrees, float distance) {
+    return p + turned(direction, degrees) * distance;
+}
+
 inline void Move_Self(engine::Transform& t, engine::Vec3 direction, float distance) {
     // Loose movers and those under plain containers (most of them, missiles in flight among them)
     // agree with the world: their own values are read and set with no look at a parent between.
     if (t.world_is_local())
-        t.set_local_position(t.local_position() + turned(direction, t.local_rotation()) * distance);
+        t.set_local_position(moved(t.local_position(), direction, t.local_rotation(), distance));
     else
-        t.set_position(t.position() + turned(direction, t.rotation()) * distance);
+        t.set_position(moved(t.position(), direction, t.rotation(), distance));
 }

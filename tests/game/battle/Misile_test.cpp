@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "game/battle/Battle_Physics.h"
 #include "game/battle/Misile_Cleaner.h"
@@ -216,4 +219,73 @@ TEST_F(MisileTest, MissilesThatBlowUpAmidOthersLeaveTheRestOfTheFrameWhole) {
     ASSERT_EQ(shown_count(pool->effect_boom), 2);
     EXPECT_EQ(pool->effect_boom[0]->transform().position(), row[1]->transform().position());
     EXPECT_EQ(pool->effect_boom[1]->transform().position(), row[3]->transform().position());
+}
+
+// A missile amid a row of others flies exactly as it does alone, whatever its shot or transform:
+// turned, under a moving parent, moved through another transform, one-shot, too slow to move, an
+// arc with no target, starting at -0 or about to end. Compared bit for bit, frame after frame.
+TEST_F(MisileTest, AMissileInARowFliesBitForBitAsItDoesAlone) {
+    auto& parent = w().create("moving parent");
+    parent.transform().set_position({0.5f, -0.25f, 0});
+    parent.transform().set_local_scale({2, 2, 1});  // so a step in its space is not one in the world
+    auto& carried = w().create("carried");
+    carried.transform().set_position({-5, 1, 0});
+    w().wake_all();
+    now->MISSILE_SPEED = 1.5f;
+    struct Case {
+        const char* name;
+        std::function<void(Misile&)> set;
+    } cases[] = {
+        {"plain", [](Misile&) {}},
+        {"turned up", [](Misile& m) { m.transform().set_rotation(90); }},
+        {"turned a little", [](Misile& m) { m.transform().set_rotation(30); }},
+        {"under a parent", [&](Misile& m) { m.game_object().set_parent(&parent); }},
+        {"through another", [&](Misile& m) { m.ThisTransform = &carried.transform(); }},
+        {"one-shot", [](Misile& m) { m.Oneshot = true; }},
+        {"too slow", [](Misile& m) { m.Speed = Misile::STILL_THRESHOLD; }},
+        {"arc without target", [](Misile& m) { m.Direct = false; }},
+        {"at minus zero", [](Misile& m) { m.transform().set_position({-4, -0.0f, -0.0f}); }},
+        {"near the band", [](Misile& m) { m.transform().set_position({-4, 7.999f, 0}); }},
+    };
+    const int kFrames = 40;
+    struct Trace {
+        std::vector<std::uint32_t> bits;  // each frame: x, y, z, life and shown
+        void add(const Misile& m, engine::Transform& t) {
+            const Vec3 p = t.position();
+            for (float f : {p.x, p.y, p.z, m.Life_time}) bits.push_back(std::bit_cast<std::uint32_t>(f));
+            bits.push_back(m.game_object().active_self());
+        }
+    };
+    auto launch = [&](const Case& c) -> Misile& {
+        carried.transform().set_position({-5, 1, 0});
+        Misile& m = make_missile(-4, 4);
+        c.set(m);
+        m.game_object().set_active(true);
+        m.Life_time = 0.4f;  // set after the show's own, so that some end by age within the frames
+        return m;
+    };
+    auto own = [](Misile& m) -> engine::Transform& { return m.ThisTransform ? *m.ThisTransform : m.transform(); };
+    std::vector<Trace> alone;
+    for (const Case& c : cases) {
+        Misile& m = launch(c);
+        Trace trace;
+        for (int f = 0; f < kFrames; ++f) {
+            w().frame(kFrame);
+            trace.add(m, own(m));
+        }
+        m.Exit();
+        alone.push_back(trace);
+    }
+    // A plain missile leads the row, so that every case is stepped after another in one run.
+    for (std::size_t lead = 0; lead < std::size(cases); ++lead) {
+        std::vector<Misile*> row{&launch(cases[0])};
+        row.push_back(&launch(cases[lead]));
+        std::vector<Trace> traces(row.size());
+        for (int f = 0; f < kFrames; ++f) {
+            w().frame(kFrame);
+            for (std::size_t i = 0; i < row.size(); ++i) traces[i].add(*row[i], own(*row[i]));
+        }
+        EXPECT_EQ(traces[1].bits, alone[lead].bits) << cases[lead].name;
+        for (Misile* m : row) m->Exit();
+    }
 }

@@ -1,8 +1,12 @@
 #pragma once
 // A run of axis-aligned boxes kept side by side (one list for each side), so that one box is
 // tested against many at once.
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 
@@ -29,6 +33,15 @@ inline bool none(const FourMasks& m) {
     return (halves[0] | halves[1]) == 0;
 }
 
+// The lanes that hold true, one bit each, lowest lane first.
+inline unsigned lanes(const FourMasks& m) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#else
+    return unsigned(m[0] != 0) | unsigned(m[1] != 0) << 1 | unsigned(m[2] != 0) << 2 | unsigned(m[3] != 0) << 3;
+#endif
+}
+
 // Calls touched(j) for each j < n, in order, whose box shares a point with `box` (min x, min y,
 // max x, max y). Most boxes of a run miss: four are tested at once, and eight misses are passed
 // over with one branch.
@@ -40,20 +53,18 @@ inline void for_each_touching(const float box[4], const BoxRun& run, std::uint32
         return (four_at(run.lo_x + j) <= fx1) & (fx0 <= four_at(run.hi_x + j)) & (four_at(run.lo_y + j) <= fy1) &
                (fy0 <= four_at(run.hi_y + j));
     };
-    const auto name = [&](const FourMasks& hit, std::uint32_t j) {
-        for (int k = 0; k < 4; ++k)
-            if (hit[k]) touched(j + static_cast<std::uint32_t>(k));
+    // Each lane set in `hits`, lowest first, names the box that many past j.
+    const auto name = [&](unsigned hits, std::uint32_t j) {
+        for (; hits != 0; hits &= hits - 1) touched(j + static_cast<std::uint32_t>(std::countr_zero(hits)));
     };
     std::uint32_t j = 0;
     for (; j + 8 <= n; j += 8) {
-        const FourMasks first = test(j), second = test(j + 4);
-        if (none(first | second)) continue;
-        name(first, j);
-        name(second, j + 4);
+        const unsigned hits = lanes(test(j)) | lanes(test(j + 4)) << 4;
+        if (hits != 0) name(hits, j);
     }
     if (j + 4 <= n) {
-        const FourMasks hit = test(j);
-        if (!none(hit)) name(hit, j);
+        const unsigned hits = lanes(test(j));
+        if (hits != 0) name(hits, j);
         j += 4;
     }
     for (; j < n; ++j)

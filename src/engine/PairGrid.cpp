@@ -1,6 +1,7 @@
 #include "engine/PairGrid.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -75,6 +76,67 @@ void PairGrid::file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end)
     const float margin = (std::max({std::fabs(lo_x), std::fabs(lo_y), std::fabs(hi_x), std::fabs(hi_y)}) + big) * 0x1p-20f;
     m_lo_x = f_lo_x, m_lo_y = f_lo_y, m_hi_x = f_hi_x, m_hi_y = f_hi_y;
     m_reach_x = reach_x + margin, m_reach_y = reach_y + margin;
+    m_margin = margin;
+    m_settled = false;
+    m_stood = 0;
+    m_asked_x = m_asked_y = 0;
+}
+
+// A box no larger than `small`, with its lower-left corner at (x, y), touches a filed box only if
+// x lies in [lo_x - small, hi_x] of it, and y likewise: each filed box is listed in every corner
+// cell that meets that span, widened by the margin against rounding. A corner's cell is found by
+// the same rounding and clamping, which keep their order, as the lists were made with, so the
+// cell found lists every box the small one can touch; corners outside the span clamp to an edge
+// cell, whose boxes are tested as any others. Each cell's run is filled up to whole fours with
+// boxes that touch nothing, so that it is tested four at a time to its end.
+void PairGrid::settle() {
+    const std::uint32_t n = filed();
+    if (n == 0) return;  // all too big: nothing to look up
+    m_settled = true;
+    m_small_x = std::min(m_asked_x, m_reach_x) + m_margin, m_small_y = std::min(m_asked_y, m_reach_y) + m_margin;
+    m_corner_origin_x = m_lo_x - m_small_x - m_margin, m_corner_origin_y = m_lo_y - m_small_y - m_margin;
+    const float span_x = m_hi_x + m_reach_x + m_margin - m_corner_origin_x;
+    const float span_y = m_hi_y + m_reach_y + m_margin - m_corner_origin_y;
+    // Cells the size of the small box, of a quarter of the largest filed one at least, made larger
+    // while they would outnumber the boxes by far.
+    float cell = std::max({1e-3f, m_small_x, m_small_y, 0.25f * std::max(m_reach_x, m_reach_y)});
+    while ((span_x / cell + 1) * (span_y / cell + 1) > 16.0f * static_cast<float>(n)) cell *= 2;
+    m_corner_gx = static_cast<int>(span_x / cell) + 1;
+    const int gy = static_cast<int>(span_y / cell) + 1;
+    m_corner_last_x = static_cast<float>(m_corner_gx - 1), m_corner_last_y = static_cast<float>(gy - 1);
+    m_corner_inv_cell = 1.0f / cell;
+    const std::size_t cells = static_cast<std::size_t>(m_corner_gx * gy);
+
+    struct Span {
+        int x0, x1, y0, y1;
+    };
+    const auto span_of = [&](std::uint32_t a) {
+        return Span{corner_x(m_box_lo_x[a] - m_small_x - m_margin), corner_x(m_box_hi_x[a] + m_margin),
+                    corner_y(m_box_lo_y[a] - m_small_y - m_margin), corner_y(m_box_hi_y[a] + m_margin)};
+    };
+    m_corner_start.assign(cells + 1, 0);
+    for (std::uint32_t a = 0; a < n; ++a) {
+        const Span s = span_of(a);
+        for (int y = s.y0; y <= s.y1; ++y)
+            for (int x = s.x0; x <= s.x1; ++x) ++m_corner_start[static_cast<std::size_t>(y * m_corner_gx + x) + 1];
+    }
+    for (std::size_t s = 0; s < cells; ++s) m_corner_start[s + 1] = m_corner_start[s] + ((m_corner_start[s + 1] + 3) & ~3u);
+    const std::uint32_t listed = m_corner_start[cells];
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    m_corner_index.assign(listed, 0);
+    m_corner_lo_x.assign(listed, kInf), m_corner_lo_y.assign(listed, kInf);
+    m_corner_hi_x.assign(listed, -kInf), m_corner_hi_y.assign(listed, -kInf);
+    m_fill.assign(m_corner_start.begin(), m_corner_start.end() - 1);
+    for (std::uint32_t a = 0; a < n; ++a) {
+        const Span s = span_of(a);
+        for (int y = s.y0; y <= s.y1; ++y)
+            for (int x = s.x0; x <= s.x1; ++x) {
+                const std::uint32_t at = m_fill[static_cast<std::size_t>(y * m_corner_gx + x)]++;
+                m_corner_index[at] = m_index[a];
+                m_corner_lo_x[at] = m_box_lo_x[a], m_corner_lo_y[at] = m_box_lo_y[a];
+                m_corner_hi_x[at] = m_box_hi_x[a], m_corner_hi_y[at] = m_box_hi_y[a];
+            }
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // One side of a pair of layers filed in a uniform grid, each box under the one cell of its
 // lower-left corner, for the other side to look into. The cells are stored one after another,
 // row by row, each holding its boxes inline: the cells a box looks at in one row are one run.
+// A grid that stands as filed for a few steps also settles: a finer grid of lower-left corners
+// gives each of its cells the run of filed boxes that a box no larger than those that looked in so
+// far, with its corner there, can touch; such a box then looks at one run and walks no rows.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -15,12 +18,30 @@ public:
     // Files boxes [begin, end) of `boxes` (an index into them names a box; at least one). A box
     // wider or taller than a few cells is too big for the grid and is listed in big() instead.
     void file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end);
+    // Told each time the filed boxes are looked into again as they were filed.
+    void stood() {
+        if (!m_settled && ++m_stood >= kStepsBeforeSettling) settle();
+    }
 
     // The filed boxes that touch `box`, as touched(index), in no fixed order.
     template <class Touched>
     void query(const float box[4], Touched&& touched) {
         const float left = box[0] - m_reach_x, down = box[1] - m_reach_y;
         if (box[2] < m_lo_x || box[3] < m_lo_y || left > m_hi_x || down > m_hi_y) return;
+        if (m_settled) {
+            if (box[2] - box[0] <= m_small_x && box[3] - box[1] <= m_small_y) {
+                const std::uint32_t s = static_cast<std::uint32_t>(corner_y(box[1]) * m_corner_gx + corner_x(box[0]));
+                const std::uint32_t from = m_corner_start[s], to = m_corner_start[s + 1];
+                const std::uint32_t* index = m_corner_index.data();
+                for_each_touching(box, corner_run().from(from), to - from,
+                                  [&](std::uint32_t j) { touched(index[from + j]); });
+                return;
+            }
+            // A larger box looks in: the grid settles again for it.
+            m_settled = false;
+            m_stood = 0;
+        }
+        m_asked_x = std::max(m_asked_x, box[2] - box[0]), m_asked_y = std::max(m_asked_y, box[3] - box[1]);
         const int x0 = cell_x(left), x1 = cell_x(box[2]), y0 = cell_y(down), y1 = cell_y(box[3]);
         const std::uint32_t* start = m_start.data();
         const std::uint32_t* index = m_index.data();
@@ -39,10 +60,23 @@ public:
     std::uint32_t filed() const { return static_cast<std::uint32_t>(m_index.size()); }
 
 private:
+    // Refiling costs more than a few steps of rows walked: a side that moves on every step never
+    // settles.
+    static constexpr int kStepsBeforeSettling = 2;
+    void settle();
     BoxRun run() const { return {m_box_lo_x.data(), m_box_lo_y.data(), m_box_hi_x.data(), m_box_hi_y.data()}; }
     // The grid column (row) of a world x (y), clamped to the grid.
     int cell_x(float x) const { return static_cast<int>(std::clamp((x - m_origin_x) * m_inv_cell, 0.0f, m_last_x)); }
     int cell_y(float y) const { return static_cast<int>(std::clamp((y - m_origin_y) * m_inv_cell, 0.0f, m_last_y)); }
+    BoxRun corner_run() const {
+        return {m_corner_lo_x.data(), m_corner_lo_y.data(), m_corner_hi_x.data(), m_corner_hi_y.data()};
+    }
+    int corner_x(float x) const {
+        return static_cast<int>(std::clamp((x - m_corner_origin_x) * m_corner_inv_cell, 0.0f, m_corner_last_x));
+    }
+    int corner_y(float y) const {
+        return static_cast<int>(std::clamp((y - m_corner_origin_y) * m_corner_inv_cell, 0.0f, m_corner_last_y));
+    }
 
     float m_origin_x = 0, m_origin_y = 0, m_inv_cell = 1;
     float m_last_x = 0, m_last_y = 0;  // the last column and row
@@ -50,10 +84,24 @@ private:
     // The span of the corners filed, and how far beyond its lower-left corner any filed box reaches.
     float m_lo_x = 0, m_lo_y = 0, m_hi_x = 0, m_hi_y = 0;
     float m_reach_x = 0, m_reach_y = 0;
+    float m_margin = 0;  // far above the rounding of sizes and corners
     // Cell s holds filed boxes [m_start[s], m_start[s + 1]): their indices and the boxes themselves.
     std::vector<std::uint32_t> m_start, m_index, m_big;
     std::vector<std::uint32_t> m_cell, m_fill;  // while filing: each box's cell, each cell's next free place
     std::vector<float> m_box_lo_x, m_box_lo_y, m_box_hi_x, m_box_hi_y;
+
+    // The largest box that looked in before settling.
+    float m_asked_x = 0, m_asked_y = 0;
+    // Once settled: the grid of lower-left corners, and the largest box that looks into it.
+    bool m_settled = false;
+    int m_stood = 0;
+    float m_small_x = 0, m_small_y = 0;
+    float m_corner_origin_x = 0, m_corner_origin_y = 0, m_corner_inv_cell = 1;
+    float m_corner_last_x = 0, m_corner_last_y = 0;
+    int m_corner_gx = 1;
+    // Corner cell s may touch filed boxes [m_corner_start[s], m_corner_start[s + 1]) of these.
+    std::vector<std::uint32_t> m_corner_start, m_corner_index;
+    std::vector<float> m_corner_lo_x, m_corner_lo_y, m_corner_hi_x, m_corner_hi_y;
 };
 
 }  // namespace engine

@@ -419,7 +419,10 @@ void Physics2D::test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t e
 void Physics2D::file(int group) {
     Filed& f = m_filed[group];
     m_side = &f.grid;
-    if (f.kept && f.changes == m_changes[group]) return;
+    if (f.kept && f.changes == m_changes[group]) {
+        f.grid.stood();
+        return;
+    }
     f.kept = true;
     f.changes = m_changes[group];
     m_kept_at[group] = m_changes[group];
@@ -458,7 +461,22 @@ void Physics2D::list_cross(int a, int b) {
     std::uint32_t count = 0;
     for_each_touching(reach, boxes().from(b_begin), nb,
                       [&](std::uint32_t j) { near[count++] = b_begin + j; });
-    for (std::uint32_t k = 0; k < count; ++k) query(near[k], 0);
+    // Their tests listed in one loop, with room for all the filed ones before each.
+    const std::uint32_t filed = m_side->filed();
+    Test* out = room(filed);
+    std::size_t tests = m_test_count, full = m_tests.size() - filed;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        if (tests > full) [[unlikely]] {
+            m_test_count = tests;
+            out = room(filed);
+            full = m_tests.size() - filed;
+        }
+        const std::uint32_t q = near[k];
+        float box[4];
+        box_of(q, box);
+        m_side->query(box, [&](std::uint32_t j) { out[tests++] = {q, j}; });
+    }
+    m_test_count = tests;
 }
 
 // A layer that meets itself: each filed collider looks at the filed ones after it, and the big

@@ -76,6 +76,8 @@ private:
     // Likewise for the enable and disable hooks: pooled objects are hidden and shown on every hit,
     // and most of their behaviours have nothing to do then.
     bool m_has_on_enable = true, m_has_on_disable = true;
+    // And for the trigger hook: a contact tells only the behaviours of its objects that listen.
+    bool m_has_on_trigger_enter = true;
     // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
     bool m_live_notified = false;
     std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order

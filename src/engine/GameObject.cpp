@@ -91,6 +91,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> b) {
     ref.m_object = this;
     ref.m_object_active = &m_active_in_hierarchy;
     m_behaviours.push_back(std::move(b));
+    if (ref.m_has_on_trigger_enter) m_trigger_listeners.push_back(&ref);
     m_world.register_behaviour(ref);
     if (m_awoken) {
         ref.m_awoken = true;

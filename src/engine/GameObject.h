@@ -195,6 +195,8 @@ public:
         ref.m_has_update = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
         ref.m_has_on_enable = !std::is_same_v<decltype(&T::on_enable), void (Behaviour::*)()>;
         ref.m_has_on_disable = !std::is_same_v<decltype(&T::on_disable), void (Behaviour::*)()>;
+        ref.m_has_on_trigger_enter =
+            !std::is_same_v<decltype(&T::on_trigger_enter), void (Behaviour::*)(Collider2D&)>;
         if constexpr (has_frame_run<T> || has_fixed_run<T>) ref.m_runs = &kRunHooks<T>;
         attach(std::move(owned));
         return ref;
@@ -214,6 +216,8 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return m_behaviours; }
+    // Those of them, in the same order, whose class has a trigger hook of its own.
+    const std::vector<Behaviour*>& trigger_listeners() const { return m_trigger_listeners; }
 
     // Runs awake on every behaviour once, then the enable hooks if the object is shown. The scene
     // wakes objects in its own order; anything left is woken by World::wake_all.
@@ -272,6 +276,7 @@ private:
     const Scene* m_scene = nullptr;
     std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    std::vector<Behaviour*> m_trigger_listeners;
     bool m_active_self = true;
     bool m_active_in_hierarchy = true;
     bool m_awoken = false;

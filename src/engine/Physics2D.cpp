@@ -582,19 +582,21 @@ void Physics2D::detect() {
     // Report in a fixed order (older colliders first), whatever the grid's layout.
     std::sort(m_new.begin(), m_new.end(), [](const Contact& l, const Contact& r) { return l.key < r.key; });
 
+    // Only behaviours with a trigger hook of their own are told: the others' would do nothing, and
+    // the pair is looked at again before each hook that runs, which only such a hook can change.
     for (const Contact& contact : m_new) {
         Collider2D* a = contact.a;
         Collider2D* b = contact.b;
-        GameObject& oa = a->game_object();
-        GameObject& ob = b->game_object();
-        for (std::size_t i = 0; i < oa.behaviours().size(); ++i) {
+        const std::vector<Behaviour*>& la = a->game_object().trigger_listeners();
+        for (std::size_t i = 0; i < la.size(); ++i) {
             if (!a->is_live() || !b->is_live()) break;
-            Behaviour& h = *oa.behaviours()[i];
+            Behaviour& h = *la[i];
             if (h.is_live()) h.on_trigger_enter(*b);
         }
-        for (std::size_t i = 0; i < ob.behaviours().size(); ++i) {
+        const std::vector<Behaviour*>& lb = b->game_object().trigger_listeners();
+        for (std::size_t i = 0; i < lb.size(); ++i) {
             if (!a->is_live() || !b->is_live()) break;
-            Behaviour& h = *ob.behaviours()[i];
+            Behaviour& h = *lb[i];
             if (h.is_live()) h.on_trigger_enter(*a);
         }
     }

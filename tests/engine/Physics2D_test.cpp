@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace engine;
 
@@ -492,4 +494,47 @@ TEST(Physics2D, TwoStillSidesSeeTheOneOfThemThatMovesAfterStandingStill) {
         }
         ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
     }
+}
+
+// A contact tells the behaviours with a trigger hook, their own or a base class's, in the order
+// they were added, and those added while it is told; once a hook hides one side, no later one is
+// told, whatever lies between them.
+TEST(Physics2D, AContactTellsEachListenerInOrderUntilASideIsHidden) {
+    struct Told : Behaviour {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        void on_trigger_enter(Collider2D&) override { log->push_back(name); }
+    };
+    struct ToldByItsBase : Told {};
+    struct Deaf : Behaviour {};
+    struct Adds : Told {
+        void on_trigger_enter(Collider2D& other) override {
+            Told::on_trigger_enter(other);
+            auto& late = game_object().add<Told>();
+            late.log = log, late.name = "added";
+        }
+    };
+    struct Hides : Told {
+        void on_trigger_enter(Collider2D& other) override {
+            Told::on_trigger_enter(other);
+            other.game_object().set_active(false);
+        }
+    };
+    std::vector<std::string> log;
+    World w;
+    GameObject& a = w.create("a");
+    GameObject& b = w.create("b");
+    a.add<Collider2D>();
+    b.add<Collider2D>();
+    const auto told = [&](Told& t, const char* name) { t.log = &log, t.name = name; };
+    told(a.add<ToldByItsBase>(), "a base");
+    a.add<Deaf>();
+    told(a.add<Adds>(), "a adds");
+    a.add<Deaf>();
+    told(b.add<Hides>(), "b hides");
+    b.add<Deaf>();
+    told(b.add<Told>(), "b after");
+    w.wake_all();
+    w.frame(World::kFixedStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a base", "a adds", "added", "b hides"}));
 }

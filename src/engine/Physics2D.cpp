@@ -269,40 +269,42 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
 [[gnu::always_inline]] inline bool Physics2D::collect_four(int g, std::uint32_t i, bool watch, bool& moved) {
     Entry* const e = m_live.data() + i;
     const Transform* t[4];
-    std::uint32_t stale = 0;
+    std::uint32_t changes[4], stale = 0;
     bool framed = false;
     for (int k = 0; k < 4; ++k) {
         t[k] = e[k].transform;
-        stale |= t[k]->changes() ^ e[k].changes;
+        changes[k] = t[k]->changes();
+        stale |= changes[k] ^ e[k].changes;
         framed |= !t[k]->world_is_local();
     }
     if (framed) return false;
     if (stale == 0) return true;
     const Four turn = {t[0]->local_rotation(), t[1]->local_rotation(), t[2]->local_rotation(), t[3]->local_rotation()};
-    if (!none(turn != Four{})) return false;
+    if (lanes(turn != Four{}) != 0) return false;
     Vec3 p[4], s[4];
     for (int k = 0; k < 4; ++k) {
-        e[k].changes = t[k]->changes();
+        e[k].changes = changes[k];
         p[k] = t[k]->local_position();
         s[k] = t[k]->local_scale();
     }
     const Four sx = {s[0].x, s[1].x, s[2].x, s[3].x}, sy = {s[0].y, s[1].y, s[2].y, s[3].y};
-    const Four cx = Four{p[0].x, p[1].x, p[2].x, p[3].x} + four_at(&m_off_x[i]) * sx;
-    const Four cy = Four{p[0].y, p[1].y, p[2].y, p[3].y} + four_at(&m_off_y[i]) * sy;
+    const Four px = {p[0].x, p[1].x, p[2].x, p[3].x}, py = {p[0].y, p[1].y, p[2].y, p[3].y};
+    const Four cx = px + four_at(&m_off_x[i]) * sx;
+    const Four cy = py + four_at(&m_off_y[i]) * sy;
     FourMasks circle;
     std::memcpy(&circle, &m_circle[i], sizeof circle);
     const Four wx = four_at(&m_half_x[i]) * abs(sx);
     const Four wy = four_at(&m_half_y[i]) * abs(Four((FourMasks(sx) & circle) | (FourMasks(sy) & ~circle)));
     const Four lo_x = cx - wx, lo_y = cy - wy, hi_x = cx + wx, hi_y = cy + wy;
     if (watch)
-        moved |= !none((FourMasks(four_at(&m_lo_x[i])) != FourMasks(lo_x)) | (FourMasks(four_at(&m_lo_y[i])) != FourMasks(lo_y)) |
-                       (FourMasks(four_at(&m_hi_x[i])) != FourMasks(hi_x)) | (FourMasks(four_at(&m_hi_y[i])) != FourMasks(hi_y)));
+        moved |= lanes((FourMasks(four_at(&m_lo_x[i])) != FourMasks(lo_x)) | (FourMasks(four_at(&m_lo_y[i])) != FourMasks(lo_y)) |
+                       (FourMasks(four_at(&m_hi_x[i])) != FourMasks(hi_x)) | (FourMasks(four_at(&m_hi_y[i])) != FourMasks(hi_y))) != 0;
     put(&m_lo_x[i], lo_x), put(&m_lo_y[i], lo_y), put(&m_hi_x[i], hi_x), put(&m_hi_y[i], hi_y);
     // Infinite or undefined sides leave the difference undefined.
-    const FourMasks lost = ((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{};
-    if (!none(lost)) [[unlikely]]
+    const unsigned lost = lanes(((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{});
+    if (lost != 0) [[unlikely]]
         for (int k = 0; k < 4; ++k)
-            if (lost[k]) lose(g, e[k].c);
+            if (lost >> k & 1) lose(g, e[k].c);
     return true;
 }
 
@@ -332,7 +334,9 @@ void Physics2D::collect() {
     const bool read_all = m_writes_seen != Watched<int>::writes();
     m_writes_seen = Watched<int>::writes();
     Entry* const live = m_live.data();
-    for (int g = 0; g < kGroups; ++g) {
+    // The layers that hold any, in order, then those aside.
+    for (std::uint64_t groups = m_filled | std::uint64_t{1} << kAside; groups != 0; groups &= groups - 1) {
+        const int g = std::countr_zero(groups);
         const std::uint32_t begin = m_begin[g], end = m_end[g];
         if (begin == end) continue;
         if (read_all || g == kAside) {

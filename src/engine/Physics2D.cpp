@@ -83,6 +83,7 @@ bool Collider2D::overlaps(const Collider2D& o) const {
 
 void Collider2D::on_enable() { world().physics().add(*this); }
 void Collider2D::on_disable() { world().physics().remove(*this); }
+void Collider2D::on_destroy() { world().physics().forget(*this); }
 void Rigidbody2D::on_enable() { world().physics().add(*this); }
 void Rigidbody2D::on_disable() { world().physics().remove(*this); }
 
@@ -126,6 +127,14 @@ bool Physics2D::list_remove(std::vector<T*>& list, T& item) {
 void Physics2D::add(Collider2D& c) {
     if (c.m_id == 0) c.m_id = m_next_id++;
     list_add(m_colliders, c);
+    if (c.m_leaving) {
+        // Shown again before a step looked: its entry stands, under its new id. Whatever it
+        // changed while hidden (place, outline, layer) the step reads as it does for every kept
+        // collider, and no step has seen the entry since it was hidden.
+        c.m_leaving = false;
+        m_live[c.m_place].id = c.m_id;
+        return;
+    }
     Entry e{{}, &c.game_object().transform(), 0, c.m_id, &c.game_object(), &c, kAside};
     Box box;
     bool lost;
@@ -134,8 +143,27 @@ void Physics2D::add(Collider2D& c) {
     insert(e, box, group);
 }
 void Physics2D::remove(Collider2D& c) {
-    if (list_remove(m_colliders, c)) take_out(c.m_place);
+    if (list_remove(m_colliders, c)) {
+        c.m_leaving = true;
+        m_leaving.push_back(&c);
+    }
     c.m_id = m_next_id++;
+}
+
+void Physics2D::forget(Collider2D& c) {
+    if (!c.m_leaving) return;
+    c.m_leaving = false;
+    take_out(c.m_place);
+    std::erase(m_leaving, &c);
+}
+
+void Physics2D::let_go() {
+    for (Collider2D* c : m_leaving)
+        if (c->m_leaving) {
+            c->m_leaving = false;
+            take_out(c->m_place);
+        }
+    m_leaving.clear();
 }
 
 void Physics2D::insert(const Entry& e, const Box& box, int group) {
@@ -330,6 +358,7 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
 // again only after a watched field was written, and for the colliders aside; a kept collider is
 // live, as its hooks take it out when it stops being live.
 void Physics2D::collect() {
+    let_go();
     m_moves.clear();
     const bool read_all = m_writes_seen != Watched<int>::writes();
     m_writes_seen = Watched<int>::writes();

@@ -39,12 +39,14 @@ public:
     // so it enters again when shown.
     void on_enable() override;
     void on_disable() override;
+    void on_destroy() override;
 
 private:
     friend class Physics2D;
     std::uint32_t m_id = 0;
     std::uint32_t m_place = 0;  // its entry in the physics' kept field
     std::size_t m_slot = 0;     // its place in the physics' list of shown colliders
+    bool m_leaving = false;     // hidden, its entry kept until the next step
 };
 
 class Rigidbody2D : public Behaviour {
@@ -75,6 +77,8 @@ public:
     // each time it is hidden, so its pairs start afresh.
     void add(Collider2D& c);
     void remove(Collider2D& c);
+    // A collider going away with its object: what is kept of it goes at once.
+    void forget(Collider2D& c);
     void add(Rigidbody2D& b);
     void remove(Rigidbody2D& b);
 
@@ -141,6 +145,8 @@ private:
         Collider2D* c;
         std::uint8_t group;
     };
+    // The kept entries of colliders hidden since the last step, and not shown again, go.
+    void let_go();
     void collect();
     bool collect_four(int g, std::uint32_t i, bool watch, bool& moved);
     void collect_one(int g, std::uint32_t i, bool watch, bool& moved);
@@ -195,6 +201,9 @@ private:
     // In no fixed order (removal swaps the last one in): reports are sorted by collider id. The
     // colliders' own order is the one a missing place is looked for in, so that the same one is named.
     std::vector<Collider2D*> m_colliders;
+    // Hidden since the last step: pooled colliders are hidden on a hit and often shown again
+    // before the next step, which then finds them where they were.
+    std::vector<Collider2D*> m_leaving;
     std::vector<Rigidbody2D*> m_bodies;
     // The kept colliders: group g holds m_live[m_begin[g] .. m_end[g]), with room for more up to
     // m_begin[g + 1]; the rest of the room holds nothing.

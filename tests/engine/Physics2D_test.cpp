@@ -7,6 +7,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -354,6 +355,61 @@ TEST(Physics2D, KeptCollidersFollowLayerOutlineAndShowChanges) {
                 c->offset = {Random::range(-0.5f, 0.5f), 0, 0};
             else if (roll < 0.47f)
                 o.set_active(!o.active_self());
+        }
+        ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
+    }
+}
+
+// A collider hidden and shown again between two steps enters anew what it overlaps, with whatever
+// it changed while hidden (place, outline, layer, into and out of the table); one hidden over a
+// step meets nothing, and one destroyed while hidden is gone. Every step is checked against
+// testing every pair.
+TEST(Physics2D, CollidersHiddenAndShownAgainBetweenStepsMeetAsTheyNowAre) {
+    CheckedField f(13);
+    f.w.physics().set_layers_collide(1, 1, false);
+    for (int i = 0; i < 60; ++i) f.add(i % 3).shape = i % 4 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
+    f.w.wake_all();
+    const auto forget = [&](const Collider2D& c) {
+        std::erase_if(f.before, [&](const auto& pair) { return pair.first == &c || pair.second == &c; });
+    };
+    const auto again = [&](Collider2D& c, const std::function<void(GameObject&)>& meanwhile) {
+        GameObject& o = c.game_object();
+        o.set_active(false);
+        meanwhile(o);
+        o.set_active(true);
+        forget(c);  // shown again, it overlaps afresh
+    };
+    for (int step = 0; step < 60; ++step) {
+        for (std::size_t k = 0; k < f.colliders.size();) {
+            Collider2D& c = *f.colliders[k];
+            GameObject& o = c.game_object();
+            const float roll = Random::range(0.0f, 1.0f);
+            if (!o.active_self()) {
+                if (roll < 0.3f) o.set_active(true);
+            } else if (roll < 0.1f) {
+                again(c, [](GameObject&) {});
+            } else if (roll < 0.2f) {
+                again(c, [](GameObject& h) {
+                    h.transform().set_position({Random::range(-6.0f, 6.0f), Random::range(-3.0f, 3.0f)});
+                });
+            } else if (roll < 0.25f) {
+                again(c, [](GameObject& h) {
+                    h.layer = Random::range(0.0f, 1.0f) < 0.2f ? 40 : static_cast<int>(Random::range(0.0f, 2.99f));
+                });
+            } else if (roll < 0.3f) {
+                again(c, [&c](GameObject&) { c.radius = c.half_width = Random::range(0.2f, 1.5f); });
+            } else if (roll < 0.35f) {
+                o.set_active(false);
+            } else if (roll < 0.38f) {
+                o.set_active(false);
+                f.w.destroy(o);
+                forget(c);
+                f.colliders.erase(f.colliders.begin() + static_cast<std::ptrdiff_t>(k));
+                continue;
+            } else if (roll < 0.6f) {
+                o.transform().set_position({Random::range(-6.0f, 6.0f), Random::range(-3.0f, 3.0f)});
+            }
+            ++k;
         }
         ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
     }

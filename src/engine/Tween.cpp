@@ -381,6 +381,12 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
         s.owe_draws();
         return Tween(this, s.id);
     }
+    return start_shake(t, duration, strength, segments, randomness, snap, fade_out);
+}
+
+// Out of line: a hit mostly restarts its enemy's shake, which then needs no room for this.
+Tween TweenManager::start_shake(Transform& t, float duration, Vec3 strength, int segments, float randomness,
+                                bool snap, bool fade_out) {
     std::unique_ptr<Job> job;
     if (!m_spare_shakes.empty()) {
         job = std::move(m_spare_shakes.back());

@@ -81,6 +81,8 @@ private:
     friend class Tween;
     Job* find(std::uint64_t id);
     Tween add(std::unique_ptr<Job> job);
+    [[gnu::noinline]] Tween start_shake(Transform& t, float duration, Vec3 strength, int segments,
+                                        float randomness, bool snap, bool fade_out);
     void finish(Job& s, bool run_complete);
 
     // In the order they were made, which is the order of their ids: a handle finds its tween by a

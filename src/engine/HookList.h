@@ -48,9 +48,25 @@ public:
     // Calls f on each item in order; not re-entrant.
     template <class F>
     void for_each(F&& f) {
-        for (m_next = 0; m_next < m_items.size();) {
-            fetch_ahead(m_items.data(), m_next, m_items.size());
-            if (T* item = m_items[m_next++].item) f(item);
+        m_next = 0;
+        // Only a join in a new place or a clear moves the items: while neither happened, the walk
+        // reads them where it found them, and after a hook only its place (a run moves it on).
+        for (bool moved = true; moved;) {
+            moved = false;
+            const std::uint64_t edits = m_edits;
+            const Item* items = m_items.data();
+            const std::size_t size = m_items.size();
+            for (std::size_t at; (at = m_next) < size;) {
+                fetch_ahead(items, at, size);
+                T* item = items[at].item;
+                m_next = at + 1;
+                if (!item) continue;
+                f(item);
+                if (m_edits != edits) {
+                    moved = true;
+                    break;
+                }
+            }
         }
         m_next = 0;
         // The places of items long gone are given up once they outnumber the live ones.

@@ -74,7 +74,7 @@ void Transform::refresh_identity() {
 void Transform::refresh_frame() {
     const Transform* p = parent();
     m_frame = !p ? nullptr : p->m_identity ? p->m_frame : p;
-    ++m_changes;
+    m_changes += kReshaped;
     refresh_children_frames();
 }
 

@@ -69,13 +69,13 @@ public:
     float local_rotation() const { return m_local_rotation; }
     void set_local_rotation(float degrees) {
         m_local_rotation = degrees;
-        ++m_changes;
+        m_changes += kReshaped;
         refresh_identity();
     }
     Vec3 local_scale() const { return m_local_scale; }
     void set_local_scale(Vec3 s) {
         m_local_scale = s;
-        ++m_changes;
+        m_changes += kReshaped;
         refresh_identity();
     }
 
@@ -100,7 +100,10 @@ public:
     Transform* parent() const;
     // Moves on at each set of a local value and each new frame parent: what was worked out from a
     // transform that has no frame parent holds while this reads the same.
-    std::uint32_t changes() const { return m_changes; }
+    std::uint32_t changes() const { return static_cast<std::uint32_t>(m_changes); }
+    // The changes in the low half; the high half moves on only at each set of the turn or scale
+    // and each new frame parent, so what was worked out from those holds while it reads the same.
+    std::uint64_t stamp() const { return m_changes; }
     // Whether world and local values agree: every parent sits at the origin, unturned, at scale 1
     // (as the containers the scene files its pooled objects under do), or there is none.
     bool world_is_local() const { return frame_parent() == nullptr; }
@@ -136,7 +139,9 @@ private:
     float m_local_rotation = 0;
     Vec3 m_local_scale{1, 1, 1};
     bool m_identity = true;
-    std::uint32_t m_changes = 0;
+    // A set of the turn or scale, or a new frame parent, moves both halves of the stamp on.
+    static constexpr std::uint64_t kReshaped = (std::uint64_t{1} << 32) + 1;
+    std::uint64_t m_changes = 0;
 };
 
 class World;

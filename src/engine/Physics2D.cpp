@@ -175,6 +175,7 @@ void Physics2D::insert(const Entry& e, const Box& box, int group) {
     m_live[at].group = static_cast<std::uint8_t>(group);
     set_box(at, box);
     set_outline(at, e.outline);
+    remember(at);
     e.c->m_place = at;
 }
 
@@ -188,6 +189,9 @@ void Physics2D::take_out(std::uint32_t place) {
         m_lo_x[place] = m_lo_x[last], m_lo_y[place] = m_lo_y[last];
         m_hi_x[place] = m_hi_x[last], m_hi_y[place] = m_hi_y[last];
         set_outline(place, m_live[place].outline);
+        m_stood[place] = m_stood[last];
+        m_scaled_off_x[place] = m_scaled_off_x[last], m_scaled_off_y[place] = m_scaled_off_y[last];
+        m_scaled_half_x[place] = m_scaled_half_x[last], m_scaled_half_y[place] = m_scaled_half_y[last];
         m_live[place].c->m_place = place;
     }
     m_live[last].c = nullptr;
@@ -219,8 +223,13 @@ void Physics2D::make_room() {
     m_live.swap(live);
     m_lo_x.swap(lo_x), m_lo_y.swap(lo_y), m_hi_x.swap(hi_x), m_hi_y.swap(hi_y);
     m_off_x.resize(at), m_off_y.resize(at), m_half_x.resize(at), m_half_y.resize(at), m_circle.resize(at);
+    m_stood.resize(at);
+    m_scaled_off_x.resize(at), m_scaled_off_y.resize(at), m_scaled_half_x.resize(at), m_scaled_half_y.resize(at);
     for (int g = 0; g < kGroups; ++g)
-        for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) set_outline(i, m_live[i].outline);
+        for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) {
+            set_outline(i, m_live[i].outline);
+            remember(i);
+        }
 }
 void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
 void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
@@ -293,36 +302,60 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
 // The same sums as outline_bounds, lane by lane, for four kept colliders side by side. Only when
 // none is turned or under a parent that moves it; false leaves them to be worked out one by one.
 // Four that all stand as they stood are passed over; with one moved, all four are worked out,
-// which gives the others the same boxes again.
+// which gives the others the same boxes again. While none was turned, scaled or given a new frame
+// parent since, the offsets and half sizes in their scale are the ones kept, and only the places
+// are read.
 [[gnu::always_inline]] inline bool Physics2D::collect_four(int g, std::uint32_t i, bool watch, bool& moved) {
     Entry* const e = m_live.data() + i;
     const Transform* t[4];
-    std::uint32_t changes[4], stale = 0;
-    bool framed = false;
+    std::uint64_t stamp[4], stale = 0;
     for (int k = 0; k < 4; ++k) {
         t[k] = e[k].transform;
-        changes[k] = t[k]->changes();
-        stale |= changes[k] ^ e[k].changes;
-        framed |= !t[k]->world_is_local();
+        stamp[k] = t[k]->stamp();
+        stale |= stamp[k] ^ e[k].stamp;
     }
-    if (framed) return false;
+    std::uint32_t stood;
+    std::memcpy(&stood, &m_stood[i], sizeof stood);
+    if ((stood & kUnframed * kEachByte) != kUnframed * kEachByte) return false;  // one was framed
     if (stale == 0) return true;
+    if ((stale >> 32) == 0 && stood == kPlain * kEachByte) {
+        Vec3 p[4];
+        for (int k = 0; k < 4; ++k) {
+            e[k].stamp = stamp[k];
+            p[k] = t[k]->local_position();
+        }
+        const Four cx = Four{p[0].x, p[1].x, p[2].x, p[3].x} + four_at(&m_scaled_off_x[i]);
+        const Four cy = Four{p[0].y, p[1].y, p[2].y, p[3].y} + four_at(&m_scaled_off_y[i]);
+        store_four(g, i, cx, cy, four_at(&m_scaled_half_x[i]), four_at(&m_scaled_half_y[i]), watch, moved);
+        return true;
+    }
+    bool framed = false;
+    for (int k = 0; k < 4; ++k) framed |= !t[k]->world_is_local();
+    if (framed) return false;
     const Four turn = {t[0]->local_rotation(), t[1]->local_rotation(), t[2]->local_rotation(), t[3]->local_rotation()};
     if (lanes(turn != Four{}) != 0) return false;
     Vec3 p[4], s[4];
     for (int k = 0; k < 4; ++k) {
-        e[k].changes = changes[k];
+        e[k].stamp = stamp[k];
         p[k] = t[k]->local_position();
         s[k] = t[k]->local_scale();
     }
     const Four sx = {s[0].x, s[1].x, s[2].x, s[3].x}, sy = {s[0].y, s[1].y, s[2].y, s[3].y};
     const Four px = {p[0].x, p[1].x, p[2].x, p[3].x}, py = {p[0].y, p[1].y, p[2].y, p[3].y};
-    const Four cx = px + four_at(&m_off_x[i]) * sx;
-    const Four cy = py + four_at(&m_off_y[i]) * sy;
+    const Four off_x = four_at(&m_off_x[i]) * sx, off_y = four_at(&m_off_y[i]) * sy;
     FourMasks circle;
     std::memcpy(&circle, &m_circle[i], sizeof circle);
     const Four wx = four_at(&m_half_x[i]) * abs(sx);
     const Four wy = four_at(&m_half_y[i]) * abs(Four((FourMasks(sx) & circle) | (FourMasks(sy) & ~circle)));
+    put(&m_scaled_off_x[i], off_x), put(&m_scaled_off_y[i], off_y), put(&m_scaled_half_x[i], wx), put(&m_scaled_half_y[i], wy);
+    stood = kPlain * kEachByte;
+    std::memcpy(&m_stood[i], &stood, sizeof stood);
+    store_four(g, i, px + off_x, py + off_y, wx, wy, watch, moved);
+    return true;
+}
+
+[[gnu::always_inline]] inline void Physics2D::store_four(int g, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx,
+                                                         const Four& wy, bool watch, bool& moved) {
     const Four lo_x = cx - wx, lo_y = cy - wy, hi_x = cx + wx, hi_y = cy + wy;
     if (watch)
         moved |= lanes((FourMasks(four_at(&m_lo_x[i])) != FourMasks(lo_x)) | (FourMasks(four_at(&m_lo_y[i])) != FourMasks(lo_y)) |
@@ -332,24 +365,43 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
     const unsigned lost = lanes(((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{});
     if (lost != 0) [[unlikely]]
         for (int k = 0; k < 4; ++k)
-            if (lost >> k & 1) lose(g, e[k].c);
-    return true;
+            if (lost >> k & 1) lose(g, m_live[i + static_cast<std::uint32_t>(k)].c);
 }
 
 // One kept collider: a transform that no parent moves and that was not set since keeps its box.
 [[gnu::always_inline]] inline void Physics2D::collect_one(int g, std::uint32_t i, bool watch, bool& moved) {
     Entry& e = m_live[i];
     const Transform& t = *e.transform;
-    const std::uint32_t changes = t.changes();
-    if (changes == e.changes && t.world_is_local()) return;
-    e.changes = changes;
+    const std::uint64_t stamp = t.stamp();
+    if (stamp == e.stamp && t.world_is_local()) return;
+    e.stamp = stamp;
     const Box b = outline_bounds(e.outline, t);
     // One with no finite place goes aside, which counts anyway.
     if (watch) [[unlikely]]
         moved |= !same_box(Box{m_lo_x[i], m_lo_y[i], m_hi_x[i], m_hi_y[i]}, b);
     set_box(i, b);
+    remember(i);
     if (!finite_bounds(b)) [[unlikely]]
         lose(g, e.c);
+}
+
+// The same products as collect_four and outline_bounds work out, so that a box from them is the
+// same to the bit.
+void Physics2D::remember(std::uint32_t place) {
+    const Transform& t = *m_live[place].transform;
+    if (!t.world_is_local()) {
+        m_stood[place] = 0;
+        return;
+    }
+    if (t.local_rotation() != 0) {
+        m_stood[place] = kUnframed;
+        return;
+    }
+    m_stood[place] = kPlain;
+    const Vec3 s = t.local_scale();
+    const float sx = std::fabs(s.x), sy = std::fabs(m_circle[place] ? s.x : s.y);
+    m_scaled_off_x[place] = m_off_x[place] * s.x, m_scaled_off_y[place] = m_off_y[place] * s.y;
+    m_scaled_half_x[place] = m_half_x[place] * sx, m_scaled_half_y[place] = m_half_y[place] * sy;
 }
 
 // Every kept collider's box for this step, and its group: its layer, or aside when it meets
@@ -403,7 +455,7 @@ void Physics2D::lose(int g, Collider2D* c) {
 int Physics2D::read(Entry& e, Box& box, bool& lost) const {
     const Collider2D& c = *e.c;
     e.outline = outline_of(c);
-    e.changes = e.transform->changes();
+    e.stamp = e.transform->stamp();
     box = outline_bounds(e.outline, *e.transform);
     lost = false;
     const int layer = e.object->layer;
@@ -419,6 +471,7 @@ int Physics2D::refresh(std::uint32_t place) {
     const int group = read(e, box, lost);
     set_box(place, box);
     set_outline(place, e.outline);
+    remember(place);
     if (lost && m_mask[e.object->layer] != 0 && !m_warned_non_finite) warn_non_finite();
     return group;
 }

@@ -128,7 +128,7 @@ private:
     struct Entry {
         Outline outline;
         const Transform* transform;
-        std::uint32_t changes;  // its transform's changes when the box was worked out
+        std::uint64_t stamp;  // its transform's stamp when the box was worked out
         std::uint32_t id;
         const GameObject* object;
         Collider2D* c;
@@ -150,6 +150,13 @@ private:
     void collect();
     bool collect_four(int g, std::uint32_t i, bool watch, bool& moved);
     void collect_one(int g, std::uint32_t i, bool watch, bool& moved);
+    // Four boxes from their centres and half sizes: stored, compared for a watched group, and
+    // those with no finite place lost.
+    void store_four(int g, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx, const Four& wy, bool watch,
+                    bool& moved);
+    // Notes how a kept collider's transform stood when its box was worked out: whether it was
+    // unframed, and unturned too, with the outline's offset and half sizes in its scale then.
+    void remember(std::uint32_t place);
     // A kept collider of group g that has lost its place goes aside once all are seen.
     void lose(int g, Collider2D* c);
     // Reads the collider's outline, layer and box again: the group it belongs in. `lost` tells a
@@ -218,6 +225,12 @@ private:
     // offset, the half sizes, and all bits set for a circle.
     std::vector<float> m_off_x, m_off_y, m_half_x, m_half_y;
     std::vector<std::int32_t> m_circle;
+    // How each transform stood (kUnframed, kPlain), and for a plain one the outline's offset and
+    // half sizes in its scale: while only its place moves, its box is its place plus these.
+    static constexpr std::uint8_t kUnframed = 1, kPlain = 3;
+    static constexpr std::uint32_t kEachByte = 0x01010101u;  // four of them read as one word
+    std::vector<std::uint8_t> m_stood;
+    std::vector<float> m_scaled_off_x, m_scaled_off_y, m_scaled_half_x, m_scaled_half_y;
     std::vector<std::uint32_t> m_near;
     // A group's grid is kept while the group's count of changes stays as it was when filed: a
     // still side is not filed again on every step.

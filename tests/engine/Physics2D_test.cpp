@@ -594,3 +594,46 @@ TEST(Physics2D, AContactTellsEachListenerInOrderUntilASideIsHidden) {
     w.frame(World::kFixedStep);
     EXPECT_EQ(log, (std::vector<std::string>{"a base", "a adds", "added", "b hides"}));
 }
+
+// Colliders that only move between steps have their boxes worked out from their places and what
+// their scale made of their outlines: after a collider is scaled, turned, given a parent that
+// scales it, or has its outline written, the next moves must use the new outline and scale.
+TEST(Physics2D, MoversThatWereReshapedMoveOnWithTheirNewShape) {
+    struct Case {
+        const char* name;
+        void (*reshape)(Collider2D&, GameObject& parent);
+    };
+    const Case cases[] = {
+        {"scaled", [](Collider2D& c, GameObject&) { c.game_object().transform().set_local_scale({3, 0.5f, 1}); }},
+        {"turned", [](Collider2D& c, GameObject&) { c.game_object().transform().set_local_rotation(90); }},
+        {"parented", [](Collider2D& c, GameObject& parent) { c.game_object().set_parent(&parent); }},
+        {"grown", [](Collider2D& c, GameObject&) { c.half_width = 1.5f, c.radius = 1.5f; }},
+        {"set off", [](Collider2D& c, GameObject&) { c.offset = {1.0f, -0.5f, 0}; }},
+        {"flattened", [](Collider2D& c, GameObject&) { c.shape = Collider2D::Shape::Box; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CheckedField f(13);
+        f.w.physics().set_layers_collide(1, 1, false);
+        GameObject& parent = f.w.create("parent");
+        parent.transform().set_local_scale({2, 2, 1});
+        std::vector<Collider2D*> movers;
+        for (int i = 0; i < 16; ++i) {
+            Collider2D& c = f.add(1);
+            c.radius = c.half_width = c.half_height = 0.25f;
+            c.shape = i % 3 ? Collider2D::Shape::Circle : Collider2D::Shape::Box;
+            movers.push_back(&c);
+        }
+        for (int i = 0; i < 24; ++i) f.add(2).radius = 0.3f;
+        f.w.wake_all();
+        for (int step = 0; step < 40; ++step) {
+            if (step % 10 == 3) test.reshape(*movers[static_cast<std::size_t>(step) % movers.size()], parent);
+            for (Collider2D* c : movers) {
+                Transform& t = c->game_object().transform();
+                const Vec3 p = t.position() + Vec3{0.35f, 0.1f};
+                t.set_position(p.x > 6 ? Vec3{-6, Random::range(-3.0f, 3.0f)} : p);
+            }
+            ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
+        }
+    }
+}

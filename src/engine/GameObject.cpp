@@ -139,8 +139,7 @@ void GameObject::notify_unlive(Behaviour& b) {
     if (b.m_live_notified) go_unlive(b);
 }
 
-void GameObject::set_active(bool active) {
-    if (m_active_self == active || m_destroyed) return;
+void GameObject::change_active(bool active) {
     m_active_self = active;
     if (active) m_shown_order = ++s_shows;
     refresh_hierarchy();

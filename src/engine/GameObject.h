@@ -164,7 +164,10 @@ public:
 
     // Shows or hides. Enable/disable hooks run inside the call; showing a shown object does nothing;
     // hiding stops every routine of the object's behaviours (and of its children's).
-    void set_active(bool active);
+    // Asking for the state it is in costs no call: a missile's set-up asks it of its hidden trail.
+    void set_active(bool active) {
+        if (m_active_self != active && !m_destroyed) change_active(active);
+    }
     // Hides and shows again, so that the object's own show effects play from their start. Where
     // that would change nothing (no hook to run, no routine to stop) it costs no walk: pools hand
     // out their damage numbers and effects this way on every hit.
@@ -254,6 +257,7 @@ private:
         if (now != m_active_in_hierarchy) change_hierarchy(now);
     }
     void change_hierarchy(bool now);
+    void change_active(bool active);
     void notify_live(Behaviour& b);
     void notify_unlive(Behaviour& b);
     void go_live(Behaviour& b);

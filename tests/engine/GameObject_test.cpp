@@ -90,6 +90,19 @@ struct Case {
     std::function<void(Tree&)> before_wake, after_wake;
     bool hooks_run;  // whether hiding and showing again runs any hook at all
 };
+
+// The tree shown again at once against its twin shown again by a hide and a show: the same hooks,
+// flags and routines, and the same hooks in the frame after.
+void expect_alike(Tree& again, Tree& twice, const char* name) {
+    EXPECT_EQ(again.j, twice.j) << name;
+    EXPECT_EQ(again.flags(), twice.flags()) << name;
+    EXPECT_EQ(again.w.routine_count(), twice.w.routine_count()) << name;
+    for (Tree* t : {&twice, &again}) {
+        t->j.clear();
+        t->w.frame(World::kFixedStep);
+    }
+    EXPECT_EQ(again.j, twice.j) << name << ", the frame after";
+}
 }  // namespace
 
 // Showing again passes over the walks where they would change nothing: whatever the object
@@ -147,15 +160,8 @@ TEST(GameObject, ShowAgainComesToWhatAHideAndAShowComeTo) {
         again.at_once = true;
         twice.show_again(twice.root);
         again.show_again(again.root);
-        EXPECT_EQ(again.j, twice.j) << c.name;
         EXPECT_EQ(!twice.j.empty(), c.hooks_run) << c.name;
-        EXPECT_EQ(again.flags(), twice.flags()) << c.name;
-        EXPECT_EQ(again.w.routine_count(), twice.w.routine_count()) << c.name;
-        for (Tree* t : {&twice, &again}) {
-            t->j.clear();
-            t->w.frame(World::kFixedStep);
-        }
-        EXPECT_EQ(again.j, twice.j) << c.name << ", the frame after";
+        expect_alike(again, twice, c.name);
     }
 }
 
@@ -206,14 +212,7 @@ TEST(GameObject, ShowAgainSeesWhatChangedSinceItLastFoundNothingToDo) {
             t->j.clear();
             t->show_again(t->root);
         }
-        EXPECT_EQ(again.j, twice.j) << c.name;
-        EXPECT_EQ(again.flags(), twice.flags()) << c.name;
-        EXPECT_EQ(again.w.routine_count(), twice.w.routine_count()) << c.name;
-        for (Tree* t : {&twice, &again}) {
-            t->j.clear();
-            t->w.frame(World::kFixedStep);
-        }
-        EXPECT_EQ(again.j, twice.j) << c.name << ", the frame after";
+        expect_alike(again, twice, c.name);
     }
 }
 

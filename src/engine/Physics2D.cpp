@@ -132,7 +132,7 @@ void Physics2D::add(Collider2D& c) {
         // changed while hidden (place, outline, layer) the step reads as it does for every kept
         // collider, and no step has seen the entry since it was hidden.
         c.m_leaving = false;
-        m_live[c.m_place].id = c.m_id;
+        m_meet[c.m_place].id = c.m_id;
         return;
     }
     Entry e{{}, &c.game_object().transform(), 0, c.m_id, &c.game_object(), &c, kAside};
@@ -171,8 +171,8 @@ void Physics2D::insert(const Entry& e, const Box& box, int group) {
     const std::uint32_t at = m_end[group]++;
     ++m_changes[group];
     if (group < kLayers) m_filled |= 1u << group;
-    m_live[at] = e;
-    m_live[at].group = static_cast<std::uint8_t>(group);
+    set_entry(at, e);
+    m_held[at].group = static_cast<std::uint8_t>(group);
     set_box(at, box);
     set_outline(at, e.outline);
     remember(at);
@@ -180,21 +180,21 @@ void Physics2D::insert(const Entry& e, const Box& box, int group) {
 }
 
 void Physics2D::take_out(std::uint32_t place) {
-    const int group = m_live[place].group;
+    const int group = m_held[place].group;
     const std::uint32_t last = --m_end[group];
     ++m_changes[group];
     if (group < kLayers && last == m_begin[group]) m_filled &= ~(1u << group);
     if (place != last) {
-        m_live[place] = m_live[last];
+        set_entry(place, entry_at(last));
         m_lo_x[place] = m_lo_x[last], m_lo_y[place] = m_lo_y[last];
         m_hi_x[place] = m_hi_x[last], m_hi_y[place] = m_hi_y[last];
-        set_outline(place, m_live[place].outline);
+        set_outline(place, m_held[place].outline);
         m_stood[place] = m_stood[last];
         m_scaled_off_x[place] = m_scaled_off_x[last], m_scaled_off_y[place] = m_scaled_off_y[last];
         m_scaled_half_x[place] = m_scaled_half_x[last], m_scaled_half_y[place] = m_scaled_half_y[last];
-        m_live[place].c->m_place = place;
+        m_meet[place].c->m_place = place;
     }
-    m_live[last].c = nullptr;
+    m_meet[last].c = nullptr;
 }
 
 // Every group gets half its size again as room, so that a field that grows spreads out rarely.
@@ -207,27 +207,29 @@ void Physics2D::make_room() {
         at += n + n / 2 + 8;
     }
     begin[kGroups] = at;
-    std::vector<Entry> live(at);
+    std::vector<Watch> watch(at);
+    std::vector<Meet> meet(at);
+    std::vector<Held> held(at);
     std::vector<float> lo_x(at), lo_y(at), hi_x(at), hi_y(at);
     for (int g = 0; g < kGroups; ++g) {
         std::uint32_t to = begin[g];
         for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i, ++to) {
-            live[to] = m_live[i];
+            watch[to] = m_watch[i], meet[to] = m_meet[i], held[to] = m_held[i];
             lo_x[to] = m_lo_x[i], lo_y[to] = m_lo_y[i], hi_x[to] = m_hi_x[i], hi_y[to] = m_hi_y[i];
-            live[to].c->m_place = to;
+            meet[to].c->m_place = to;
         }
         m_end[g] = to;
     }
     std::copy(std::begin(begin), std::end(begin), std::begin(m_begin));
     for (std::uint64_t& changes : m_changes) ++changes;
-    m_live.swap(live);
+    m_watch.swap(watch), m_meet.swap(meet), m_held.swap(held);
     m_lo_x.swap(lo_x), m_lo_y.swap(lo_y), m_hi_x.swap(hi_x), m_hi_y.swap(hi_y);
     m_off_x.resize(at), m_off_y.resize(at), m_half_x.resize(at), m_half_y.resize(at), m_circle.resize(at);
     m_stood.resize(at);
     m_scaled_off_x.resize(at), m_scaled_off_y.resize(at), m_scaled_half_x.resize(at), m_scaled_half_y.resize(at);
     for (int g = 0; g < kGroups; ++g)
         for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) {
-            set_outline(i, m_live[i].outline);
+            set_outline(i, m_held[i].outline);
             remember(i);
         }
 }
@@ -304,39 +306,48 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
 // Four that all stand as they stood are passed over; with one moved, all four are worked out,
 // which gives the others the same boxes again. While none was turned, scaled or given a new frame
 // parent since, the offsets and half sizes in their scale are the ones kept, and only the places
-// are read.
+// are read: the path of every mover, kept short so that it keeps its values in registers. The
+// stamps are taken whether they moved or not, so that none is held across the test.
 [[gnu::always_inline]] inline bool Physics2D::collect_four(int g, std::uint32_t i, bool watch, bool& moved) {
-    Entry* const e = m_live.data() + i;
-    const Transform* t[4];
-    std::uint64_t stamp[4], stale = 0;
-    for (int k = 0; k < 4; ++k) {
-        t[k] = e[k].transform;
-        stamp[k] = t[k]->stamp();
-        stale |= stamp[k] ^ e[k].stamp;
-    }
     std::uint32_t stood;
     std::memcpy(&stood, &m_stood[i], sizeof stood);
     if ((stood & kUnframed * kEachByte) != kUnframed * kEachByte) return false;  // one was framed
+    Watch* const w = m_watch.data() + i;
+    std::uint64_t stale = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint64_t now = w[k].transform->stamp();
+        stale |= now ^ w[k].stamp;
+        w[k].stamp = now;
+    }
     if (stale == 0) return true;
-    if ((stale >> 32) == 0 && stood == kPlain * kEachByte) {
-        Vec3 p[4];
-        for (int k = 0; k < 4; ++k) {
-            e[k].stamp = stamp[k];
-            p[k] = t[k]->local_position();
-        }
-        const Four cx = Four{p[0].x, p[1].x, p[2].x, p[3].x} + four_at(&m_scaled_off_x[i]);
-        const Four cy = Four{p[0].y, p[1].y, p[2].y, p[3].y} + four_at(&m_scaled_off_y[i]);
-        store_four(g, i, cx, cy, four_at(&m_scaled_half_x[i]), four_at(&m_scaled_half_y[i]), watch, moved);
+    if ((stale >> 32) != 0 || stood != kPlain * kEachByte) [[unlikely]] {
+        reshape_four(g, i, watch, moved);
         return true;
     }
+    const Vec3 p0 = w[0].transform->local_position(), p1 = w[1].transform->local_position(),
+               p2 = w[2].transform->local_position(), p3 = w[3].transform->local_position();
+    const Four cx = Four{p0.x, p1.x, p2.x, p3.x} + four_at(&m_scaled_off_x[i]);
+    const Four cy = Four{p0.y, p1.y, p2.y, p3.y} + four_at(&m_scaled_off_y[i]);
+    store_four(g, i, cx, cy, four_at(&m_scaled_half_x[i]), four_at(&m_scaled_half_y[i]), watch, moved);
+    return true;
+}
+
+// Four of which one was turned or scaled, or given a new frame parent, since they were worked out
+// (their stamps taken already): their offsets and half sizes in their scale are worked out again,
+// or, with one now turned or framed, each box on its own. Those that did not move get the same box.
+[[gnu::noinline]] void Physics2D::reshape_four(int g, std::uint32_t i, bool watch, bool& moved) {
+    const Watch* const w = m_watch.data() + i;
+    const Transform* t[4];
+    for (int k = 0; k < 4; ++k) t[k] = w[k].transform;
     bool framed = false;
     for (int k = 0; k < 4; ++k) framed |= !t[k]->world_is_local();
-    if (framed) return false;
     const Four turn = {t[0]->local_rotation(), t[1]->local_rotation(), t[2]->local_rotation(), t[3]->local_rotation()};
-    if (lanes(turn != Four{}) != 0) return false;
+    if (framed || lanes(turn != Four{}) != 0) {
+        for (std::uint32_t k = i; k < i + 4; ++k) work_out(g, k, watch, moved);
+        return;
+    }
     Vec3 p[4], s[4];
     for (int k = 0; k < 4; ++k) {
-        e[k].stamp = stamp[k];
         p[k] = t[k]->local_position();
         s[k] = t[k]->local_scale();
     }
@@ -348,10 +359,9 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
     const Four wx = four_at(&m_half_x[i]) * abs(sx);
     const Four wy = four_at(&m_half_y[i]) * abs(Four((FourMasks(sx) & circle) | (FourMasks(sy) & ~circle)));
     put(&m_scaled_off_x[i], off_x), put(&m_scaled_off_y[i], off_y), put(&m_scaled_half_x[i], wx), put(&m_scaled_half_y[i], wy);
-    stood = kPlain * kEachByte;
+    const std::uint32_t stood = kPlain * kEachByte;
     std::memcpy(&m_stood[i], &stood, sizeof stood);
     store_four(g, i, px + off_x, py + off_y, wx, wy, watch, moved);
-    return true;
 }
 
 [[gnu::always_inline]] inline void Physics2D::store_four(int g, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx,
@@ -365,30 +375,34 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
     const unsigned lost = lanes(((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{});
     if (lost != 0) [[unlikely]]
         for (int k = 0; k < 4; ++k)
-            if (lost >> k & 1) lose(g, m_live[i + static_cast<std::uint32_t>(k)].c);
+            if (lost >> k & 1) lose(g, m_meet[i + static_cast<std::uint32_t>(k)].c);
 }
 
 // One kept collider: a transform that no parent moves and that was not set since keeps its box.
 [[gnu::always_inline]] inline void Physics2D::collect_one(int g, std::uint32_t i, bool watch, bool& moved) {
-    Entry& e = m_live[i];
-    const Transform& t = *e.transform;
+    Watch& w = m_watch[i];
+    const Transform& t = *w.transform;
     const std::uint64_t stamp = t.stamp();
-    if (stamp == e.stamp && t.world_is_local()) return;
-    e.stamp = stamp;
-    const Box b = outline_bounds(e.outline, t);
+    if (stamp == w.stamp && t.world_is_local()) return;
+    w.stamp = stamp;
+    work_out(g, i, watch, moved);
+}
+
+inline void Physics2D::work_out(int g, std::uint32_t i, bool watch, bool& moved) {
+    const Box b = outline_bounds(m_held[i].outline, *m_watch[i].transform);
     // One with no finite place goes aside, which counts anyway.
     if (watch) [[unlikely]]
         moved |= !same_box(Box{m_lo_x[i], m_lo_y[i], m_hi_x[i], m_hi_y[i]}, b);
     set_box(i, b);
     remember(i);
     if (!finite_bounds(b)) [[unlikely]]
-        lose(g, e.c);
+        lose(g, m_meet[i].c);
 }
 
 // The same products as collect_four and outline_bounds work out, so that a box from them is the
 // same to the bit.
 void Physics2D::remember(std::uint32_t place) {
-    const Transform& t = *m_live[place].transform;
+    const Transform& t = *m_watch[place].transform;
     if (!t.world_is_local()) {
         m_stood[place] = 0;
         return;
@@ -414,7 +428,6 @@ void Physics2D::collect() {
     m_moves.clear();
     const bool read_all = m_writes_seen != Watched<int>::writes();
     m_writes_seen = Watched<int>::writes();
-    Entry* const live = m_live.data();
     // The layers that hold any, in order, then those aside.
     for (std::uint64_t groups = m_filled | std::uint64_t{1} << kAside; groups != 0; groups &= groups - 1) {
         const int g = std::countr_zero(groups);
@@ -423,7 +436,7 @@ void Physics2D::collect() {
         if (read_all || g == kAside) {
             for (std::uint32_t i = begin; i < end; ++i) {
                 const int group = refresh(i);
-                if (group != g) m_moves.push_back({live[i].c, static_cast<std::uint8_t>(group)});
+                if (group != g) m_moves.push_back({m_meet[i].c, static_cast<std::uint8_t>(group)});
             }
             ++m_changes[g];
             continue;
@@ -440,7 +453,7 @@ void Physics2D::collect() {
     }
     for (const Move& m : m_moves) {
         const std::uint32_t place = m.c->m_place;
-        const Entry e = m_live[place];
+        const Entry e = entry_at(place);
         const Box b{m_lo_x[place], m_lo_y[place], m_hi_x[place], m_hi_y[place]};
         take_out(place);
         insert(e, b, m.group);
@@ -465,10 +478,11 @@ int Physics2D::read(Entry& e, Box& box, bool& lost) const {
 }
 
 int Physics2D::refresh(std::uint32_t place) {
-    Entry& e = m_live[place];
+    Entry e = entry_at(place);
     Box box;
     bool lost;
     const int group = read(e, box, lost);
+    set_entry(place, e);
     set_box(place, box);
     set_outline(place, e.outline);
     remember(place);
@@ -633,20 +647,20 @@ void Physics2D::list_tests() {
 // pattern a predictor could learn.
 void Physics2D::find_overlaps() {
     list_tests();
-    const Entry* live = m_live.data();
+    const Meet* meet = m_meet.data();
     if (m_seen.size() < m_test_count) m_seen.resize(m_test_count);
     Contact* seen = m_seen.data();
     std::size_t found = 0;
     for (std::size_t i = 0; i < m_test_count; ++i) {
         const Test t = m_tests[i];
-        const Entry &a = live[t.a], &b = live[t.b];
+        const Meet &a = meet[t.a], &b = meet[t.b];
         float ab[4], bb[4];
         box_of(t.a, ab);
         box_of(t.b, bb);
         const bool a_first = a.id < b.id;
         seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
         // Two colliders of one object never meet.
-        found += (a.object != b.object) & outlines_overlap(a.outline.circle, ab, b.outline.circle, bb);
+        found += (a.object != b.object) & outlines_overlap(a.circle, ab, b.circle, bb);
     }
     m_seen_count = found;
 }

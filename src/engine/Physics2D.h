@@ -125,6 +125,8 @@ public:
 private:
     // A kept collider as the last step saw it: where its transform stands, its outline (as of the
     // last write to a watched field) and what a contact needs. Its box is kept in the side lists.
+    // It is stored in three lists by who reads it, each walked densely: the transforms and stamps
+    // on every step, what a contact needs for each pair tested, the rest only after a write.
     struct Entry {
         Outline outline;
         const Transform* transform;
@@ -134,8 +136,33 @@ private:
         Collider2D* c;
         std::uint8_t group;
     };
+    struct Watch {
+        const Transform* transform;
+        std::uint64_t stamp;
+    };
+    struct Meet {
+        Collider2D* c;
+        const GameObject* object;
+        std::uint32_t id;
+        bool circle;
+    };
+    struct Held {
+        Outline outline;
+        std::uint8_t group;
+    };
+    Entry entry_at(std::uint32_t place) const {
+        const Watch& w = m_watch[place];
+        const Meet& m = m_meet[place];
+        const Held& k = m_held[place];
+        return {k.outline, w.transform, w.stamp, m.id, m.object, m.c, k.group};
+    }
+    void set_entry(std::uint32_t place, const Entry& e) {
+        m_watch[place] = {e.transform, e.stamp};
+        m_meet[place] = {e.c, e.object, e.id, e.outline.circle};
+        m_held[place] = {e.outline, e.group};
+    }
     struct Test {
-        std::uint32_t a, b;  // indices in m_live
+        std::uint32_t a, b;  // places
     };
     struct Contact {
         std::uint64_t key;
@@ -149,7 +176,10 @@ private:
     void let_go();
     void collect();
     bool collect_four(int g, std::uint32_t i, bool watch, bool& moved);
+    void reshape_four(int g, std::uint32_t i, bool watch, bool& moved);
     void collect_one(int g, std::uint32_t i, bool watch, bool& moved);
+    // Its box from its transform as it is now, stored and compared for a watched group.
+    void work_out(int g, std::uint32_t i, bool watch, bool& moved);
     // Four boxes from their centres and half sizes: stored, compared for a watched group, and
     // those with no finite place lost.
     void store_four(int g, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx, const Four& wy, bool watch,
@@ -176,7 +206,7 @@ private:
     void list_self(int group);
     // Makes a group's grid the one looked into, filing the group unless its grid is kept.
     void file(int group);
-    // Tests m_live[q] against the filed colliders that may overlap it, those from m_live[from] on.
+    // Tests place q against the filed colliders that may overlap it, those from place `from` on.
     void query(std::uint32_t q, std::uint32_t from);
     void find_overlaps();
     // Pairs are listed for the outline test if their boxes touch. Room for `extra` more pairs.
@@ -184,7 +214,7 @@ private:
         if (m_tests.size() < m_test_count + extra) m_tests.resize(2 * (m_test_count + extra));
         return m_tests.data();
     }
-    // m_live[a] against each of m_live[begin, end).
+    // Place a against each of places [begin, end).
     void test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t end);
     BoxRun boxes() const { return {m_lo_x.data(), m_lo_y.data(), m_hi_x.data(), m_hi_y.data()}; }
     void box_of(std::uint32_t place, float out[4]) const {
@@ -212,16 +242,18 @@ private:
     // before the next step, which then finds them where they were.
     std::vector<Collider2D*> m_leaving;
     std::vector<Rigidbody2D*> m_bodies;
-    // The kept colliders: group g holds m_live[m_begin[g] .. m_end[g]), with room for more up to
+    // The kept colliders: group g holds places m_begin[g] .. m_end[g], with room for more up to
     // m_begin[g + 1]; the rest of the room holds nothing.
-    std::vector<Entry> m_live;
+    std::vector<Watch> m_watch;
+    std::vector<Meet> m_meet;
+    std::vector<Held> m_held;
     std::uint32_t m_begin[kGroups + 1] = {};
     std::uint32_t m_end[kGroups] = {};
     std::uint32_t m_filled = 0;  // the layers whose group holds any
     std::vector<Move> m_moves;
-    // m_live's boxes, one list for each side, so that they are tested several at once.
+    // The places' boxes, one list for each side, so that they are tested several at once.
     std::vector<float> m_lo_x, m_lo_y, m_hi_x, m_hi_y;
-    // Their outlines too (copies of the entries'), so that four boxes are worked out at once: the
+    // Their outlines too (copies of the kept ones), so that four boxes are worked out at once: the
     // offset, the half sizes, and all bits set for a circle.
     std::vector<float> m_off_x, m_off_y, m_half_x, m_half_y;
     std::vector<std::int32_t> m_circle;
@@ -252,7 +284,7 @@ private:
         std::vector<Test> tests;
     };
     std::vector<KeptTests> m_kept_tests;
-    // Pairs of m_live whose boxes touch, while the search runs: the first m_test_count.
+    // Pairs of places whose boxes touch, while the search runs: the first m_test_count.
     std::vector<Test> m_tests;
     std::size_t m_test_count = 0;
     std::vector<Contact> m_seen, m_new;

@@ -268,22 +268,39 @@ void Physics2D::step(float dt) {
     detect();
 }
 
+namespace {
+// All bits set where the body's velocity and gravity scale are nought, side by side.
+inline FourMasks at_rest(const Rigidbody2D& b) {
+    return Four{b.velocity.x, b.velocity.y, b.velocity.z, b.gravity_scale} == Four{};
+}
+}  // namespace
+
 void Physics2D::integrate(float dt) {
     // A body at rest that gravity does not pull stays where it is: most enemies stand still. Its
-    // velocity and gravity scale are compared with nought side by side, the scale only under gravity.
+    // velocity and gravity scale are compared with nought side by side, the scale only under gravity,
+    // and four bodies at rest are passed over with one branch. Moving one moves nothing else, so
+    // the others' rest is known before it moves.
     const FourMasks asked = {-1, -1, -1, gravity == Vec3{} ? 0 : -1};
-    for (Rigidbody2D* b : m_bodies) {
-        const Four motion = {b->velocity.x, b->velocity.y, b->velocity.z, b->gravity_scale};
-        if (none(asked & ~(motion == Four{}))) continue;
-        if (!b->is_live()) continue;
+    const auto move = [&](Rigidbody2D* b) {
+        if (none(asked & ~at_rest(*b))) return;
+        if (!b->is_live()) return;
         b->velocity += gravity * (b->gravity_scale * dt);
         Transform& t = b->transform();
-        const Vec3 move{b->velocity.x * dt, b->velocity.y * dt, 0};
+        const Vec3 step{b->velocity.x * dt, b->velocity.y * dt, 0};
         if (t.world_is_local())
-            t.set_local_position(t.local_position() + move);
+            t.set_local_position(t.local_position() + step);
         else
-            t.set_position(t.position() + move);
+            t.set_position(t.position() + step);
+    };
+    Rigidbody2D* const* const bodies = m_bodies.data();
+    const std::size_t n = m_bodies.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const FourMasks rest = at_rest(*bodies[i]) & at_rest(*bodies[i + 1]) & at_rest(*bodies[i + 2]) & at_rest(*bodies[i + 3]);
+        if (lanes(asked & ~rest) == 0) continue;
+        for (std::size_t k = i; k < i + 4; ++k) move(bodies[k]);
     }
+    for (; i < n; ++i) move(bodies[i]);
 }
 
 namespace {
@@ -665,26 +682,46 @@ void Physics2D::find_overlaps() {
     m_seen_count = found;
 }
 
+// Keys are unique: a step lists each pair once. A few, as most steps bring, are put in order by
+// moving each back past the larger ones before it.
+void Physics2D::sort_by_key(Fresh* fresh, std::size_t n) {
+    constexpr std::size_t kFew = 24;
+    if (n > kFew) {
+        std::sort(fresh, fresh + n, [](const Fresh& l, const Fresh& r) { return l.key < r.key; });
+        return;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        const Fresh f = fresh[i];
+        std::size_t j = i;
+        for (; j > 0 && fresh[j - 1].key > f.key; --j) fresh[j] = fresh[j - 1];
+        fresh[j] = f;
+    }
+}
+
 void Physics2D::detect() {
     collect();
-    m_new.clear();
     find_overlaps();
 
     // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
-    // a side) are forgotten, so they may enter again.
+    // a side) are forgotten, so they may enter again. Each is written, and counted if it is new.
     m_pairs_now.reset(m_seen_count);
+    if (m_new.size() < m_seen_count) m_new.resize(m_seen_count);
+    Fresh* const fresh = m_new.data();
+    std::size_t count = 0;
     for (std::size_t i = 0; i < m_seen_count; ++i) {
-        const Contact& c = m_seen[i];
-        m_pairs_now.insert(c.key);
-        if (!m_pairs.contains(c.key)) m_new.push_back(c);
+        const std::uint64_t key = m_seen[i].key;
+        m_pairs_now.insert(key);
+        fresh[count] = {key, i};
+        count += !m_pairs.contains(key);
     }
     std::swap(m_pairs, m_pairs_now);
     // Report in a fixed order (older colliders first), whatever the grid's layout.
-    std::sort(m_new.begin(), m_new.end(), [](const Contact& l, const Contact& r) { return l.key < r.key; });
+    sort_by_key(fresh, count);
 
     // Only behaviours with a trigger hook of their own are told: the others' would do nothing, and
     // the pair is looked at again before each hook that runs, which only such a hook can change.
-    for (const Contact& contact : m_new) {
+    for (std::size_t n = 0; n < count; ++n) {
+        const Contact& contact = m_seen[fresh[n].seen];
         Collider2D* a = contact.a;
         Collider2D* b = contact.b;
         const std::vector<Behaviour*>& la = a->game_object().trigger_listeners();

@@ -287,7 +287,14 @@ private:
     // Pairs of places whose boxes touch, while the search runs: the first m_test_count.
     std::vector<Test> m_tests;
     std::size_t m_test_count = 0;
-    std::vector<Contact> m_seen, m_new;
+    std::vector<Contact> m_seen;
+    // The new ones of m_seen, by key: sorted as they are, moving little.
+    struct Fresh {
+        std::uint64_t key;
+        std::size_t seen;
+    };
+    std::vector<Fresh> m_new;
+    static void sort_by_key(Fresh* fresh, std::size_t n);
     std::size_t m_seen_count = 0;  // of m_seen: the overlapping pairs of this step
     // Overlapping pairs of the last step, and of this one while it is found.
     PairSet m_pairs, m_pairs_now;

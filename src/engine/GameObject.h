@@ -16,6 +16,7 @@
 namespace engine {
 
 class GameObject;
+struct TweenJob;
 
 // The frame and step hooks of a class T that steps its behaviours in runs, through
 // T::update_run and T::fixed_update_run.
@@ -133,7 +134,7 @@ private:
 
     friend class TweenManager;
     GameObject& m_owner;
-    std::uint64_t m_shake_tween = 0;  // the id of its shake, which a new shake restarts
+    TweenJob* m_shake = nullptr;  // its running shake, which a new shake restarts; cleared as it ends
     const Transform* m_frame = nullptr;  // the frame parent
     Vec3 m_local_position{};
     float m_local_rotation = 0;

@@ -12,8 +12,8 @@ namespace engine {
 
 // One running tween: the timing every kind shares; each kind of change derives from it and keeps
 // its own start and end values inside, so a tween is one allocation.
-struct TweenManager::Job {
-    virtual ~Job() = default;
+struct TweenJob {
+    virtual ~TweenJob() = default;
     // Reads the start value when the tween begins (and again on each restart of a shake).
     virtual void capture() {}
     // Sets the value at eased progress k; snap rounds it to whole units.
@@ -144,13 +144,14 @@ bool Tween::active() const { return m_manager && m_manager->find(m_id) != nullpt
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
-TweenManager::Job* TweenManager::find(std::uint64_t id) {
-    if (!m_found || m_found->id != id) {
-        const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
-        if (it == m_ids.end() || *it != id) return nullptr;
-        m_found = m_tweens[static_cast<std::size_t>(it - m_ids.begin())].get();
-    }
-    return m_found->dead ? nullptr : m_found;
+TweenManager::Job* TweenManager::find_listed(std::uint64_t id) {
+    const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+    if (it == m_ids.end() || *it != id) return nullptr;
+    Job* job = m_tweens[static_cast<std::size_t>(it - m_ids.begin())].get();
+    if (job->dead) return nullptr;
+    m_found = job;
+    m_found_id = id;
+    return job;
 }
 
 Tween TweenManager::add(std::unique_ptr<Job> job) {
@@ -159,6 +160,7 @@ Tween TweenManager::add(std::unique_ptr<Job> job) {
     m_tweens.push_back(std::move(job));
     m_ids.push_back(raw->id);
     m_found = raw;
+    m_found_id = raw->id;
     return Tween(this, raw->id);
 }
 
@@ -169,8 +171,7 @@ void TweenManager::finish(Job& s, bool run_complete) {
         float end = (s.loop_type == LoopType::Yoyo && s.loops > 0 && s.loops % 2 == 0) ? 0.0f : 1.0f;
         s.apply(s.raw_time ? end : apply_ease(s.ease, end), s.snap);
     }
-    s.dead = true;
-    ++m_ended;
+    end(s);
     if (run_complete) s.run_complete();
 }
 
@@ -248,7 +249,7 @@ struct RotateJob : TweenManager::Job {
 // Swings around the local position it started at, through points drawn from one seed, and back
 // there. Each point is worked out from the seed when the shake reaches it, so a shake keeps no list
 // of points, and a restart needs nothing but a new seed.
-struct ShakeJob : TweenManager::Job {
+struct ShakeJob final : TweenManager::Job {
     Transform* t;
     Vec3 strength, origin{};
     float randomness;
@@ -365,8 +366,7 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
     const int segments = shake_segments(duration, vibrato);
     // A shake of an object already shaking restarts it around the same home instead of stacking a
     // second one, which would take the shaken place as its home and leave the object there.
-    Job* running = find(t.m_shake_tween);
-    if (running && running->target == &t && running->is_shake) {
+    if (Job* running = t.m_shake) {
         auto& s = static_cast<ShakeJob&>(*running);
         s.set(t, strength, randomness, segments, fade_out);
         s.duration = duration;
@@ -379,6 +379,8 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
         s.keep_home |= s.started;
         s.started = false;
         s.owe_draws();
+        m_found = &s;
+        m_found_id = s.id;
         return Tween(this, s.id);
     }
     return start_shake(t, duration, strength, segments, randomness, snap, fade_out);
@@ -404,9 +406,18 @@ Tween TweenManager::start_shake(Transform& t, float duration, Vec3 strength, int
     job->ease = Ease::Linear;
     job->raw_time = true;
     job->snap = snap;
-    const Tween made = add(std::move(job));
-    t.m_shake_tween = made.id();
-    return made;
+    t.m_shake = job.get();
+    return add(std::move(job));
+}
+
+void TweenManager::end(Job& s) {
+    s.dead = true;
+    ++m_ended;
+    if (m_found == &s) m_found = nullptr;
+    if (s.is_shake) {
+        Transform& t = *static_cast<ShakeJob&>(s).t;
+        if (t.m_shake == &s) t.m_shake = nullptr;
+    }
 }
 
 Tween TweenManager::value(const void* target, float from, float to, float duration, std::function<void(float)> set) {
@@ -450,16 +461,22 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
             dt = -s.delay;
             s.delay = 0;
         }
+        // Shakes are called as what they are, not through the table: the battle runs one on every
+        // enemy it hits.
+        auto* shake = s.is_shake ? static_cast<ShakeJob*>(&s) : nullptr;
         if (!s.started) {
             s.started = true;
-            s.capture();
+            shake ? shake->ShakeJob::capture() : s.capture();
         }
         s.elapsed += dt;
         bool finished_loop = s.duration <= 0 || s.elapsed >= s.duration;
         float t = s.duration <= 0 ? 1.0f : std::min(1.0f, s.elapsed / s.duration);
         bool backwards = s.loop_type == LoopType::Yoyo && (s.loops_done % 2 == 1);
         float k = backwards ? 1.0f - t : t;
-        s.apply(s.raw_time ? k : apply_ease(s.ease, k), s.snap);
+        if (shake)
+            shake->ShakeJob::apply(k, s.snap);
+        else
+            s.apply(s.raw_time ? k : apply_ease(s.ease, k), s.snap);
         if (!finished_loop) continue;
         ++s.loops_done;
         if (s.loops < 0 || s.loops_done < s.loops) {
@@ -467,8 +484,7 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
             if (s.loop_type == LoopType::Restart && s.raw_time) s.capture();
             continue;
         }
-        s.dead = true;
-        ++m_ended;
+        end(s);
         done.push_back(&s);
     }
     for (Job* s : done) s->run_complete();

@@ -13,6 +13,7 @@ namespace engine {
 
 class Transform;
 class TweenManager;
+struct TweenJob;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InBack, OutSine, InSine, InOutSine };
 enum class LoopType { Restart, Yoyo };
@@ -51,7 +52,7 @@ private:
 
 class TweenManager {
 public:
-    struct Job;
+    using Job = TweenJob;
     TweenManager();
     ~TweenManager();
 
@@ -79,7 +80,12 @@ public:
 
 private:
     friend class Tween;
-    Job* find(std::uint64_t id);
+    // The job last made or found is met without a search: a tween's settings follow right after it
+    // is made (a hit makes a shake and sets its completion).
+    Job* find(std::uint64_t id) { return m_found && m_found_id == id ? m_found : find_listed(id); }
+    Job* find_listed(std::uint64_t id);
+    // Marks it ended and lets go of what points at it.
+    void end(Job& s);
     Tween add(std::unique_ptr<Job> job);
     [[gnu::noinline]] Tween start_shake(Transform& t, float duration, Vec3 strength, int segments,
                                         float randomness, bool snap, bool fade_out);
@@ -90,9 +96,9 @@ private:
     // ids kept side by side, place for place, instead of visiting each tween it passes.
     std::vector<std::unique_ptr<Job>> m_tweens;
     std::vector<std::uint64_t> m_ids;
-    // The job last made or found: a tween's settings follow right after it is made (a hit makes a
-    // shake and sets its completion), so they are met without a search. Cleared when jobs leave.
+    // The job last made or found, never one that has ended; cleared when jobs leave.
     Job* m_found = nullptr;
+    std::uint64_t m_found_id = 0;
     std::size_t m_ended = 0;   // jobs ended since the list last closed up
     std::vector<Job*> m_done;  // the completions of one update, kept to spare an allocation a frame
     // Ended shakes, handed out again; as many as a busy battle runs at once.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/Random.h"
@@ -269,5 +271,66 @@ TEST(Ease, EndsAreFixedForEveryCurve) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
         EXPECT_NEAR(apply_ease(static_cast<Ease>(e), 0), 0, 1e-6) << e;
         EXPECT_NEAR(apply_ease(static_cast<Ease>(e), 1), 1, 1e-6) << e;
+    }
+}
+
+namespace {
+// FNV-1a over the bits of each value, in order.
+struct PathHash {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void add(std::uint64_t bits) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (bits >> (8 * i)) & 0xff;
+            h *= 0x100000001b3ull;
+        }
+    }
+    void add(Vec3 v) {
+        add(std::bit_cast<std::uint32_t>(v.x));
+        add(std::bit_cast<std::uint32_t>(v.y));
+        add(std::bit_cast<std::uint32_t>(v.z));
+    }
+};
+}  // namespace
+
+// The exact place of a shaken object at every frame, and the random draw after, are part of what
+// a replay of the game reproduces: a restart before the shake has read its seed, one after, a yoyo
+// loop that plays back and a snapped one must all keep their path to the bit.
+TEST_F(TweenWorld, AShakesPathIsTheSameToTheBitAtEveryFrame) {
+    struct Case {
+        const char* what;
+        float duration;
+        Vec3 strength;
+        int vibrato;
+        float randomness;
+        bool snap, fade_out;
+        int yoyo_loops;
+        std::uint64_t expected;
+    };
+    const Case cases[] = {
+        {"a hit's shake, restarted", 0.2f, {0.1f, 0.1f, 0}, 20, 90, false, true, 0, 1728714246841102633ull},
+        {"no randomness", 0.3f, {1, 0.5f, 0.25f}, 10, 0, false, true, 0, 8022874235437804914ull},
+        {"snapped yoyo", 0.4f, {5, 5, 0}, 10, 90, true, false, 2, 2110892758775607230ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Random::seed(23);
+        GameObject& shaken = w.create("shaken");
+        shaken.transform().set_local_position({1.5f, -2.25f, 0.5f});
+        auto shake = [&] {
+            Tween t = w.tweens().shake_position(shaken.transform(), c.duration, c.strength, c.vibrato, c.randomness,
+                                                c.snap, c.fade_out);
+            if (c.yoyo_loops) t.loops(c.yoyo_loops, LoopType::Yoyo);
+        };
+        PathHash path;
+        for (int frame = 0; frame < 120; ++frame) {
+            // Two restarts before a frame, one after the seed was read, one late in the run.
+            if (frame == 0 || frame == 3 || frame == 7 || frame == 30) shake();
+            if (frame == 0 || frame == 7) shake();
+            w.frame(frame % 3 == 0 ? 0.0125 : 0.01);
+            path.add(shaken.transform().local_position());
+        }
+        path.add(Random::generator()());
+        EXPECT_EQ(path.h, c.expected) << std::hex << path.h;
+        w.tweens().kill(&shaken.transform());
     }
 }

@@ -27,7 +27,7 @@ private:
     void play_held();
     // The names of the last plays: the next play of the same clip records them as they are.
     static SoundName named(SoundName& last, std::string_view text) {
-        if (!same_text(last, text)) last = SoundName(text);
+        if (!same_text(last.view(), text)) last = SoundName(text);
         return last;
     }
     bool m_playing = false;

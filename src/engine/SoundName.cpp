@@ -1,7 +1,9 @@
 #include "engine/SoundName.h"
 
+#include <deque>
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -10,14 +12,30 @@ struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+
+// The texts themselves (a deque never moves what it holds, so the views stay good for the whole
+// run), their views by number, and each text's number.
+struct Kept {
+    std::deque<std::string> texts;
+    std::vector<std::string_view> views{std::string_view{}};
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> numbers;
+};
+Kept& kept() {
+    static Kept k;
+    return k;
+}
 }  // namespace
 
-std::string_view SoundName::kept(std::string_view text) {
-    // The set's nodes never move, so the views stay good for the whole run.
-    static std::unordered_set<std::string, TextHash, std::equal_to<>> texts;
-    auto it = texts.find(text);
-    if (it == texts.end()) it = texts.emplace(text).first;
-    return *it;
+constinit const std::string_view* SoundName::s_texts = SoundName::kNoTexts;
+
+std::uint32_t SoundName::id_of(std::string_view text) {
+    Kept& k = kept();
+    if (auto it = k.numbers.find(text); it != k.numbers.end()) return it->second;
+    const auto id = static_cast<std::uint32_t>(k.views.size());
+    k.views.push_back(k.texts.emplace_back(text));
+    k.numbers.emplace(std::string(text), id);
+    s_texts = k.views.data();
+    return id;
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // A sound's name as a play records it. Each text is kept once for the whole program and a name is
-// a view of that copy, so recording a play (the battle plays one on every hit) copies no string,
-// and two names of one text are one view.
+// its number, so recording a play (the battle plays one on every hit) copies no string, and two
+// names of one text are one number.
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -32,14 +33,35 @@ inline bool same_text(std::string_view a, std::string_view b) {
     return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 
-class SoundName : public std::string_view {
+// A kept text's number: a play records two, so the list of plays holds a few bytes for each and
+// moves little when its older half is dropped. Reads as the text it names.
+class SoundName {
 public:
-    SoundName() = default;
-    explicit SoundName(std::string_view text) : std::string_view(kept(text)) {}
-    operator std::string() const { return std::string(begin(), end()); }  // NOLINT: read as a text
+    SoundName() = default;  // the empty text
+    explicit SoundName(std::string_view text) : m_id(text.empty() ? 0 : id_of(text)) {}
+
+    std::string_view view() const { return s_texts[m_id]; }
+    operator std::string_view() const { return view(); }                     // NOLINT: read as a text
+    operator std::string() const { return std::string(view()); }              // NOLINT
+    bool empty() const { return m_id == 0; }
+    std::size_t size() const { return view().size(); }
+    const char* data() const { return view().data(); }
+    std::size_t find(std::string_view part, std::size_t from = 0) const { return view().find(part, from); }
+    std::size_t rfind(std::string_view part, std::size_t from = std::string_view::npos) const {
+        return view().rfind(part, from);
+    }
+
+    friend bool operator==(SoundName a, SoundName b) { return a.m_id == b.m_id; }
+    friend bool operator==(SoundName a, std::string_view b) { return a.view() == b; }
+    friend std::ostream& operator<<(std::ostream& os, SoundName n) { return os << n.view(); }
 
 private:
-    static std::string_view kept(std::string_view text);
+    static std::uint32_t id_of(std::string_view text);
+    // Every kept text by its number, the empty one first; it moves only when a text is new. Set
+    // from the start to a table of the empty one alone, so a name read before any is made reads empty.
+    static constexpr std::string_view kNoTexts[1] = {};
+    static const std::string_view* s_texts;
+    std::uint32_t m_id = 0;
 };
 
 }  // namespace engine

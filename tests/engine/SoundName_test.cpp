@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using engine::same_text;
 
@@ -21,4 +22,19 @@ TEST(SameText, SeesEveryDifferenceAtEveryLengthAndNothingPastTheEnd) {
         }
         EXPECT_FALSE(same_text(std::string_view(a).substr(0, n), a)) << "lengths differ: " << n;
     }
+}
+
+// A name is a number into the kept texts: it must read back its own text however many texts were
+// kept after it (the table moves as it grows), one text must be one name, and none reads empty.
+TEST(SoundName, ReadsBackItsTextAfterManyMoreAreKept) {
+    const engine::SoundName hit("hit"), none;
+    std::vector<engine::SoundName> more;
+    for (int i = 0; i < 5000; ++i) more.emplace_back("name_" + std::to_string(i));
+    EXPECT_EQ(hit, "hit");
+    EXPECT_EQ(hit, engine::SoundName(std::string("hi") + "t"));
+    EXPECT_FALSE(hit == more.front());
+    EXPECT_EQ(more[1234], "name_1234");
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(engine::SoundName("").empty());
+    EXPECT_EQ(std::string(more.back()), "name_4999");
 }

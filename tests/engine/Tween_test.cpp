@@ -334,3 +334,30 @@ TEST_F(TweenWorld, AShakesPathIsTheSameToTheBitAtEveryFrame) {
         w.tweens().kill(&shaken.transform());
     }
 }
+
+// A shake that ended, by running out or by a kill, is no longer its object's: shaking the object
+// again starts a shake of its own, and the ended shake, handed to another object meanwhile, stays
+// that object's.
+TEST_F(TweenWorld, AnObjectWhoseShakeEndedShakesAnewAndLeavesTheOtherObjectsShakeAlone) {
+    GameObject& other = w.create("other");
+    o.transform().set_local_position({3, 3});
+    other.transform().set_local_position({-1, 4});
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "ran out");
+        w.tweens().shake_position(o.transform(), killed ? 1.0f : 0.05f, {1, 1, 0});
+        run(0.02);
+        if (killed) w.tweens().kill(&o.transform());
+        run(0.1);
+        ASSERT_EQ(w.tweens().count_for(&o.transform()), 0);
+        const Vec3 home = o.transform().local_position();  // a kill leaves it where it was shaken to
+        w.tweens().shake_position(other.transform(), 0.2f, {0.5f, 0.5f, 0});
+        w.tweens().shake_position(o.transform(), 0.2f, {1, 1, 0});
+        EXPECT_EQ(w.tweens().count_for(&o.transform()), 1);
+        EXPECT_EQ(w.tweens().count_for(&other.transform()), 1);
+        run(0.05);
+        EXPECT_LE((other.transform().local_position() - Vec3(-1, 4)).length(), 0.5001f);
+        run(0.3);
+        EXPECT_EQ(o.transform().local_position(), home);
+        EXPECT_EQ(other.transform().local_position(), Vec3(-1, 4));
+    }
+}

@@ -14,6 +14,11 @@ namespace engine {
 using Four = float __attribute__((vector_size(16)));
 using FourMasks = std::int32_t __attribute__((vector_size(16)));
 
+// Two boxes named by their indices, as a search lists them.
+struct BoxPair {
+    std::uint32_t a, b;
+};
+
 struct BoxRun {
     const float *lo_x, *lo_y, *hi_x, *hi_y;
     BoxRun from(std::uint32_t at) const { return {lo_x + at, lo_y + at, hi_x + at, hi_y + at}; }

@@ -1,5 +1,6 @@
 #include "engine/PairGrid.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -137,6 +138,38 @@ void PairGrid::settle() {
                 m_corner_hi_x[at] = m_box_hi_x[a], m_corner_hi_y[at] = m_box_hi_y[a];
             }
     }
+}
+
+std::size_t PairGrid::query_all(const BoxRun& run, std::uint32_t n, std::uint32_t base, BoxPair* out) {
+    // Those that reach in at all are found side by side, then looked up one by one.
+    float reach[4];
+    reach_box(reach);
+    if (m_near.size() < n) m_near.resize(n);
+    std::uint32_t* const near = m_near.data();
+    std::uint32_t reaching = 0;
+    for_each_touching(reach, run, n, [&](std::uint32_t j) { near[reaching++] = j; });
+    const BoxRun cells = corner_run();
+    const std::uint32_t* const index = m_corner_index.data();
+    const std::uint32_t* const start = m_corner_start.data();
+    std::size_t count = 0;
+    for (std::uint32_t k = 0; k < reaching; ++k) {
+        const std::uint32_t q = near[k];
+        const float box[4] = {run.lo_x[q], run.lo_y[q], run.hi_x[q], run.hi_y[q]};
+        if (!m_settled || box[2] - box[0] > m_small_x || box[3] - box[1] > m_small_y) [[unlikely]] {
+            query(box, [&](std::uint32_t i) { out[count++] = {base + q, i}; });
+            continue;
+        }
+        const std::uint32_t s = static_cast<std::uint32_t>(corner_y(box[1]) * m_corner_gx + corner_x(box[0]));
+        const Four x0 = {box[0], box[0], box[0], box[0]}, y0 = {box[1], box[1], box[1], box[1]};
+        const Four x1 = {box[2], box[2], box[2], box[2]}, y1 = {box[3], box[3], box[3], box[3]};
+        // A cell's run is whole fours.
+        for (std::uint32_t i = start[s], to = start[s + 1]; i < to; i += 4)
+            for (unsigned hits = lanes((four_at(cells.lo_x + i) <= x1) & (x0 <= four_at(cells.hi_x + i)) &
+                                       (four_at(cells.lo_y + i) <= y1) & (y0 <= four_at(cells.hi_y + i)));
+                 hits != 0; hits &= hits - 1)
+                out[count++] = {base + q, index[i + static_cast<unsigned>(std::countr_zero(hits))]};
+    }
+    return count;
 }
 
 }  // namespace engine

@@ -55,6 +55,13 @@ public:
     void reach_box(float out[4]) const {
         out[0] = m_lo_x, out[1] = m_lo_y, out[2] = m_hi_x + m_reach_x, out[3] = m_hi_y + m_reach_y;
     }
+    // Each of the n boxes of `run` that reaches into this one looked up in turn: {base + j, index}
+    // written for each filed box that box j touches, what query names for each, in the same order.
+    // `out` has room for n times filed(); the count written is returned. Most of a moving side
+    // lies away from the filed boxes and is passed over several at a time; while settled, a box
+    // that reaches in and is no larger than settled for has its run tested without the checks a
+    // single query makes.
+    std::size_t query_all(const BoxRun& run, std::uint32_t n, std::uint32_t base, BoxPair* out);
     // Those too big for the grid, ascending.
     const std::vector<std::uint32_t>& big() const { return m_big; }
     std::uint32_t filed() const { return static_cast<std::uint32_t>(m_index.size()); }
@@ -101,6 +108,7 @@ private:
     int m_corner_gx = 1;
     // Corner cell s may touch filed boxes [m_corner_start[s], m_corner_start[s + 1]) of these.
     std::vector<std::uint32_t> m_corner_start, m_corner_index;
+    std::vector<std::uint32_t> m_near;  // while a side is looked up: those of it that reach in
     std::vector<float> m_corner_lo_x, m_corner_lo_y, m_corner_hi_x, m_corner_hi_y;
 };
 

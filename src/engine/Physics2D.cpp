@@ -569,31 +569,9 @@ void Physics2D::list_cross(int a, int b) {
     }
     file(a);
     for (std::uint32_t i : m_side->big()) test_range(i, b_begin, b_end);
-    // Most of the other side mostly lies away from the filed colliders: those that reach them at
-    // all are found side by side, then looked up.
-    float reach[4];
-    m_side->reach_box(reach);
-    if (m_near.size() < nb) m_near.resize(nb);
-    std::uint32_t* near = m_near.data();
-    std::uint32_t count = 0;
-    for_each_touching(reach, boxes().from(b_begin), nb,
-                      [&](std::uint32_t j) { near[count++] = b_begin + j; });
-    // Their tests listed in one loop, with room for all the filed ones before each.
-    const std::uint32_t filed = m_side->filed();
-    Test* out = room(filed);
-    std::size_t tests = m_test_count, full = m_tests.size() - filed;
-    for (std::uint32_t k = 0; k < count; ++k) {
-        if (tests > full) [[unlikely]] {
-            m_test_count = tests;
-            out = room(filed);
-            full = m_tests.size() - filed;
-        }
-        const std::uint32_t q = near[k];
-        float box[4];
-        box_of(q, box);
-        m_side->query(box, [&](std::uint32_t j) { out[tests++] = {q, j}; });
-    }
-    m_test_count = tests;
+    // The other side looked up as a whole, with room for all the filed ones for each of it.
+    Test* out = room(std::size_t{nb} * m_side->filed());
+    m_test_count += m_side->query_all(boxes().from(b_begin), nb, b_begin, out + m_test_count);
 }
 
 // A layer that meets itself: each filed collider looks at the filed ones after it, and the big

@@ -161,9 +161,7 @@ private:
         m_meet[place] = {e.c, e.object, e.id, e.outline.circle};
         m_held[place] = {e.outline, e.group};
     }
-    struct Test {
-        std::uint32_t a, b;  // places
-    };
+    using Test = BoxPair;  // two places
     struct Contact {
         std::uint64_t key;
         Collider2D *a, *b;
@@ -263,7 +261,6 @@ private:
     static constexpr std::uint32_t kEachByte = 0x01010101u;  // four of them read as one word
     std::vector<std::uint8_t> m_stood;
     std::vector<float> m_scaled_off_x, m_scaled_off_y, m_scaled_half_x, m_scaled_half_y;
-    std::vector<std::uint32_t> m_near;
     // A group's grid is kept while the group's count of changes stays as it was when filed: a
     // still side is not filed again on every step.
     struct Filed {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -58,6 +59,48 @@ TEST(PairGrid, AStandingGridNamesEveryTouchingBoxOnceHoweverItSettled) {
                     if (!std::binary_search(grid.big().begin(), grid.big().end(), k)) expected.push_back(k);
                 ASSERT_EQ(named, expected) << "trial " << trial << ", round " << round << ", query " << q;
             }
+        }
+    }
+}
+
+// Looking a whole side up names, for each of its boxes, exactly the filed boxes it touches: four
+// at a time while the grid is settled, and one by one once a larger box has unsettled it partway.
+// The side's boxes lie on the same lattice, some far away, some of them larger, in runs whose
+// length is not always a whole number of fours.
+TEST(PairGrid, LookingUpAWholeSideNamesWhatEachOfItsBoxesTouches) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> at(-2, 12), size(0, 4), far(-40, 40), coin(0, 9);
+    for (int trial = 0; trial < 20; ++trial) {
+        Boxes filed;
+        const int n = 1 + trial * 5;
+        for (int i = 0; i < n; ++i)
+            filed.add(0.5f * float(at(rng)), 0.5f * float(at(rng)), 0.5f * float(size(rng)), 0.5f * float(size(rng)));
+        PairGrid grid;
+        grid.file(filed.run(), 0, static_cast<std::uint32_t>(filed.lo_x.size()));
+        for (int round = 0; round < 6; ++round) {
+            grid.stood();
+            Boxes side;
+            const int m = 3 + trial + round;
+            for (int q = 0; q < m; ++q) {
+                const bool outside = coin(rng) == 0, large = round >= 3 && coin(rng) == 0;
+                const float x = outside ? float(far(rng)) : 0.5f * float(at(rng)) - 0.25f * float(q % 2);
+                const float y = outside ? float(far(rng)) : 0.5f * float(at(rng));
+                const float grow = large ? 3.0f : 0.5f;
+                side.add(x, y, grow * float(size(rng)) * 0.5f, grow * float(size(rng)) * 0.25f);
+            }
+            // Named from a base, as a caller whose side lies further on in its own run does.
+            constexpr std::uint32_t base = 100;
+            std::vector<BoxPair> out(std::size_t(m) * grid.filed());
+            out.resize(grid.query_all(side.run(), static_cast<std::uint32_t>(m), base, out.data()));
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> named, expected;
+            for (const BoxPair& p : out) named.emplace_back(p.a, p.b);
+            for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(m); ++q) {
+                const float box[4] = {side.lo_x[q], side.lo_y[q], side.hi_x[q], side.hi_y[q]};
+                for (std::uint32_t k : filed.touching(box, 0))
+                    if (!std::binary_search(grid.big().begin(), grid.big().end(), k)) expected.emplace_back(base + q, k);
+            }
+            std::sort(named.begin(), named.end());
+            ASSERT_EQ(named, expected) << "trial " << trial << ", round " << round;
         }
     }
 }

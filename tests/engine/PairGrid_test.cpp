@@ -23,6 +23,32 @@ struct Boxes {
         return found;
     }
 };
+
+// Boxes on a half-unit lattice, so that many share only an edge or a corner with the one looked
+// for, and the corners of those looked for: on it, half a step off it, or far outside.
+struct Lattice {
+    std::mt19937 rng;
+    std::uniform_int_distribution<int> at{-2, 12}, size{0, 4}, far{-40, 40};
+    explicit Lattice(unsigned seed) : rng(seed) {}
+    void fill(Boxes& b, int n) {
+        for (int i = 0; i < n; ++i)
+            b.add(0.5f * float(at(rng)), 0.5f * float(at(rng)), 0.5f * float(size(rng)), 0.5f * float(size(rng)));
+    }
+    std::pair<float, float> corner(bool outside, int q) {
+        const float x = outside ? float(far(rng)) : 0.5f * float(at(rng)) - 0.25f * float(q % 2);
+        const float y = outside ? float(far(rng)) : 0.5f * float(at(rng));
+        return {x, y};
+    }
+    float steps() { return float(size(rng)); }
+};
+
+// The filed boxes of b from `begin` on that `box` touches; those too big for the grid are the caller's.
+std::vector<std::uint32_t> grid_touching(const Boxes& b, const PairGrid& grid, const float box[4], std::uint32_t begin) {
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t k : b.touching(box, begin))
+        if (!std::binary_search(grid.big().begin(), grid.big().end(), k)) found.push_back(k);
+    return found;
+}
 }  // namespace
 
 // A grid that stands as filed settles for the boxes that looked in, and settles again when a
@@ -30,15 +56,11 @@ struct Boxes {
 // touches, once each (those too big for it aside). The boxes lie on a lattice, so that many share only an edge or a corner with
 // the one looked for, and queries come from inside, around and far outside the filed span.
 TEST(PairGrid, AStandingGridNamesEveryTouchingBoxOnceHoweverItSettled) {
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> at(-2, 12), size(0, 4);
-    std::uniform_int_distribution<int> far(-40, 40);
+    Lattice lattice(11);
     for (int trial = 0; trial < 20; ++trial) {
         Boxes b;
         b.add(0, 0, 1, 1);  // not filed: the first filed box is not the first of the run
-        const int n = 1 + trial * 7;
-        for (int i = 0; i < n; ++i)
-            b.add(0.5f * float(at(rng)), 0.5f * float(at(rng)), 0.5f * float(size(rng)), 0.5f * float(size(rng)));
+        lattice.fill(b, 1 + trial * 7);
         PairGrid grid;
         grid.file(b.run(), 1, static_cast<std::uint32_t>(b.lo_x.size()));
         // Small boxes look in first, then ever larger ones, with steps of standing between.
@@ -46,18 +68,13 @@ TEST(PairGrid, AStandingGridNamesEveryTouchingBoxOnceHoweverItSettled) {
             grid.stood();
             const float largest = 0.5f * float(round / 2);
             for (int q = 0; q < 40; ++q) {
-                const bool outside = q % 10 == 0;
-                const float x = outside ? float(far(rng)) : 0.5f * float(at(rng)) - 0.25f * float(q % 2);
-                const float y = outside ? float(far(rng)) : 0.5f * float(at(rng));
-                const float w = std::min(largest, 0.5f * float(size(rng))), h = std::min(largest, 0.25f * float(size(rng)));
+                const auto [x, y] = lattice.corner(q % 10 == 0, q);
+                const float w = std::min(largest, 0.5f * lattice.steps()), h = std::min(largest, 0.25f * lattice.steps());
                 const float box[4] = {x, y, x + w, y + h};
                 std::vector<std::uint32_t> named;
                 grid.query(box, [&](std::uint32_t k) { named.push_back(k); });
                 std::sort(named.begin(), named.end());
-                std::vector<std::uint32_t> expected;  // those too big for the grid are the caller's
-                for (std::uint32_t k : b.touching(box, 1))
-                    if (!std::binary_search(grid.big().begin(), grid.big().end(), k)) expected.push_back(k);
-                ASSERT_EQ(named, expected) << "trial " << trial << ", round " << round << ", query " << q;
+                ASSERT_EQ(named, grid_touching(b, grid, box, 1)) << "trial " << trial << ", round " << round << ", query " << q;
             }
         }
     }
@@ -68,13 +85,11 @@ TEST(PairGrid, AStandingGridNamesEveryTouchingBoxOnceHoweverItSettled) {
 // The side's boxes lie on the same lattice, some far away, some of them larger, in runs whose
 // length is not always a whole number of fours.
 TEST(PairGrid, LookingUpAWholeSideNamesWhatEachOfItsBoxesTouches) {
-    std::mt19937 rng(5);
-    std::uniform_int_distribution<int> at(-2, 12), size(0, 4), far(-40, 40), coin(0, 9);
+    Lattice lattice(5);
+    std::uniform_int_distribution<int> coin(0, 9);
     for (int trial = 0; trial < 20; ++trial) {
         Boxes filed;
-        const int n = 1 + trial * 5;
-        for (int i = 0; i < n; ++i)
-            filed.add(0.5f * float(at(rng)), 0.5f * float(at(rng)), 0.5f * float(size(rng)), 0.5f * float(size(rng)));
+        lattice.fill(filed, 1 + trial * 5);
         PairGrid grid;
         grid.file(filed.run(), 0, static_cast<std::uint32_t>(filed.lo_x.size()));
         for (int round = 0; round < 6; ++round) {
@@ -82,11 +97,11 @@ TEST(PairGrid, LookingUpAWholeSideNamesWhatEachOfItsBoxesTouches) {
             Boxes side;
             const int m = 3 + trial + round;
             for (int q = 0; q < m; ++q) {
-                const bool outside = coin(rng) == 0, large = round >= 3 && coin(rng) == 0;
-                const float x = outside ? float(far(rng)) : 0.5f * float(at(rng)) - 0.25f * float(q % 2);
-                const float y = outside ? float(far(rng)) : 0.5f * float(at(rng));
+                const bool outside = coin(lattice.rng) == 0, large = round >= 3 && coin(lattice.rng) == 0;
+                const auto [x, y] = lattice.corner(outside, q);
                 const float grow = large ? 3.0f : 0.5f;
-                side.add(x, y, grow * float(size(rng)) * 0.5f, grow * float(size(rng)) * 0.25f);
+                const float w = grow * lattice.steps() * 0.5f, h = grow * lattice.steps() * 0.25f;
+                side.add(x, y, w, h);
             }
             // Named from a base, as a caller whose side lies further on in its own run does.
             constexpr std::uint32_t base = 100;
@@ -96,8 +111,7 @@ TEST(PairGrid, LookingUpAWholeSideNamesWhatEachOfItsBoxesTouches) {
             for (const BoxPair& p : out) named.emplace_back(p.a, p.b);
             for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(m); ++q) {
                 const float box[4] = {side.lo_x[q], side.lo_y[q], side.hi_x[q], side.hi_y[q]};
-                for (std::uint32_t k : filed.touching(box, 0))
-                    if (!std::binary_search(grid.big().begin(), grid.big().end(), k)) expected.emplace_back(base + q, k);
+                for (std::uint32_t k : grid_touching(filed, grid, box, 0)) expected.emplace_back(base + q, k);
             }
             std::sort(named.begin(), named.end());
             ASSERT_EQ(named, expected) << "trial " << trial << ", round " << round;

@@ -43,9 +43,11 @@ struct Enemy::Standing_Run {
     bool holds(const engine::FrameRun::Mark& here, std::uint32_t speed_bits) const {
         if (!whole || here != from || speed_bits != game_speed_bits || writes != engine::noticed_writes<Enemy>())
             return false;
-        for (const Seen& s : seen)
-            if (s.place->changes() != s.changes) return false;
-        return true;
+        // Every place is read, with no branch on each: on a standing field they all match, and
+        // the reads of neighbouring places overlap their misses.
+        std::uint32_t moved = 0;
+        for (const Seen& s : seen) moved |= s.place->changes() ^ s.changes;
+        return moved == 0;
     }
 };
 

@@ -69,17 +69,19 @@ private:
     GameObject* m_object = nullptr;
     const bool* m_object_active = nullptr;  // the object's active-in-hierarchy flag
     bool m_enabled = true;
+    // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
+    bool m_live_notified = false;
     bool m_awoken = false;
     bool m_started = false;
     // Whether the concrete class overrides the step and frame hooks: the world calls only those.
     bool m_has_fixed_update = false, m_has_update = false;
+    // Either of them: whether becoming live or leaving touches the world's hook lists at all.
+    bool m_listed = false;
     // Likewise for the enable and disable hooks: pooled objects are hidden and shown on every hit,
     // and most of their behaviours have nothing to do then.
     bool m_has_on_enable = true, m_has_on_disable = true;
     // And for the trigger hook: a contact tells only the behaviours of its objects that listen.
     bool m_has_on_trigger_enter = true;
-    // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
-    bool m_live_notified = false;
     std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order
     std::uint32_t m_routines_running = 0;  // its routines not ended yet
     std::uint32_t m_fixed_place = 0, m_frame_place = 0;  // where it sat last in the world's hook lists

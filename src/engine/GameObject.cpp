@@ -114,19 +114,26 @@ void GameObject::wake() {
 }
 
 // The start of being live and its end, for a behaviour whose object is woken: pooled objects are
-// shown and hidden on every hit, so the walks below have these written into them.
-[[gnu::always_inline]] inline void GameObject::go_live(Behaviour& b) {
+// shown and hidden on every hit, so the walks below have these written into them. Each says
+// whether it ran a hook, the only thing that can change the object under the walk.
+[[gnu::always_inline]] inline bool GameObject::go_live(Behaviour& b) {
     b.m_live_notified = true;
-    if (!b.m_started) m_world.m_start_queue.push_back(&b);
-    m_world.behaviour_live(b);
-    if (b.m_has_on_enable) b.on_enable();
+    if (!b.m_started) [[unlikely]] m_world.queue_start(b);
+    if (b.m_listed) m_world.behaviour_live(b, &m_transform);
+    if (!b.m_has_on_enable) return false;
+    b.on_enable();
+    return true;
 }
 
-[[gnu::always_inline]] inline void GameObject::go_unlive(Behaviour& b) {
+[[gnu::always_inline]] inline bool GameObject::go_unlive(Behaviour& b) {
     b.m_live_notified = false;
-    m_world.behaviour_unlive(b);
+    if (b.m_listed) m_world.behaviour_unlive(b);
+    // Stopping a routine ends its frame, whose locals' destructors are the game's code too.
+    const bool stopped = b.m_routines_running != 0;
     m_world.stop_all_routines(b);
-    if (b.m_has_on_disable) b.on_disable();
+    if (!b.m_has_on_disable) return stopped;
+    b.on_disable();
+    return true;
 }
 
 void GameObject::notify_live(Behaviour& b) {
@@ -142,7 +149,10 @@ void GameObject::notify_unlive(Behaviour& b) {
 void GameObject::change_active(bool active) {
     m_active_self = active;
     if (active) m_shown_order = ++s_shows;
-    refresh_hierarchy();
+    // The hierarchy change is written in here too: a pooled object is shown and hidden by itself
+    // on every hit, and this spares it a second call.
+    const bool now = active && (!m_parent || m_parent->m_active_in_hierarchy);
+    if (now != m_active_in_hierarchy) apply_hierarchy(now);
 }
 
 void GameObject::show_again() {
@@ -187,27 +197,48 @@ bool GameObject::rests_while_shown_again() const {
     return true;
 }
 
-void GameObject::change_hierarchy(bool now) {
+// Each behaviour that the change makes live, or no longer live, in order. A hook may flip this
+// object again or add a behaviour: after each one the walk reads both afresh, and only then, since
+// nothing else it does can change them.
+template <bool Shown>
+[[gnu::always_inline]] inline void GameObject::walk_behaviours() {
+    const std::unique_ptr<Behaviour>* items = m_behaviours.data();
+    for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
+        Behaviour& b = *items[i];
+        if (Shown ? !b.m_enabled | b.m_live_notified : !b.m_live_notified) continue;
+        if (Shown ? go_live(b) : go_unlive(b)) {
+            if (m_active_in_hierarchy != Shown) return;
+            items = m_behaviours.data();
+            n = m_behaviours.size();
+        }
+    }
+}
+
+void GameObject::change_hierarchy(bool now) { apply_hierarchy(now); }
+
+[[gnu::always_inline]] inline void GameObject::apply_hierarchy(bool now) {
     m_active_in_hierarchy = now;
     unsettle_flags();
     // Only a woken object has live behaviours, and only it gains any here: a hook never runs on
     // one that is not, so nothing can wake it in between.
     if (m_awoken) {
-        // A hook may flip this object again or add a behaviour: each turn reads both afresh.
-        if (now) {
-            for (std::size_t i = 0; i < m_behaviours.size() && m_active_in_hierarchy; ++i) {
-                Behaviour& b = *m_behaviours[i];
-                if (b.m_enabled && !b.m_live_notified) go_live(b);
-            }
-        } else {
-            for (std::size_t i = 0; i < m_behaviours.size() && !m_active_in_hierarchy; ++i) {
-                Behaviour& b = *m_behaviours[i];
-                if (b.m_live_notified) go_unlive(b);
-            }
-        }
+        if (now)
+            walk_behaviours<true>();
+        else
+            walk_behaviours<false>();
     }
-    // The hooks above may have flipped this object again; children follow whatever holds now.
-    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refresh_hierarchy();
+    // The hooks above may have flipped this object again; children follow whatever holds now. A
+    // child's change may run hooks that change this object's children: only then are they read
+    // afresh.
+    GameObject* const* children = m_children.data();
+    for (std::size_t i = 0, n = m_children.size(); i < n; ++i) {
+        GameObject& c = *children[i];
+        const bool shown = c.m_active_self && m_active_in_hierarchy;
+        if (shown == c.m_active_in_hierarchy) continue;
+        c.change_hierarchy(shown);
+        children = m_children.data();
+        n = m_children.size();
+    }
 }
 
 void GameObject::set_parent(GameObject* parent, bool keep_world) {

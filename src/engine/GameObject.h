@@ -202,6 +202,7 @@ public:
         // A hook T does not override names the base's own member; the world skips those.
         ref.m_has_fixed_update = !std::is_same_v<decltype(&T::fixed_update), void (Behaviour::*)()>;
         ref.m_has_update = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+        ref.m_listed = ref.m_has_fixed_update || ref.m_has_update;
         ref.m_has_on_enable = !std::is_same_v<decltype(&T::on_enable), void (Behaviour::*)()>;
         ref.m_has_on_disable = !std::is_same_v<decltype(&T::on_disable), void (Behaviour::*)()>;
         ref.m_has_on_trigger_enter =
@@ -261,8 +262,11 @@ private:
     void change_active(bool active);
     void notify_live(Behaviour& b);
     void notify_unlive(Behaviour& b);
-    void go_live(Behaviour& b);
-    void go_unlive(Behaviour& b);
+    bool go_live(Behaviour& b);
+    bool go_unlive(Behaviour& b);
+    void apply_hierarchy(bool now);
+    template <bool Shown>
+    void walk_behaviours();
     bool shown_again_unchanged_now() const;
     bool rests_while_shown_again() const;
     // Something that would not rest came into this object or what it holds (a behaviour gone

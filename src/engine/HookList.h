@@ -19,27 +19,20 @@ public:
     // `near` is what the item's hook reads besides the item itself (its object's place), fetched
     // ahead of the walk with it.
     void add(T* item, std::uint64_t seq, std::uint32_t& place, const void* near = nullptr) {
-        auto at = locate(seq, place);
-        if (at != m_items.end() && at->seq == seq) {
-            // Pooled objects are hidden and shown again and again: one that left keeps its place,
-            // so coming back moves nothing.
-            if (!at->item) ++m_live;
-            at->item = item;
-            at->near = near;
-            ++m_version;
-            return;
+        // Pooled objects are hidden and shown again and again: one that left keeps its place, so
+        // coming back moves nothing and finds it where its note says.
+        if (place < m_items.size()) [[likely]] {
+            Item& at = m_items[place];
+            if (at.seq == seq) [[likely]] {
+                rejoin(at, item, near);
+                return;
+            }
         }
-        const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
-        m_items.insert(at, {item, near, seq});
-        ++m_edits;
-        ++m_version;
-        place = static_cast<std::uint32_t>(pos);
-        ++m_live;
-        if (pos < m_next) ++m_next;
+        add_elsewhere(item, seq, place, near);
     }
     void remove(T* item, std::uint64_t seq, std::uint32_t& place) {
-        auto at = locate(seq, place);
-        if (at == m_items.end() || at->item != item) return;
+        Item* at = place < m_items.size() && m_items[place].seq == seq ? &m_items[place] : find(seq, place);
+        if (!at || at->item != item) return;
         at->item = nullptr;
         --m_live;
         ++m_version;
@@ -154,8 +147,33 @@ private:
         __builtin_prefetch(
             reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(ahead.near) + kNearBytes - 1));
     }
-    typename std::vector<Item>::iterator locate(std::uint64_t seq, std::uint32_t& place) {
-        if (place < m_items.size() && m_items[place].seq == seq) return m_items.begin() + place;
+    void rejoin(Item& at, T* item, const void* near) {
+        if (!at.item) ++m_live;
+        at.item = item;
+        at.near = near;
+        ++m_version;
+    }
+    // Out of line: only a first join, or one after the places were given up, searches.
+    [[gnu::noinline]] void add_elsewhere(T* item, std::uint64_t seq, std::uint32_t& place, const void* near) {
+        auto at = search(seq, place);
+        if (at != m_items.end() && at->seq == seq) {
+            rejoin(*at, item, near);
+            return;
+        }
+        const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
+        m_items.insert(at, {item, near, seq});
+        ++m_edits;
+        ++m_version;
+        place = static_cast<std::uint32_t>(pos);
+        ++m_live;
+        if (pos < m_next) ++m_next;
+    }
+    // The item of that rank, or nullptr; the note is set to where it is, or would be.
+    [[gnu::noinline]] Item* find(std::uint64_t seq, std::uint32_t& place) {
+        auto at = search(seq, place);
+        return at != m_items.end() && at->seq == seq ? &*at : nullptr;
+    }
+    typename std::vector<Item>::iterator search(std::uint64_t seq, std::uint32_t& place) {
         auto at = std::lower_bound(m_items.begin(), m_items.end(), seq,
                                    [](const Item& i, std::uint64_t s) { return i.seq < s; });
         place = static_cast<std::uint32_t>(at - m_items.begin());

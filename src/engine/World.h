@@ -184,11 +184,13 @@ private:
     // A behaviour's enable hook ran (live) or its disable hook is about to run (no longer live).
     // Kept inline: pooled objects come and go on every hit, mostly with behaviours that have
     // neither hook.
-    void behaviour_live(Behaviour& b) {
-        const void* near = &b.game_object().transform();  // movers read their place first
+    // `near` is the behaviour's transform, which movers read first.
+    void behaviour_live(Behaviour& b, const Transform* near) {
         if (b.m_has_fixed_update) m_fixed_hooks.add(&b, b.m_seq, b.m_fixed_place, near);
         if (b.m_has_update) m_frame_hooks.add(&b, b.m_seq, b.m_frame_place, near);
     }
+    // Out of line: a pooled behaviour starts on its first show only.
+    [[gnu::noinline]] void queue_start(Behaviour& b) { m_start_queue.push_back(&b); }
     void behaviour_unlive(Behaviour& b) {
         if (b.m_has_fixed_update) m_fixed_hooks.remove(&b, b.m_seq, b.m_fixed_place);
         if (b.m_has_update) m_frame_hooks.remove(&b, b.m_seq, b.m_frame_place);

@@ -234,3 +234,61 @@ TEST(GameObject, ShowingAgainCountsAsTheLatestShow) {
     EXPECT_TRUE(b.active_self());
     EXPECT_GT(static_cast<std::int32_t>(b.shown_order() - a.shown_order()), 0);
 }
+
+// A show or hide hook that changes its own object: the rest of the walk follows what holds after
+// it, and the next hide takes back each enable, once.
+TEST(GameObject, AWalkFollowsWhatItsHooksDoToTheirObject) {
+    struct Acting : Behaviour {
+        Journal* journal;
+        std::function<void(GameObject&)> on_show, on_hide;
+        explicit Acting(Journal* j) : journal(j) {}
+        void on_enable() override {
+            journal->push_back("a:enable");
+            if (on_show) on_show(game_object());
+        }
+        void on_disable() override {
+            journal->push_back("a:disable");
+            if (on_hide) on_hide(game_object());
+        }
+    };
+    // Adds behaviours with hooks, past the room the object's list had.
+    auto add_four = [](GameObject& o) {
+        Acting& a = *o.get<Acting>();
+        a.on_show = a.on_hide = nullptr;
+        for (const char* id : {"n1", "n2", "n3", "n4"}) o.add<AllHooks>(a.journal, id);
+    };
+    struct Walk {
+        const char* name;
+        bool show;  // the walk under test shows the object, else it hides it
+        std::function<void(GameObject&)> Acting::*hook;
+        std::function<void(GameObject&)> act;
+        Journal walked, hidden_after;
+    };
+    const std::vector<Walk> walks = {
+        {"a show hook hides its object", true, &Acting::on_show, [](GameObject& o) { o.set_active(false); },
+         {"a:enable", "a:disable"}, {}},
+        {"a hide hook shows its object", false, &Acting::on_hide, [](GameObject& o) { o.set_active(true); },
+         {"a:disable", "a:enable"}, {"a:disable", "b:disable"}},
+        {"a show hook adds behaviours", true, &Acting::on_show, add_four,
+         {"a:enable", "n1:enable", "n2:enable", "n3:enable", "n4:enable", "b:enable"},
+         {"a:disable", "b:disable", "n1:disable", "n2:disable", "n3:disable", "n4:disable"}},
+        {"a hide hook adds behaviours", false, &Acting::on_hide, add_four, {"a:disable", "b:disable"}, {}},
+    };
+    for (const Walk& walk : walks) {
+        Journal j;
+        World w;
+        GameObject& o = w.create("o");
+        Acting& a = o.add<Acting>(&j);
+        o.add<AllHooks>(&j, "b");
+        if (walk.show) o.set_active(false);
+        w.wake_all();
+        a.*walk.hook = walk.act;
+        j.clear();
+        o.set_active(walk.show);
+        EXPECT_EQ(j, walk.walked) << walk.name;
+        a.on_show = a.on_hide = nullptr;
+        j.clear();
+        o.set_active(false);
+        EXPECT_EQ(j, walk.hidden_after) << walk.name << ", the hide after";
+    }
+}

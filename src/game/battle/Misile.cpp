@@ -27,28 +27,37 @@ bool in_band(float y) { return !(y < Misile::LOWER_BOUND || y > Misile::UPPER_BO
 constexpr float K1 = 2, K2 = -2, K3 = 2, K4 = 0, K5 = 4, K6 = 2, K7 = 0, K8 = 0, K9 = 0.5f;
 }  // namespace
 
+namespace {
+// Out of line, as a pooled missile is mostly shot again as the same kind: the show's own path
+// then keeps nothing aside for a copy it does not make.
+[[gnu::noinline]] void show_sprite(engine::SpriteRenderer& renderer, const Sprite_DB::Sprite& sprite) {
+    renderer.sprite = sprite;
+}
+
+// Starts the arc to the target, or says there is none to fly to. Out of line: most shots fly
+// straight.
+[[gnu::noinline]] bool start_arc(Misile& m) {
+    m.stop_all_routines();
+    if (!m.target) return false;
+    const Vec3 tp = m.target->position();
+    const Vec3 end{tp.x, tp.y + Misile::AIM_OFFSET, tp.z};
+    const float peak = tp.x / (Misile::PEAK_DIVISOR + Misile::PEAK_SPREAD) + Misile::PEAK_LIFT;
+    m.Shoot(end, Misile::ARC_GRAVITY, peak, [&m] { m.Exit(); });
+    return true;
+}
+}  // namespace
+
 void Misile::on_enable() {
     if (Main_particle) Main_particle->set_active(After_Bomb);
     Life_time = MISSILE_LIFE;
     if (Main_Sprite && Sprite_DB::me && Missile_ID >= 0 &&
         static_cast<std::size_t>(Missile_ID) < Sprite_DB::me->Misile_Sprite.size()) {
-        // A pooled missile is mostly shot again as the same kind: comparing the name costs less
-        // than copying it over itself.
+        // Comparing the name costs less than copying it over itself.
         const Sprite_DB::Sprite& sprite = Sprite_DB::me->Misile_Sprite[static_cast<std::size_t>(Missile_ID)];
-        if (Main_Sprite->sprite != sprite) Main_Sprite->sprite = sprite;
+        if (Main_Sprite->sprite != sprite) [[unlikely]] show_sprite(*Main_Sprite, sprite);
     }
     m_no_target = false;
-    if (!Direct) {
-        stop_all_routines();
-        if (target) {
-            const Vec3 tp = target->position();
-            const Vec3 end{tp.x, tp.y + AIM_OFFSET, tp.z};
-            const float peak = tp.x / (PEAK_DIVISOR + PEAK_SPREAD) + PEAK_LIFT;
-            Shoot(end, ARC_GRAVITY, peak, [this] { Exit(); });
-        } else {
-            m_no_target = true;
-        }
-    }
+    if (!Direct && !start_arc(*this)) m_no_target = true;
     WORK_Possible = true;
 }
 

@@ -319,81 +319,35 @@ inline void put(float* at, const Four& v) { std::memcpy(at, &v, sizeof v); }
 inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
 }  // namespace
 
-// The places' side lists as plain pointers, read once for a whole run of colliders.
-struct Physics2D::Sides {
-    float *lo_x, *lo_y, *hi_x, *hi_y;
-    float *off_x, *off_y, *half_x, *half_y;  // the outlines' offsets and half sizes in their scale
-};
-
-Physics2D::Sides Physics2D::sides() {
-    return {m_lo_x.data(),         m_lo_y.data(),         m_hi_x.data(),          m_hi_y.data(),
-            m_scaled_off_x.data(), m_scaled_off_y.data(), m_scaled_half_x.data(), m_scaled_half_y.data()};
-}
-
-// Four boxes from their centres and half sizes: stored, compared for a watched group, and those
-// with no finite place named by lane.
-[[gnu::always_inline]] inline unsigned Physics2D::store_four(const Sides& at, std::uint32_t i, const Four& cx, const Four& cy,
-                                                             const Four& wx, const Four& wy, bool watch, bool& moved) {
-    const Four lo_x = cx - wx, lo_y = cy - wy, hi_x = cx + wx, hi_y = cy + wy;
-    if (watch)
-        moved |= lanes((FourMasks(four_at(at.lo_x + i)) != FourMasks(lo_x)) | (FourMasks(four_at(at.lo_y + i)) != FourMasks(lo_y)) |
-                       (FourMasks(four_at(at.hi_x + i)) != FourMasks(hi_x)) | (FourMasks(four_at(at.hi_y + i)) != FourMasks(hi_y))) != 0;
-    put(at.lo_x + i, lo_x), put(at.lo_y + i, lo_y), put(at.hi_x + i, hi_x), put(at.hi_y + i, hi_y);
-    // Infinite or undefined sides leave the difference undefined. Their sum is finite when all are,
-    // unless it overflows, which the sides themselves then tell.
-    const Four sum = lo_x + lo_y + hi_x + hi_y;
-    if (lanes((sum - sum) != Four{}) == 0) [[likely]]
-        return 0;
-    return lanes(((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{});
-}
-
-// Those of four from i named by `lost` go aside.
-void Physics2D::lose_four(int g, std::uint32_t i, unsigned lost) {
-    for (int k = 0; k < 4; ++k)
-        if (lost >> k & 1) lose(g, m_meet[i + static_cast<std::uint32_t>(k)].c);
-}
-
-// The kept colliders [begin, end) of group g, four side by side where none is turned or under a
-// parent that moves it, else one by one. Four that all stand as they stood are passed over; with
-// one moved, all four are worked out, which gives the others the same boxes again. While none was
-// turned, scaled or given a new frame parent since, the offsets and half sizes in their scale are
-// the ones kept, and only the places are read: the path of every mover, kept short so that its
-// pointers and values stay in registers. The stamps are taken whether they moved or not, so that
-// none is held across the test. Whether a box of a watched group moved is returned.
-bool Physics2D::collect_run(int g, std::uint32_t begin, std::uint32_t end, bool watch) {
-    bool moved = false;
-    const Sides at = sides();
-    Watch* const watched = m_watch.data();
-    const std::uint8_t* const stood_at = m_stood.data();
-    std::uint32_t i = begin;
-    for (; end - i >= 4; i += 4) {
-        std::uint32_t stood;
-        std::memcpy(&stood, stood_at + i, sizeof stood);
-        if ((stood & kUnframed * kEachByte) != kUnframed * kEachByte) [[unlikely]] {  // one was framed
-            for (std::uint32_t k = i; k < i + 4; ++k) collect_one(g, k, watch, moved);
-            continue;
-        }
-        Watch* const w = watched + i;
-        std::uint64_t stale = 0;
-        for (int k = 0; k < 4; ++k) {
-            const std::uint64_t now = w[k].transform->stamp();
-            stale |= now ^ w[k].stamp;
-            w[k].stamp = now;
-        }
-        if (stale == 0) continue;
-        if ((stale >> 32) != 0 || stood != kPlain * kEachByte) [[unlikely]] {
-            reshape_four(g, i, watch, moved);
-            continue;
-        }
-        const Vec3 p0 = w[0].transform->local_position(), p1 = w[1].transform->local_position(),
-                   p2 = w[2].transform->local_position(), p3 = w[3].transform->local_position();
-        const Four cx = Four{p0.x, p1.x, p2.x, p3.x} + four_at(at.off_x + i);
-        const Four cy = Four{p0.y, p1.y, p2.y, p3.y} + four_at(at.off_y + i);
-        const unsigned lost = store_four(at, i, cx, cy, four_at(at.half_x + i), four_at(at.half_y + i), watch, moved);
-        if (lost != 0) [[unlikely]] lose_four(g, i, lost);
+// The same sums as outline_bounds, lane by lane, for four kept colliders side by side. Only when
+// none is turned or under a parent that moves it; false leaves them to be worked out one by one.
+// Four that all stand as they stood are passed over; with one moved, all four are worked out,
+// which gives the others the same boxes again. While none was turned, scaled or given a new frame
+// parent since, the offsets and half sizes in their scale are the ones kept, and only the places
+// are read: the path of every mover, kept short so that it keeps its values in registers. The
+// stamps are taken whether they moved or not, so that none is held across the test.
+[[gnu::always_inline]] inline bool Physics2D::collect_four(int g, std::uint32_t i, bool watch, bool& moved) {
+    std::uint32_t stood;
+    std::memcpy(&stood, &m_stood[i], sizeof stood);
+    if ((stood & kUnframed * kEachByte) != kUnframed * kEachByte) return false;  // one was framed
+    Watch* const w = m_watch.data() + i;
+    std::uint64_t stale = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint64_t now = w[k].transform->stamp();
+        stale |= now ^ w[k].stamp;
+        w[k].stamp = now;
     }
-    for (; i < end; ++i) collect_one(g, i, watch, moved);
-    return moved;
+    if (stale == 0) return true;
+    if ((stale >> 32) != 0 || stood != kPlain * kEachByte) [[unlikely]] {
+        reshape_four(g, i, watch, moved);
+        return true;
+    }
+    const Vec3 p0 = w[0].transform->local_position(), p1 = w[1].transform->local_position(),
+               p2 = w[2].transform->local_position(), p3 = w[3].transform->local_position();
+    const Four cx = Four{p0.x, p1.x, p2.x, p3.x} + four_at(&m_scaled_off_x[i]);
+    const Four cy = Four{p0.y, p1.y, p2.y, p3.y} + four_at(&m_scaled_off_y[i]);
+    store_four(g, i, cx, cy, four_at(&m_scaled_half_x[i]), four_at(&m_scaled_half_y[i]), watch, moved);
+    return true;
 }
 
 // Four of which one was turned or scaled, or given a new frame parent, since they were worked out
@@ -422,12 +376,24 @@ bool Physics2D::collect_run(int g, std::uint32_t begin, std::uint32_t end, bool 
     std::memcpy(&circle, &m_circle[i], sizeof circle);
     const Four wx = four_at(&m_half_x[i]) * abs(sx);
     const Four wy = four_at(&m_half_y[i]) * abs(Four((FourMasks(sx) & circle) | (FourMasks(sy) & ~circle)));
-    const Sides at = sides();
-    put(at.off_x + i, off_x), put(at.off_y + i, off_y), put(at.half_x + i, wx), put(at.half_y + i, wy);
+    put(&m_scaled_off_x[i], off_x), put(&m_scaled_off_y[i], off_y), put(&m_scaled_half_x[i], wx), put(&m_scaled_half_y[i], wy);
     const std::uint32_t stood = kPlain * kEachByte;
     std::memcpy(&m_stood[i], &stood, sizeof stood);
-    const unsigned lost = store_four(at, i, px + off_x, py + off_y, wx, wy, watch, moved);
-    if (lost != 0) [[unlikely]] lose_four(g, i, lost);
+    store_four(g, i, px + off_x, py + off_y, wx, wy, watch, moved);
+}
+
+[[gnu::always_inline]] inline void Physics2D::store_four(int g, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx,
+                                                         const Four& wy, bool watch, bool& moved) {
+    const Four lo_x = cx - wx, lo_y = cy - wy, hi_x = cx + wx, hi_y = cy + wy;
+    if (watch)
+        moved |= lanes((FourMasks(four_at(&m_lo_x[i])) != FourMasks(lo_x)) | (FourMasks(four_at(&m_lo_y[i])) != FourMasks(lo_y)) |
+                       (FourMasks(four_at(&m_hi_x[i])) != FourMasks(hi_x)) | (FourMasks(four_at(&m_hi_y[i])) != FourMasks(hi_y))) != 0;
+    put(&m_lo_x[i], lo_x), put(&m_lo_y[i], lo_y), put(&m_hi_x[i], hi_x), put(&m_hi_y[i], hi_y);
+    // Infinite or undefined sides leave the difference undefined.
+    const unsigned lost = lanes(((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{});
+    if (lost != 0) [[unlikely]]
+        for (int k = 0; k < 4; ++k)
+            if (lost >> k & 1) lose(g, m_meet[i + static_cast<std::uint32_t>(k)].c);
 }
 
 // One kept collider: a transform that no parent moves and that was not set since keeps its box.
@@ -451,7 +417,7 @@ inline void Physics2D::work_out(int g, std::uint32_t i, bool watch, bool& moved)
         lose(g, m_meet[i].c);
 }
 
-// The same products as collect_run and outline_bounds work out, so that a box from them is the
+// The same products as collect_four and outline_bounds work out, so that a box from them is the
 // same to the bit.
 void Physics2D::remember(std::uint32_t place) {
     const Transform& t = *m_watch[place].transform;
@@ -495,7 +461,13 @@ void Physics2D::collect() {
         }
         // Only what is kept of the group (a grid, a pair's tests) needs to know whether it moved.
         const bool watch = m_kept_at[g] == m_changes[g];
-        m_changes[g] += collect_run(g, begin, end, watch);
+        bool moved = false;
+        std::uint32_t i = begin;
+        for (; i + 4 <= end; i += 4)
+            if (!collect_four(g, i, watch, moved))
+                for (std::uint32_t k = i; k < i + 4; ++k) collect_one(g, k, watch, moved);
+        for (; i < end; ++i) collect_one(g, i, watch, moved);
+        m_changes[g] += moved;
     }
     for (const Move& m : m_moves) {
         const std::uint32_t place = m.c->m_place;

@@ -173,17 +173,15 @@ private:
     // The kept entries of colliders hidden since the last step, and not shown again, go.
     void let_go();
     void collect();
-    struct Sides;
-    Sides sides();
-    // The kept colliders [begin, end) of group g: whether a box of a watched group moved.
-    bool collect_run(int g, std::uint32_t begin, std::uint32_t end, bool watch);
+    bool collect_four(int g, std::uint32_t i, bool watch, bool& moved);
     void reshape_four(int g, std::uint32_t i, bool watch, bool& moved);
     void collect_one(int g, std::uint32_t i, bool watch, bool& moved);
-    static unsigned store_four(const Sides& at, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx,
-                               const Four& wy, bool watch, bool& moved);
-    void lose_four(int g, std::uint32_t i, unsigned lost);
     // Its box from its transform as it is now, stored and compared for a watched group.
     void work_out(int g, std::uint32_t i, bool watch, bool& moved);
+    // Four boxes from their centres and half sizes: stored, compared for a watched group, and
+    // those with no finite place lost.
+    void store_four(int g, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx, const Four& wy, bool watch,
+                    bool& moved);
     // Notes how a kept collider's transform stood when its box was worked out: whether it was
     // unframed, and unturned too, with the outline's offset and half sizes in its scale then.
     void remember(std::uint32_t place);

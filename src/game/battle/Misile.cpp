@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -28,6 +31,20 @@ constexpr float K1 = 2, K2 = -2, K3 = 2, K4 = 0, K5 = 4, K6 = 2, K7 = 0, K8 = 0,
 }  // namespace
 
 namespace {
+// Whether two names read the same. A name of eight to sixteen letters, as the missiles' sprites
+// have, is read as two words from each end instead of through a library call: every show asks.
+bool same_text(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < sizeof(std::uint64_t) || n > 2 * sizeof(std::uint64_t)) return std::memcmp(a.data(), b.data(), n) == 0;
+    std::uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a.data(), sizeof a0);
+    std::memcpy(&a1, a.data() + n - sizeof a1, sizeof a1);
+    std::memcpy(&b0, b.data(), sizeof b0);
+    std::memcpy(&b1, b.data() + n - sizeof b1, sizeof b1);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
 // Out of line, as a pooled missile is mostly shot again as the same kind: the show's own path
 // then keeps nothing aside for a copy it does not make.
 [[gnu::noinline]] void show_sprite(engine::SpriteRenderer& renderer, const Sprite_DB::Sprite& sprite) {
@@ -45,6 +62,13 @@ namespace {
     m.Shoot(end, Misile::ARC_GRAVITY, peak, [&m] { m.Exit(); });
     return true;
 }
+
+// To the start damage, building it only when it is not that already: a missile is cleared before
+// every shot, mostly with the same damage as the one before.
+[[gnu::noinline]] void rebuild_damage(engine::BigInteger& dmg) { dmg = engine::BigInteger(Misile::START_DMG); }
+void reset_damage(engine::BigInteger& dmg) {
+    if (!dmg.fits_int64() || dmg.to_int64() != Misile::START_DMG) rebuild_damage(dmg);
+}
 }  // namespace
 
 void Misile::on_enable() {
@@ -54,7 +78,7 @@ void Misile::on_enable() {
         static_cast<std::size_t>(Missile_ID) < Sprite_DB::me->Misile_Sprite.size()) {
         // Comparing the name costs less than copying it over itself.
         const Sprite_DB::Sprite& sprite = Sprite_DB::me->Misile_Sprite[static_cast<std::size_t>(Missile_ID)];
-        if (Main_Sprite->sprite != sprite) [[unlikely]] show_sprite(*Main_Sprite, sprite);
+        if (!same_text(Main_Sprite->sprite, sprite)) [[unlikely]] show_sprite(*Main_Sprite, sprite);
     }
     m_no_target = false;
     if (!Direct && !start_arc(*this)) m_no_target = true;
@@ -170,8 +194,8 @@ void Misile::Clear() {
     Critical = After_Bomb = Piercing = false;
     Main_Ele = START_ELEMENT;
     Speed = DEFAULT_SPEED;
-    DMG = engine::BigInteger(START_DMG);
-    T_DMG = engine::BigInteger(START_DMG);
+    reset_damage(DMG);
+    reset_damage(T_DMG);
     KnockBack = DEFAULT_KNOCKBACK;
     owner = EX_Player = nullptr;
     if (Main_particle) Main_particle->set_active(false);

@@ -176,6 +176,37 @@ TEST_F(MisileTest, ShowingArmsAndSetsUpClearResets) {
     EXPECT_EQ(m.Main_Sprite->sprite, "flare");
 }
 
+// A shown missile takes its kind's sprite whatever it showed before, names of any length that
+// differ anywhere; Clear brings back the start damage from any value.
+TEST_F(MisileTest, AShowTakesTheKindsSpriteAndClearTheStartDamage) {
+    struct Names {
+        const char* before;
+        const char* kind;
+    } names[] = {{"missile_1", "missile_2"},          {"missile_10", "nissile_10"},
+                 {"missile_a_bc", "missile_X_bc"},     {"missile_sixteen!", "missile_sixteen?"},
+                 {"missile_seventeen", "missile_sevemteen"}, {"rocket", "rockey"},
+                 {"missile_1", "missile_12"}};
+    auto& sprites = w().create("sprites").add<Sprite_DB>();
+    w().wake_all();
+    for (const auto& n : names) {
+        sprites.Misile_Sprite = {n.kind};
+        Misile& m = make_missile(0);
+        m.Main_Sprite = &m.game_object().add<engine::SpriteRenderer>();
+        m.Main_Sprite->sprite = n.before;
+        m.game_object().set_active(true);
+        EXPECT_EQ(m.Main_Sprite->sprite, n.kind) << n.before;
+    }
+    const engine::BigInteger big = *engine::BigInteger::parse("123456789012345678901234567890");
+    for (const engine::BigInteger& dmg : {engine::BigInteger(900), engine::BigInteger(-1), big,
+                                          engine::BigInteger(Misile::START_DMG)}) {
+        Misile& m = make_missile(0);
+        m.DMG = m.T_DMG = dmg;
+        m.Clear();
+        EXPECT_EQ(m.DMG, engine::BigInteger(Misile::START_DMG)) << dmg;
+        EXPECT_EQ(m.T_DMG, engine::BigInteger(Misile::START_DMG)) << dmg;
+    }
+}
+
 TEST_F(MisileTest, TheCleanerExplodesOnlyTaggedMissiles) {
     auto& zone = w().create("cleaner");
     zone.layer = CLEANER_LAYER;

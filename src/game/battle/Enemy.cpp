@@ -287,7 +287,6 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
                  bool critical) {
     attacked_BY = FromCH;
     if (PS == PS_DEAD || PS == PS_POOLED) return;
-    Real_DMG = DMG;
     Multiply = BASE_MULTIPLY;
     const Now_Data* nd = Now_Data::me;
     if (nd) {
@@ -313,8 +312,17 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
         const float live = director() ? static_cast<float>(director()->Live_Enemies.size()) : 0.0f;
         Multiply += nd->ATTACK_PER_Enemy_Count * live;
     }
-    Real_DMG *= BigInteger::from_float(Multiply);
-    Real_DMG /= PERCENT_BASE;
+    // The damage times the whole part of the factor, cut by the percent base. Worked in 64 bits
+    // while the product fits, as the whole numbers' own operations would; past that they do it.
+    const long long factor = engine::truncate_to_int32(Multiply);
+    long long scaled = 0;
+    if (DMG.fits_int64() && !__builtin_mul_overflow(DMG.to_int64(), factor, &scaled)) {
+        Real_DMG = scaled / PERCENT_BASE;
+    } else {
+        Real_DMG = DMG;
+        Real_DMG *= BigInteger(factor);
+        Real_DMG /= PERCENT_BASE;
+    }
     if (Real_DMG.sign() <= 0) Real_DMG = BigInteger(MIN_DAMAGE);  // below one, as a whole number
 
     if (!Hit_transform) {

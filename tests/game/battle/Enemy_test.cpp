@@ -104,6 +104,33 @@ TEST_F(EnemyTest, DamageByKindBonusesAndLiveCount) {
     }
 }
 
+// A hit's scaled damage must be the whole-number product and quotient whatever the size: where
+// the damage times the factor just fits 64 bits, just does not, or the damage itself is past them.
+TEST_F(EnemyTest, DamageScalesExactlyAtAndPastTheLimitsOfSixtyFourBits) {
+    now->DMG_PLUS_PER_NORMAL_TARGET = 10;  // a factor of 110
+    const char* big_hp = "1000000000000000000000000000000000000";
+    struct Case {
+        const char* dmg;
+        const char* loss;
+    } cases[] = {
+        {"83848836698679780", "92233720368547758"},  // the product just fits
+        {"83848836698679781", "92233720368547759"},  // the product just does not
+        {"-83848836698679781", "1"},                 // nor here, below zero
+        {"9223372036854775807", "10145709240540253387"},  // the largest small damage
+        {"123456789012345678901234567890", "135802467913580246791358024679"},
+    };
+    for (const auto& c : cases) {
+        Enemy& e = target();
+        e.Basic_Data.HP = e.HP = *BigInteger::parse(big_hp);
+        director->Live_Enemies.assign(1, &e);
+        const int cursor = OBJ_Pool::DMG_panel_Number;
+        e.Hurt(0, *BigInteger::parse(c.dmg), 0, {}, nullptr, false);
+        EXPECT_EQ(*BigInteger::parse(big_hp) - e.HP, *BigInteger::parse(c.loss)) << c.dmg;
+        EXPECT_EQ(pool->DMG_panel[cursor]->DMG_label->text, c.loss) << c.dmg;
+        e.Remove();
+    }
+}
+
 TEST_F(EnemyTest, InvincibleAndHellStoneEnemiesKeepTheirHitPoints) {
     Enemy& guarded = target();
     guarded.Invincible = true;

@@ -367,11 +367,13 @@ void Enemy::HP_MINUS(const BigInteger& value, bool critical) {
 }
 
 void Enemy::HPUpdate() {
-    // Signs, not compares with a made zero: a bar is updated on every hit.
-    if (HP.sign() <= 0) HP = BigInteger(0);
+    // A sign, not compares with a made zero: a bar is updated on every hit. Nothing below changes
+    // the hit points before the death they call for.
+    const bool gone = HP.sign() <= 0;
+    if (gone) HP = BigInteger(0);
     if (HP_bar) HP_bar->set_value(Now_Data::Divide_to_Float(HP, Basic_Data.HP));
     if (HP_text && shown(&HP_text->game_object())) HP_text->text = Now_Data::INT_to_ABC(HP);
-    if (HP.sign() <= 0) Die();
+    if (gone) Die();
 }
 
 void Enemy::Healing(BigInteger DMG) {

@@ -24,16 +24,33 @@ public:
     // true, or returns false having changed nothing, and step then runs in its place.
     template <class T, class Quick, class Step>
     void each(Quick&& quick, Step&& step) {
-        const RunHooks* kind = m_kind;
-        m_hooks.run_on([kind](const Behaviour* b) { return b->m_runs == kind; },
+        m_hooks.run_on(same_kind(),
                        [&quick](Behaviour* b) {
                            return b->m_live_notified && b->m_started && quick(static_cast<T&>(*b));
                        },
-                       [&step](Behaviour* b) {
-                           if (!(b->m_live_notified && b->m_started) && !World::started_and_live(b)) return true;
-                           return step(static_cast<T&>(*b));
-                       });
+                       started_step<T>(step));
     }
+    // As each(quick, step), from the run's first behaviour on (the one update_run was called with),
+    // for a class that keeps notes of its behaviours by their places in the walk's list: each
+    // place holds the behaviour it held, or none, while the list's layout reads the same.
+    // known(b, place) is tried first on each behaviour: it steps one that the class noted at that
+    // place in this layout, started (a start is for good) and, being in the list, live, touching
+    // nothing but that behaviour's own state, and returns true; or returns false having changed
+    // nothing. quick(T&, place) is told the place, so that it can take a note. A step that moves
+    // the places ends the run.
+    template <class T, class Known, class Quick, class Step>
+    void each_placed(Known&& known, Quick&& quick, Step&& step) {
+        m_hooks.run_placed(known, same_kind(),
+                           [&quick](Behaviour* b, std::size_t place) {
+                               return b->m_live_notified && b->m_started && quick(static_cast<T&>(*b), place);
+                           },
+                           started_step<T>(step));
+    }
+    using Layout = HookList<Behaviour>::Layout;
+    Layout layout() const { return m_hooks.layout(); }
+    std::size_t places() const { return m_hooks.places(); }
+    // The behaviour at a place of the walk's list, or nullptr for a place left.
+    const Behaviour* at(std::size_t place) const { return m_hooks.at(place); }
 
     // Where the walk stands, in its list as that reads now. A run that found every one of its steps
     // changing nothing may take one before and one after them: while a later walk reaches the
@@ -44,6 +61,18 @@ public:
     void pass_to(const Mark& to) { m_hooks.pass_to(to); }
 
 private:
+    auto same_kind() const {
+        return [kind = m_kind](const Behaviour* b) { return b->m_runs == kind; };
+    }
+    // A behaviour met after the run began may not have started yet: it starts as the walk would
+    // start it, and is passed if that hid it.
+    template <class T, class Step>
+    static auto started_step(Step& step) {
+        return [&step](Behaviour* b) {
+            if (!(b->m_live_notified && b->m_started) && !World::started_and_live(b)) return true;
+            return step(static_cast<T&>(*b));
+        };
+    }
     friend class World;
     FrameRun(HookList<Behaviour>& hooks, const RunHooks* kind) : m_hooks(hooks), m_kind(kind) {}
     HookList<Behaviour>& m_hooks;

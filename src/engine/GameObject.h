@@ -2,6 +2,7 @@
 // A game object: name, tag, layer, transform and behaviours. Objects are made by a World (or a
 // Scene inside it), which owns them; "shown"/"hidden" in the game are set_active(true/false).
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,13 @@ public:
         // transform that was not the identity still is not, whatever its turn and scale.
         if (!m_identity && !at_origin(p)) return;
         refresh_identity();
+    }
+    // The same as setting the whole place with its y and z as they are, for a place that is away
+    // from the origin before and after: such a place is never the identity's, nothing to look at.
+    void set_local_x_off_origin(float x) {
+        assert(!m_identity && (x != 0 || m_local_position.y != 0 || m_local_position.z != 0));
+        m_local_position.x = x;
+        ++m_changes;
     }
     float local_rotation() const { return m_local_rotation; }
     void set_local_rotation(float degrees) {

@@ -65,6 +65,7 @@ public:
         // The places of items long gone are given up once they outnumber the live ones.
         if (m_items.size() > 2 * m_live + kSparePlaces) {
             std::erase_if(m_items, [](const Item& i) { return i.item == nullptr; });
+            ++m_edits;
             ++m_version;
         }
     }
@@ -101,7 +102,43 @@ public:
         }
         m_next = at;
     }
+    // As run_on(same, quick, step), from the item whose hook is running (the walk's last) on, for a
+    // caller that keeps notes of its items by their places: known(item, place) is tried first on
+    // each, and steps an item that the caller noted at that place in this layout, touching nothing
+    // but what is the item's own, and returns true; or returns false having changed nothing. Quick
+    // is given the place too. A step that moves the places ends the run, as the notes by place no
+    // longer hold then. The walk fetches nothing ahead here: the caller knows what its steps read.
+    template <class Known, class Same, class Quick, class Step>
+    void run_placed(Known&& known, Same&& same, Quick&& quick, Step&& step) {
+        const Item* const items = m_items.data();
+        const Item* const end = items + m_items.size();
+        const Item* i = items + (m_next - 1);
+        for (; i < end; ++i) {
+            T* item = i->item;
+            if (!item) continue;
+            if (known(item, static_cast<std::size_t>(i - items))) [[likely]]
+                continue;
+            const std::size_t at = static_cast<std::size_t>(i - items);
+            if (!same(item)) break;
+            if (quick(item, at)) continue;
+            const std::uint64_t edits = m_edits;
+            m_next = at + 1;
+            if (!step(item) || m_edits != edits) return;
+        }
+        m_next = static_cast<std::size_t>(i - items);
+    }
     std::size_t size() const { return m_live; }
+    // While a list's layout reads the same, each of its places holds the item it held then, or
+    // none: only a join in a new place, a clear and the giving up of places move it on. The list is
+    // told by its own number, as in a Mark.
+    struct Layout {
+        std::uint64_t list = 0, edits = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout layout() const { return {m_id, m_edits}; }
+    std::size_t places() const { return m_items.size(); }
+    // The item at a place, or nullptr for a place left.
+    const T* at(std::size_t place) const { return m_items[place].item; }
     // A walk's place and the list it was taken in. While a list's version reads the same, it holds
     // the same items in the same places: each join, leave, clear and giving up of places moves it
     // on. The list is told by a number of its own, never reused, so that a list made where a gone
@@ -182,7 +219,8 @@ private:
     std::vector<Item> m_items;
     std::size_t m_next = 0;  // the walk's next place; 0 when not walking
     std::size_t m_live = 0;
-    std::uint64_t m_edits = 0;  // counts joins in new places and clears: the items may have moved since
+    // Counts joins in new places, clears and places given up: the items may have moved since.
+    std::uint64_t m_edits = 0;
     std::uint64_t m_version = 0;
     static inline std::uint64_t s_lists = 0;
     const std::uint64_t m_id = ++s_lists;

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/battle/Fight_Master.h"
+#include "game/battle/Misile_Flights.h"
 #include "game/battle/Move_Self.h"
 #include "game/battle/OBJ_Pool.h"
 #include "game/data/Constants.h"
@@ -22,6 +23,10 @@ namespace {
 bool battle_running() { return Fight_Master::me && Fight_Master::me->GS == GS_RUNNING; }
 // What a one-shot flight's speed is multiplied by; 1 leaves it as it is.
 float oneshot_speed() { return Now_Data::me ? Now_Data::me->MISSILE_SPEED : Now_Data::BASE_MISSILE_SPEED; }
+
+// One table for every run: a walk runs one world's missiles at a time, and the notes of another
+// world's walk are told apart by its list.
+Misile_Flights s_flights;
 
 bool in_band(float y) { return !(y < Misile::LOWER_BOUND || y > Misile::UPPER_BOUND); }
 
@@ -168,7 +173,15 @@ void Misile::update_run(Misile& first, engine::FrameRun& rest) {
     }
     const float dt = static_cast<float>(first.world().delta_time());
     const float speed = oneshot_speed();
-    auto quick = [dt, speed](Misile& m) { return m.glide(dt, speed); };
+    Misile_Flights::Flight* notes = s_flights.begin(rest, dt);
+    auto known = [notes, dt](const engine::Behaviour* b, std::size_t place) {
+        return Misile_Flights::fly_on(notes[place], b, dt);
+    };
+    auto quick = [notes, dt, speed](Misile& m, std::size_t place) {
+        if (!m.glide(dt, speed)) return false;
+        Misile_Flights::note(notes[place], m, dt);
+        return true;
+    };
     auto step = [dt, speed](Misile& m) {
         if (m.fly(dt, speed)) return true;
         // Blowing up shows an effect and draws a sound: the missiles after this one start a run
@@ -176,7 +189,7 @@ void Misile::update_run(Misile& first, engine::FrameRun& rest) {
         m.Boom();
         return false;
     };
-    if (step(first)) rest.each<Misile>(quick, step);
+    rest.each_placed<Misile>(known, quick, step);
 }
 
 void Misile::Boom() {

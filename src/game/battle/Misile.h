@@ -8,6 +8,7 @@
 #include "engine/FrameRun.h"
 #include "engine/BigInteger.h"
 #include "engine/GameObject.h"
+#include "engine/Noticed.h"
 #include "engine/Routine.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Vec.h"
@@ -42,18 +43,19 @@ public:
     static constexpr float SHORTEST_FLIGHT = 0.05f, FALLBACK_FLIGHT = 0.6f;
     static constexpr float ARC_START_TIME = 0.0f, ARC_TIME_SCALE = 1.0f;
 
-    // Read by every flight step.
-    float Speed = DEFAULT_SPEED;
+    // Read by every flight step. A flight noted by the run holds while the noticed ones keep their
+    // values (see Misile_Flights).
+    engine::Noticed<float, Misile> Speed = DEFAULT_SPEED;
     float Life_time = DEFAULT_LIFE;
-    bool Direct = true;
-    bool Oneshot = false;
+    engine::Noticed<bool, Misile> Direct = true;
+    engine::Noticed<bool, Misile> Oneshot = false;
 
 private:
     // An arc missile shown without a target flies straight this time instead.
     bool m_no_target = false;
 
 public:
-    engine::Transform* ThisTransform = nullptr;  // its own transform when left empty
+    engine::Noticed<engine::Transform*, Misile> ThisTransform = nullptr;  // its own transform when left empty
 
     int Missile_ID = 0;
     int Main_Ele = START_ELEMENT;
@@ -98,6 +100,7 @@ public:
     void Clear();
 
 private:
+    friend class Misile_Flights;
     // One frame of flight and ageing while the battle runs; false when it is over and the
     // missile must blow up. oneshot_speed multiplies the one-shot flight's speed.
     bool fly(float dt, float oneshot_speed);

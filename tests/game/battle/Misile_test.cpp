@@ -320,3 +320,92 @@ TEST_F(MisileTest, AMissileInARowFliesBitForBitAsItDoesAlone) {
         for (Misile* m : row) m->Exit();
     }
 }
+
+// A missile stepped in the run, which flies on from what it noted of its last step, keeps
+// stepping exactly as its own hook steps an identical twin that no walk reaches, whatever changes
+// under it in flight: its place, turn, parent or transform, its shot's fields, its age, the time
+// step. Compared bit for bit, place, stamp and age, frame after frame.
+TEST_F(MisileTest, AMissileFlyingOnFromItsNoteStepsAsItsOwnHookWould) {
+    auto& parent = w().create("moving parent");
+    parent.transform().set_position({0.5f, -0.25f, 0});
+    parent.transform().set_local_scale({2, 2, 1});
+    auto& carried = w().create("carried");
+    w().wake_all();
+    now->MISSILE_SPEED = 1.5f;
+    constexpr int kAt = 6;  // the frame whose start changes it, once it has flown on a while
+    // A step of a quarter, and then of an eighth, which sums land on the origin exactly.
+    constexpr double kQuarterFrame = 1.0 / 64, kEighthFrame = 1.0 / 128;
+    constexpr float kQuarterSpeed = 16;
+    struct Case {
+        const char* name;
+        Vec3 from;
+        std::function<void(Misile&)> change;
+        double dt_after = kFrame;
+        double dt = kFrame;
+        float speed = Misile::DEFAULT_SPEED;
+        bool reaches_origin = false;
+    } cases[] = {
+        {"left alone", {-4, 1, 0}, [](Misile&) {}},
+        {"placed anew", {-4, 1, 0}, [](Misile& m) { m.transform().set_position({-2, 3, 0}); }},
+        {"placed at minus zero", {-4, 1, 0}, [](Misile& m) { m.transform().set_position({-2, -0.0f, 0}); }},
+        {"placed out of the band", {-4, 1, 0}, [](Misile& m) { m.transform().set_position({-2, 9, 0}); }},
+        {"placed on the axis", {-4, 1, 0}, [](Misile& m) { m.transform().set_position({-2, 0, 0}); }},
+        {"turned", {-4, 1, 0}, [](Misile& m) { m.transform().set_rotation(30); }},
+        {"carried off", {-4, 1, 0}, [&](Misile& m) { m.game_object().set_parent(&parent); }},
+        {"through another", {-4, 1, 0}, [&](Misile& m) { m.ThisTransform = &carried.transform(); }},
+        {"faster", {-4, 1, 0}, [](Misile& m) { m.Speed = 20.0f; }},
+        {"too slow", {-4, 1, 0}, [](Misile& m) { m.Speed = Misile::STILL_THRESHOLD; }},
+        {"one-shot", {-4, 1, 0}, [](Misile& m) { m.Oneshot = true; }},
+        {"no longer direct", {-4, 1, 0}, [](Misile& m) { m.Direct = false; }},
+        {"aged", {-4, 1, 0}, [](Misile& m) { m.Life_time = 0.05f; }},
+        {"another time step", {-4, 1, 0}, [](Misile&) {}, kFrame / 3},
+        // Along the x axis onto the origin, where the transform is the identity for a frame and
+        // its child follows it as it would any parent that does nothing.
+        {"onto the origin", {-2.25f, 0, 0}, [](Misile&) {}, kQuarterFrame, kQuarterFrame, kQuarterSpeed, true},
+        {"onto the origin later", {-2.25f, 0, 0}, [](Misile&) {}, kEighthFrame, kQuarterFrame, kQuarterSpeed,
+         true},
+    };
+    const int kFrames = 24;
+    struct Trace {
+        std::vector<std::uint64_t> values;  // each frame: place, stamp, age, working, child's frame
+        bool at_origin = false;
+        void add(Misile& m, const engine::GameObject& child) {
+            engine::Transform& t = m.ThisTransform ? *m.ThisTransform : m.transform();
+            const Vec3 p = t.local_position();
+            for (float f : {p.x, p.y, p.z, m.Life_time}) values.push_back(std::bit_cast<std::uint32_t>(f));
+            values.insert(values.end(), {t.stamp(), m.WORK_Possible, child.transform().world_is_local()});
+            at_origin = at_origin || p == Vec3{};
+        }
+    };
+    auto make = [&](const Case& c) -> std::pair<Misile*, engine::GameObject*> {
+        carried.transform().set_position({-5, 1, 0});
+        Misile& m = make_missile(c.from.x, c.from.y);
+        m.Speed = c.speed;
+        auto& child = w().create("trail", &m.game_object());
+        return {&m, &child};
+    };
+    for (const Case& c : cases) {
+        // A plain one leads the row, so that this one is stepped after another in the run.
+        Misile& lead = make_missile(-4, -1);
+        auto [flown, flown_child] = make(c);
+        auto [twin, twin_child] = make(c);
+        lead.game_object().set_active(true);
+        flown->game_object().set_active(true);
+        twin->Life_time = flown->Life_time;
+        twin->WORK_Possible = true;
+        Trace in_run, by_hook;
+        for (int f = 0; f < kFrames && flown->WORK_Possible; ++f) {
+            if (f == kAt) {
+                c.change(*flown);
+                c.change(*twin);
+            }
+            w().frame(f < kAt ? c.dt : c.dt_after);
+            twin->update();
+            in_run.add(*flown, *flown_child);
+            by_hook.add(*twin, *twin_child);
+        }
+        EXPECT_EQ(in_run.values, by_hook.values) << c.name;
+        EXPECT_EQ(by_hook.at_origin, c.reaches_origin) << c.name;
+        for (Misile* m : {&lead, flown, twin}) m->Exit();
+    }
+}

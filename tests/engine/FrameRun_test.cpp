@@ -169,3 +169,66 @@ TEST_F(FrameRunTest, StepsRunLikeFramesAndEachWalkTakesItsOwnRuns) {
     b.game_object().set_active(false);
     EXPECT_EQ(frame(), (J{"steps", "sa", "p", "steps", "sc", "frames", "fa", "fc", "run", "m"}));
 }
+
+namespace {
+// Stepped in runs that keep a note of each behaviour by its place: a quick step notes it, and a
+// later run steps what it noted as known. One with an action takes the full step instead.
+struct Noting : Behaviour {
+    std::string id;
+    std::function<bool()> action;
+    explicit Noting(std::string i) : id(std::move(i)) {}
+    void update() override {}
+    static inline std::vector<const Behaviour*> notes;
+    static inline FrameRun::Layout layout;
+    static void update_run(Noting&, FrameRun& rest) {
+        g_journal->push_back("run");
+        if (!(rest.layout() == layout)) {
+            notes.assign(rest.places(), nullptr);
+            layout = rest.layout();
+        }
+        rest.each_placed<Noting>(
+            [](const Behaviour* b, std::size_t place) {
+                const Noting* n = static_cast<const Noting*>(notes[place]);
+                if (n != b || n->action) return false;
+                g_journal->push_back("known " + n->id);
+                return true;
+            },
+            [](Noting& n, std::size_t place) {
+                if (n.action) return false;
+                notes[place] = &n;
+                g_journal->push_back("quick " + n.id);
+                return true;
+            },
+            [](Noting& n) {
+                g_journal->push_back("step " + n.id);
+                return n.action();
+            });
+    }
+};
+}  // namespace
+
+// A run by places starts at its first behaviour and tells each step its place: what a run noted
+// is known there the next frame, across a leave and a return. One that joins in a new place moves
+// the places, so the run that made it ends and the next one finds a new layout.
+TEST_F(FrameRunTest, ARunByPlacesKnowsItsNotesUntilThePlacesMove) {
+    Noting& n0 = make<Noting>("n0");
+    Noting& late = make<Noting>("late");
+    Noting& n1 = make<Noting>("n1");
+    make<Plain>("p2");
+    make<Noting>("n3");
+    late.game_object().set_active(false);
+    w.wake_all();
+    using J = std::vector<std::string>;
+    EXPECT_EQ(frame(), (J{"run", "quick n0", "quick n1", "p2", "run", "quick n3"}));
+    EXPECT_EQ(frame(), (J{"run", "known n0", "known n1", "p2", "run", "known n3"}));
+    n1.game_object().set_active(false);
+    n1.game_object().set_active(true);
+    EXPECT_EQ(frame(), (J{"run", "known n0", "known n1", "p2", "run", "known n3"}));
+
+    // Shown for the first time, late joins in front of n1.
+    n0.action = [&] {
+        late.game_object().set_active(true);
+        return true;
+    };
+    EXPECT_EQ(frame(), (J{"run", "step n0", "run", "quick late", "quick n1", "p2", "run", "quick n3"}));
+}

@@ -53,10 +53,14 @@ TEST(HookList, StaleNotesOfPlacesStillFindEachItem) {
     f.remove(1);
     EXPECT_EQ(f.walk(), expected);
 
-    // Almost all leave, so the walk gives up their places: every note is stale after that.
+    // Almost all leave, so the walk gives up their places: every note is stale after that, and
+    // the layout tells so, while leaving alone did not.
+    const engine::HookList<Hooked>::Layout before = f.list.layout();
     for (int i : expected)
         if (i != 8 && i != 101 && i != 199) f.remove(i);
+    EXPECT_TRUE(f.list.layout() == before);
     EXPECT_EQ(f.walk(), (std::vector<int>{8, 101, 199}));
+    EXPECT_FALSE(f.list.layout() == before);
     f.remove(101);
     for (int i : {0, 150, 101}) f.add(i);
     EXPECT_EQ(f.walk(), (std::vector<int>{0, 8, 101, 150, 199}));

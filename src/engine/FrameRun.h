@@ -12,6 +12,11 @@
 namespace engine {
 
 class FrameRun {
+    // Ahead of the templates that call it: a deduced return type must be seen before its first use.
+    auto same_kind() const {
+        return [kind = m_kind](const Behaviour* b) { return b->m_runs == kind; };
+    }
+
 public:
     // Calls step(T&) on each next behaviour of the run, started and live as the walk would have
     // it, until the run ends or step returns false. T is the class whose update_run was called.
@@ -61,9 +66,6 @@ public:
     void pass_to(const Mark& to) { m_hooks.pass_to(to); }
 
 private:
-    auto same_kind() const {
-        return [kind = m_kind](const Behaviour* b) { return b->m_runs == kind; };
-    }
     // A behaviour met after the run began may not have started yet: it starts as the walk would
     // start it, and is passed if that hid it.
     template <class T, class Step>

@@ -116,6 +116,12 @@ public:
     // Whether world and local values agree: every parent sits at the origin, unturned, at scale 1
     // (as the containers the scene files its pooled objects under do), or there is none.
     bool world_is_local() const { return frame_parent() == nullptr; }
+    // Exactly p == 0 on each axis (either zero's sign), without a branch or a float compare each:
+    // where a place is set there, the transform looks at itself again.
+    static bool at_origin(Vec3 p) {
+        return ((std::bit_cast<std::uint32_t>(p.x) | std::bit_cast<std::uint32_t>(p.y) |
+                 std::bit_cast<std::uint32_t>(p.z)) << 1) == 0;
+    }
 
 private:
     struct WorldFrame;
@@ -126,11 +132,6 @@ private:
     Vec3 parented_position() const;
     void set_parented_position(Vec3 world);
     float parented_rotation() const;
-    // Exactly p == 0 on each axis (either zero's sign), without a branch or a float compare each.
-    static bool at_origin(Vec3 p) {
-        return ((std::bit_cast<std::uint32_t>(p.x) | std::bit_cast<std::uint32_t>(p.y) |
-                 std::bit_cast<std::uint32_t>(p.z)) << 1) == 0;
-    }
     // Out of line: movers pass it by (see set_local_position), so it stays off their path.
     void refresh_identity();
     // The frame parent is kept rather than looked for: it changes only when a parent changes or an

@@ -7,8 +7,6 @@
 
 namespace {
 std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
-// Zero on each axis, of either sign.
-bool at_origin(engine::Vec3 p) { return (bits(p.x) | bits(p.y) | bits(p.z)) << 1 == 0; }
 }  // namespace
 
 Misile_Flights::Flight* Misile_Flights::begin(const engine::FrameRun& run, float dt) {
@@ -48,7 +46,7 @@ bool Misile_Flights::fly_on_looked_at(Flight& f, Misile& m, float life) {
     // is neither turned, scaled nor carried.
     if (t.stamp() != noted && (t.stamp() >> kReshapes != noted >> kReshapes || !holds_place(p))) return false;
     const engine::Vec3 to{p.x + f.step, p.y, p.z};
-    if (at_origin(to)) return false;  // where the transform looks again
+    if (engine::Transform::at_origin(to)) return false;  // where the transform looks again
     t.set_local_x_off_origin(to.x);
     f.stamp = t.stamp() | mark_at(to, f.step);
     m.Life_time = life;
@@ -58,7 +56,7 @@ bool Misile_Flights::fly_on_looked_at(Flight& f, Misile& m, float life) {
 bool Misile_Flights::holds_place(engine::Vec3 p) {
     constexpr std::uint32_t kNegativeZero = 0x80000000u, kExponent = 0x7f800000u;
     return p.y >= Misile::LOWER_BOUND && p.y <= Misile::UPPER_BOUND && bits(p.y) != kNegativeZero &&
-           bits(p.z) != kNegativeZero && (bits(p.z) & kExponent) != kExponent && !at_origin(p);
+           bits(p.z) != kNegativeZero && (bits(p.z) & kExponent) != kExponent && !engine::Transform::at_origin(p);
 }
 
 std::uint64_t Misile_Flights::mark_at(engine::Vec3 p, float step) {

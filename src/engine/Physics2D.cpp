@@ -662,13 +662,15 @@ void Physics2D::find_overlaps() {
 }
 
 // Keys are unique: a step lists each pair once. A few, as most steps bring, are put in order by
-// moving each back past the larger ones before it.
+// moving each back past the larger ones before it. They are often found in mostly falling order
+// (the newer side looks up the older one), which is turned round first, so that little moves.
 void Physics2D::sort_by_key(Fresh* fresh, std::size_t n) {
     constexpr std::size_t kFew = 24;
     if (n > kFew) {
         std::sort(fresh, fresh + n, [](const Fresh& l, const Fresh& r) { return l.key < r.key; });
         return;
     }
+    if (n > 1 && fresh[0].key > fresh[n - 1].key) std::reverse(fresh, fresh + n);
     for (std::size_t i = 1; i < n; ++i) {
         const Fresh f = fresh[i];
         std::size_t j = i;

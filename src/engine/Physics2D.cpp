@@ -237,33 +237,6 @@ void Physics2D::make_room() {
 void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
 void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
 
-void Physics2D::PairSet::reset(std::size_t expected) {
-    std::size_t want = 16;
-    while (want < expected * 2) want *= 2;  // at most half full, so probes stay short
-    if (m_slots.size() != want) m_slots.assign(want, 0);
-    else if (m_size) std::fill(m_slots.begin(), m_slots.end(), 0);
-    m_size = 0;
-}
-
-void Physics2D::PairSet::insert(std::uint64_t key) {
-    for (std::size_t i = slot(key);; i = (i + 1) & (m_slots.size() - 1)) {
-        if (m_slots[i] == key) return;
-        if (m_slots[i] == 0) {
-            m_slots[i] = key;
-            ++m_size;
-            return;
-        }
-    }
-}
-
-bool Physics2D::PairSet::contains(std::uint64_t key) const {
-    if (m_slots.empty()) return false;
-    for (std::size_t i = slot(key);; i = (i + 1) & (m_slots.size() - 1)) {
-        if (m_slots[i] == key) return true;
-        if (m_slots[i] == 0) return false;
-    }
-}
-
 void Physics2D::step(float dt) {
     integrate(dt);
     detect();
@@ -683,21 +656,28 @@ void Physics2D::detect() {
     collect();
     find_overlaps();
 
-    // The pairs not overlapping last step are the new ones; pairs that no longer overlap (or lost
-    // a side) are forgotten, so they may enter again. Each is written, and counted if it is new.
-    m_pairs_now.reset(m_seen_count);
-    if (m_new.size() < m_seen_count) m_new.resize(m_seen_count);
+    // This step's pairs by key, and last step's kept the same way: one walk over both finds the
+    // new ones, already in the order they are reported (older colliders first, whatever the
+    // grid's layout). Pairs that no longer overlap (or lost a side) are forgotten, so they may
+    // enter again.
+    const std::size_t n = m_seen_count;
+    if (m_new.size() < n) m_new.resize(n);
     Fresh* const fresh = m_new.data();
+    for (std::size_t i = 0; i < n; ++i) fresh[i] = {m_seen[i].key, i};
+    sort_by_key(fresh, n);
+    m_pairs_now.resize(n);
+    std::uint64_t* const now = m_pairs_now.data();
+    const std::uint64_t* last = m_pairs.data();
+    const std::uint64_t* const last_end = last + m_pairs.size();
     std::size_t count = 0;
-    for (std::size_t i = 0; i < m_seen_count; ++i) {
-        const std::uint64_t key = m_seen[i].key;
-        m_pairs_now.insert(key);
-        fresh[count] = {key, i};
-        count += !m_pairs.contains(key);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = fresh[i].key;
+        now[i] = key;
+        while (last != last_end && *last < key) ++last;
+        fresh[count] = fresh[i];
+        count += last == last_end || *last != key;
     }
     std::swap(m_pairs, m_pairs_now);
-    // Report in a fixed order (older colliders first), whatever the grid's layout.
-    sort_by_key(fresh, count);
 
     // Only behaviours with a trigger hook of their own are told: the others' would do nothing, and
     // the pair is looked at again before each hook that runs, which only such a hook can change.

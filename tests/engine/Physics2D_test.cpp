@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -635,5 +636,73 @@ TEST(Physics2D, MoversThatWereReshapedMoveOnWithTheirNewShape) {
             }
             ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
         }
+    }
+}
+
+// The contacts that start in one step are told older colliders first (by the older side, then by
+// the newer), however the search happened to find them: falling, rising or shuffled, a few or
+// many. In the next step the pairs that still overlap are not told again, and the new ones, which
+// may lie between them in that order, are told in the same order.
+TEST(Physics2D, NewContactsAreToldOlderCollidersFirstAndOnlyOnce) {
+    struct Told : Behaviour {
+        std::vector<std::pair<int, int>>* log = nullptr;
+        int me = 0;
+        void on_trigger_enter(Collider2D& other) override { log->emplace_back(me, other.game_object().get<Told>()->me); }
+    };
+    enum class Found { Falling, Rising, Shuffled };
+    struct Case {
+        int targets, shooters;
+        Found found;
+    };
+    // Up to a few dozen pairs one side is tested against the other; beyond, one side looks into a
+    // grid of the other, in the order of its own side.
+    for (const Case& c : {Case{5, 5, Found::Falling}, Case{6, 9, Found::Rising}, Case{8, 16, Found::Shuffled},
+                          Case{20, 20, Found::Shuffled}, Case{20, 24, Found::Falling}, Case{30, 30, Found::Falling},
+                          Case{30, 45, Found::Rising}, Case{30, 45, Found::Shuffled}}) {
+        SCOPED_TRACE(testing::Message() << c.targets << " targets, " << c.shooters << " shooters");
+        std::vector<std::pair<int, int>> log;
+        World w;
+        // Targets are 0 ..; shooters follow them, each sitting on one target.
+        std::vector<GameObject*> all;
+        for (int i = 0; i < c.targets + c.shooters; ++i) {
+            GameObject& o = w.create("o");
+            o.layer = i < c.targets ? 1 : 2;
+            o.add<Collider2D>().radius = 0.4f;
+            Told& t = o.add<Told>();
+            t.log = &log, t.me = i;
+            all.push_back(&o);
+        }
+        w.physics().set_layers_collide(1, 1, false);
+        w.physics().set_layers_collide(2, 2, false);
+        Random::seed(3);
+        std::vector<int> on(static_cast<std::size_t>(c.shooters));
+        for (int k = 0; k < c.shooters; ++k)
+            on[std::size_t(k)] = c.found == Found::Falling ? c.targets - 1 - k % c.targets
+                                 : c.found == Found::Rising ? k % c.targets
+                                                            : Random::range(0, c.targets);
+        const auto place = [&] {
+            for (int i = 0; i < c.targets; ++i) all[std::size_t(i)]->transform().set_position({3.0f * float(i), 0});
+            for (int k = 0; k < c.shooters; ++k)
+                all[std::size_t(c.targets + k)]->transform().set_position({3.0f * float(on[std::size_t(k)]) + 0.1f * float(k % 3), 0.05f});
+        };
+        const auto expected = [&](const std::set<std::pair<int, int>>& before) {
+            std::set<std::pair<int, int>> pairs;  // (target, shooter), in the order they are told
+            for (int k = 0; k < c.shooters; ++k) pairs.insert({on[std::size_t(k)], c.targets + k});
+            std::vector<std::pair<int, int>> told;
+            for (const auto& p : pairs)
+                if (!before.count(p)) told.push_back(p), told.push_back({p.second, p.first});
+            return std::pair{pairs, told};
+        };
+        place();
+        w.wake_all();
+        w.physics().detect();
+        const auto [first, told_first] = expected({});
+        EXPECT_EQ(log, told_first);
+        // Every other shooter moves on to the next target; the rest stay where they are.
+        log.clear();
+        for (int k = 1; k < c.shooters; k += 2) on[std::size_t(k)] = (on[std::size_t(k)] + 1) % c.targets;
+        place();
+        w.physics().detect();
+        EXPECT_EQ(log, expected(first).second);
     }
 }

@@ -48,15 +48,18 @@ inline unsigned lanes(const FourMasks& m) {
 }
 
 // Calls touched(j) for each j < n, in order, whose box shares a point with `box` (min x, min y,
-// max x, max y). Most boxes of a run miss: four are tested at once, and eight misses are passed
-// over with one branch.
+// max x, max y). Most boxes of a run miss: four are tested at once, and eight are first tested
+// across only, so that eight beside the box are passed over with one branch and without reading
+// their heights.
 template <class Touched>
 inline void for_each_touching(const float box[4], const BoxRun& run, std::uint32_t n, Touched&& touched) {
     const float x0 = box[0], y0 = box[1], x1 = box[2], y1 = box[3];
     const Four fx0 = {x0, x0, x0, x0}, fy0 = {y0, y0, y0, y0}, fx1 = {x1, x1, x1, x1}, fy1 = {y1, y1, y1, y1};
-    const auto test = [&](std::uint32_t j) -> FourMasks {
-        return (four_at(run.lo_x + j) <= fx1) & (fx0 <= four_at(run.hi_x + j)) & (four_at(run.lo_y + j) <= fy1) &
-               (fy0 <= four_at(run.hi_y + j));
+    const auto across = [&](std::uint32_t j) -> FourMasks {
+        return (four_at(run.lo_x + j) <= fx1) & (fx0 <= four_at(run.hi_x + j));
+    };
+    const auto up = [&](std::uint32_t j) -> FourMasks {
+        return (four_at(run.lo_y + j) <= fy1) & (fy0 <= four_at(run.hi_y + j));
     };
     // Each lane set in `hits`, lowest first, names the box that many past j.
     const auto name = [&](unsigned hits, std::uint32_t j) {
@@ -64,11 +67,13 @@ inline void for_each_touching(const float box[4], const BoxRun& run, std::uint32
     };
     std::uint32_t j = 0;
     for (; j + 8 <= n; j += 8) {
-        const unsigned hits = lanes(test(j)) | lanes(test(j + 4)) << 4;
+        const FourMasks low = across(j), high = across(j + 4);
+        if (lanes(low | high) == 0) continue;
+        const unsigned hits = lanes(low & up(j)) | lanes(high & up(j + 4)) << 4;
         if (hits != 0) name(hits, j);
     }
     if (j + 4 <= n) {
-        const unsigned hits = lanes(test(j));
+        const unsigned hits = lanes(across(j) & up(j));
         if (hits != 0) name(hits, j);
         j += 4;
     }

@@ -637,18 +637,18 @@ void Physics2D::find_overlaps() {
 // Keys are unique: a step lists each pair once. A few, as most steps bring, are put in order by
 // moving each back past the larger ones before it. They are often found in mostly falling order
 // (the newer side looks up the older one), which is turned round first, so that little moves.
-void Physics2D::sort_by_key(Fresh* fresh, std::size_t n) {
+void Physics2D::sort_by_key(Contact* seen, std::size_t n) {
     constexpr std::size_t kFew = 24;
     if (n > kFew) {
-        std::sort(fresh, fresh + n, [](const Fresh& l, const Fresh& r) { return l.key < r.key; });
+        std::sort(seen, seen + n, [](const Contact& l, const Contact& r) { return l.key < r.key; });
         return;
     }
-    if (n > 1 && fresh[0].key > fresh[n - 1].key) std::reverse(fresh, fresh + n);
+    if (n > 1 && seen[0].key > seen[n - 1].key) std::reverse(seen, seen + n);
     for (std::size_t i = 1; i < n; ++i) {
-        const Fresh f = fresh[i];
+        const Contact c = seen[i];
         std::size_t j = i;
-        for (; j > 0 && fresh[j - 1].key > f.key; --j) fresh[j] = fresh[j - 1];
-        fresh[j] = f;
+        for (; j > 0 && seen[j - 1].key > c.key; --j) seen[j] = seen[j - 1];
+        seen[j] = c;
     }
 }
 
@@ -660,31 +660,28 @@ void Physics2D::detect() {
     // new ones, already in the order they are reported (older colliders first, whatever the
     // grid's layout). Pairs that no longer overlap (or lost a side) are forgotten, so they may
     // enter again.
-    const std::size_t n = m_seen_count;
-    if (m_new.size() < n) m_new.resize(n);
-    Fresh* const fresh = m_new.data();
-    for (std::size_t i = 0; i < n; ++i) fresh[i] = {m_seen[i].key, i};
-    sort_by_key(fresh, n);
-    m_pairs_now.resize(n);
+    const std::size_t pairs = m_seen_count;
+    Contact* const seen = m_seen.data();
+    sort_by_key(seen, pairs);
+    m_pairs_now.resize(pairs);
     std::uint64_t* const now = m_pairs_now.data();
     const std::uint64_t* last = m_pairs.data();
     const std::uint64_t* const last_end = last + m_pairs.size();
     std::size_t count = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t key = fresh[i].key;
-        now[i] = key;
-        while (last != last_end && *last < key) ++last;
-        fresh[count] = fresh[i];
-        count += last == last_end || *last != key;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const Contact c = seen[i];
+        now[i] = c.key;
+        while (last != last_end && *last < c.key) ++last;
+        seen[count] = c;
+        count += last == last_end || *last != c.key;
     }
     std::swap(m_pairs, m_pairs_now);
 
     // Only behaviours with a trigger hook of their own are told: the others' would do nothing, and
     // the pair is looked at again before each hook that runs, which only such a hook can change.
     for (std::size_t n = 0; n < count; ++n) {
-        const Contact& contact = m_seen[fresh[n].seen];
-        Collider2D* a = contact.a;
-        Collider2D* b = contact.b;
+        Collider2D* a = m_seen[n].a;
+        Collider2D* b = m_seen[n].b;
         const std::vector<Behaviour*>& la = a->game_object().trigger_listeners();
         for (std::size_t i = 0; i < la.size(); ++i) {
             if (!a->is_live() || !b->is_live()) break;

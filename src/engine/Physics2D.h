@@ -268,15 +268,11 @@ private:
     // Pairs of places whose boxes touch, while the search runs: the first m_test_count.
     std::vector<Test> m_tests;
     std::size_t m_test_count = 0;
+    // The overlapping pairs of this step (the first m_seen_count), then put in order by key and
+    // only the new ones of them kept.
     std::vector<Contact> m_seen;
-    // This step's pairs of m_seen by key, then the new ones of them: sorted as they are, moving little.
-    struct Fresh {
-        std::uint64_t key;
-        std::size_t seen;
-    };
-    std::vector<Fresh> m_new;
-    static void sort_by_key(Fresh* fresh, std::size_t n);
-    std::size_t m_seen_count = 0;  // of m_seen: the overlapping pairs of this step
+    static void sort_by_key(Contact* seen, std::size_t n);
+    std::size_t m_seen_count = 0;
     // The keys of the overlapping pairs of the last step, ascending, and of this one while it is found.
     std::vector<std::uint64_t> m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];

@@ -133,21 +133,19 @@ public:
     engine::Noticed<bool, Enemy> Portal = false;
     engine::Noticed<engine::Transform*, Enemy> ThisTransform = nullptr;  // its own transform when left empty
 
-    Ch_Type CH_TYPE = Ch_Type::Enemy;
-    int CH_ID = 0;
-    int CH_LV = 0;
+    // What a hit reads and writes, side by side after them: a hit comes to an enemy that has
+    // stood a while, out of the cache, and finds these in the next two lines of memory.
     PlayerState PS = PS_POOLED;
+    float Multiply = 0;
     engine::Transform* Hit_Point = nullptr;      // its own transform when left empty
-    engine::Rigidbody2D* rigidbody2D = nullptr;
-    engine::Transform* Shot_Point = nullptr;
-    engine::SpriteRenderer* sprite_Renderer = nullptr;
     engine::GameObject* Hit_transform = nullptr;
-    ui::Label* Text = nullptr;
-    engine::BigInteger HP{0};
-    CharacterDATA Basic_Data;
-    ui::Label* HP_text = nullptr;
     ui::Slider* HP_bar = nullptr;
-    ui::Slider* Skill_bar = nullptr;
+    ui::Label* HP_text = nullptr;
+    engine::BigInteger HP{0};
+    engine::BigInteger Real_DMG{1};
+    Character* attacked_BY = nullptr;
+    Misile* misile = nullptr;
+    Dungeon_Boss* boss_data = nullptr;
     bool BOSS = false;
     bool Golrem = false;
     bool DUNGEON_BOSS = false;
@@ -155,24 +153,30 @@ public:
     bool DUNGEON_MONSTER = false;
     bool GOLREM_HELLSTONE = false;
     bool Invincible = false;
+
+    Ch_Type CH_TYPE = Ch_Type::Enemy;
+    int CH_ID = 0;
+    int CH_LV = 0;
+    // The rest of its parts and values, which a hit leaves alone but for the full hit points.
+    engine::Rigidbody2D* rigidbody2D = nullptr;
+    engine::Transform* Shot_Point = nullptr;
+    CharacterDATA Basic_Data;
+    engine::SpriteRenderer* sprite_Renderer = nullptr;
+    ui::Label* Text = nullptr;
+    ui::Slider* Skill_bar = nullptr;
     ::Portal* portal_data = nullptr;
-    Dungeon_Boss* boss_data = nullptr;
     Character* attack_target_CH = nullptr;
     float Changed_ATK_Speed = 0;
     engine::GameObject* Event_CAP = nullptr;
     bool Event_Mon = false;
     float Origin_size = 0;
     float Origin_speed = 0;
-    Character* attacked_BY = nullptr;
-    engine::BigInteger Real_DMG{1};
     float knockback_value = 0;
     engine::Vec3 directToTarget{};
-    float Multiply = 0;
     engine::Vec3 HIt_Base_Position{};
     float Imsi_Heal_DMG = 0;
     int Imsi_int = 0, Imsi_int_R = 0, Imsi_Limit = 0;
     engine::BigInteger Imsi_BIG_int{0};
-    Misile* misile = nullptr;
 
     void fixed_update() override;
     // The step hook of enemies that come one after another in the world's walk, as the pool's

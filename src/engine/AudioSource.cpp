@@ -8,8 +8,10 @@ namespace engine {
 // Inlined into both plays, so taking a clip costs no call more than playing.
 [[gnu::always_inline]] inline void AudioSource::play_held() {
     m_playing = loop;  // a one-off clip is over at once in the headless engine
-    if (!mute && !clip.empty())
-        world().record_sound({named(m_source_name, game_object().name), named(m_clip_name, clip), volume});
+    if (mute || clip.empty()) return;
+    if (!m_world) m_world = &world();
+    m_world->record_sound(
+        {named(m_source_name, m_source_text, game_object().name), named(m_clip_name, m_clip_text, clip), volume});
 }
 
 void AudioSource::play() { play_held(); }
@@ -20,9 +22,10 @@ void AudioSource::play_clip(const std::string& new_clip) {
 }
 
 void AudioSource::play_one_shot(const std::string& one_shot_clip, float volume_scale) {
-    if (!mute && !one_shot_clip.empty())
-        world().record_sound(
-            {named(m_source_name, game_object().name), named(m_shot_name, one_shot_clip), volume * volume_scale});
+    if (mute || one_shot_clip.empty()) return;
+    if (!m_world) m_world = &world();
+    m_world->record_sound({named(m_source_name, m_source_text, game_object().name),
+                           named(m_shot_name, m_shot_text, one_shot_clip), volume * volume_scale});
 }
 
 }  // namespace engine

@@ -8,7 +8,11 @@
 
 namespace engine {
 
-class AudioSource : public Behaviour {
+class World;
+
+// Aligned to a cache line, so that what a play reads (the fields below, after the behaviour's
+// own) comes in two lines: the sources of a pool are played in turn, each out of the cache.
+class alignas(64) AudioSource : public Behaviour {
 public:
     std::string clip;
     float volume = 1;
@@ -25,13 +29,23 @@ public:
 
 private:
     void play_held();
-    // The names of the last plays: the next play of the same clip records them as they are.
-    static SoundName named(SoundName& last, std::string_view text) {
-        if (!same_text(last.view(), text)) last = SoundName(text);
-        return last;
+    // The kept name of the text now, made again only when the text is not the copy of the one it
+    // was made from. A play compares with the copy here rather than with the program's table of
+    // names, which a source played once in a while would find out of the cache.
+    static SoundName named(SoundName& name, std::string& copy, const std::string& now) {
+        if (!same_text(copy, now)) {
+            name = SoundName(now);
+            copy = now;
+        }
+        return name;
     }
     bool m_playing = false;
-    SoundName m_source_name, m_clip_name, m_shot_name;
+    // Its world, kept beside what a play reads: the object's own is a line of memory further on.
+    World* m_world = nullptr;
+    SoundName m_source_name, m_clip_name;
+    std::string m_source_text, m_clip_text;
+    SoundName m_shot_name;
+    std::string m_shot_text;
 };
 
 }  // namespace engine

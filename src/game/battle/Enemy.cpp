@@ -48,7 +48,8 @@ BigInteger table_hp(int id, int lv, bool boss, bool portal, const BigInteger& fa
     return db->Monster_HP_by_LV(id, lv, boss, portal);
 }
 
-void play_hit() {
+// Inline: every hit plays it, and a call of its own would only pass it on.
+[[gnu::always_inline]] inline void play_hit() {
     if (SoundManager::me) SoundManager::me->Hit();
 }
 }  // namespace

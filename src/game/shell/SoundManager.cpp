@@ -9,26 +9,6 @@ SoundManager* SoundManager::me = nullptr;
 
 namespace {
 const std::string kNoClip;
-
-// The cursor moved on past the source it just played, back to the first after the last (a
-// compare, where a remainder would wait on a division on every hit).
-void move_on(const std::vector<engine::AudioSource*>& pool, int& cursor) {
-    cursor = cursor + 1 >= static_cast<int>(pool.size()) ? 0 : cursor + 1;
-}
-
-// The source at the cursor plays, taking the clip first when one is given (kept as it is when it
-// holds that clip already, as a source replaying the hit sound does); the cursor moves on.
-void play_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor, const std::string* clip = nullptr) {
-    if (pool.empty()) return;
-    if (cursor < 0 || cursor >= static_cast<int>(pool.size())) cursor = 0;
-    if (auto* s = pool[cursor]) {
-        if (clip)
-            s->play_clip(*clip);
-        else
-            s->play();
-    }
-    move_on(pool, cursor);
-}
 }  // namespace
 
 void SoundManager::awake() {
@@ -69,14 +49,6 @@ void SoundManager::Setting() {
 void SoundManager::SOUND_PLAY() { play_in_turn(CH, CH_NUMBER); }
 void SoundManager::Skill_SOUND_PLAY() { play_in_turn(Skill_CH, Skill_CH_NUMBER); }
 
-void SoundManager::play_on_effects(const std::string& clip) {
-    if (!clip.empty()) play_in_turn(CH, CH_NUMBER, &clip);
-}
-
-void SoundManager::play_on_skills(const std::string& clip) {
-    if (!clip.empty()) play_in_turn(Skill_CH, Skill_CH_NUMBER, &clip);
-}
-
 const std::string& SoundManager::pick(const std::vector<std::string>& clips) {
     if (clips.empty()) return kNoClip;
     return clips[engine::Random::range(0, static_cast<int>(clips.size()))];
@@ -89,7 +61,6 @@ const std::string& SoundManager::at(const std::vector<std::string>& clips, int i
 void SoundManager::Landing() { play_on_effects(Landing_sound); }
 void SoundManager::DropPort_Shake() { play_on_effects(DropPort_Shake_sound); }
 void SoundManager::DropPort_End() { play_on_effects(DropPort_End_sound); }
-void SoundManager::Hit() { play_on_effects(hit_sound); }
 void SoundManager::Attack_CH(int ID) { play_on_effects(at(Attack_CH_sound, ID)); }
 void SoundManager::Player_Shot() { play_on_effects(Player_Shot_sound); }
 void SoundManager::Boom() { play_on_effects(Boom_sound); }

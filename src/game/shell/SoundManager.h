@@ -56,7 +56,8 @@ public:
     void SOUND_PLAY();
     void Skill_SOUND_PLAY();
 
-    void Hit();
+    // Inline: every hit plays it, and the call goes straight to the source in turn.
+    void Hit() { play_on_effects(hit_sound); }
     void Attack_CH(int ID);
     void Player_Shot();
     void Boom();
@@ -94,8 +95,27 @@ public:
 
 private:
     // Puts the clip on the source at the pool's cursor and plays it; an empty clip plays nothing.
-    void play_on_effects(const std::string& clip);
-    void play_on_skills(const std::string& clip);
+    void play_on_effects(const std::string& clip) {
+        if (!clip.empty()) play_in_turn(CH, CH_NUMBER, &clip);
+    }
+    void play_on_skills(const std::string& clip) {
+        if (!clip.empty()) play_in_turn(Skill_CH, Skill_CH_NUMBER, &clip);
+    }
+    // The source at the cursor plays, taking the clip first when one is given (kept as it is when
+    // it holds that clip already, as a source replaying the hit sound does); the cursor moves on,
+    // back to the first after the last (a compare, where a remainder would wait on a division).
+    static void play_in_turn(std::vector<engine::AudioSource*>& pool, int& cursor, const std::string* clip = nullptr) {
+        const int n = static_cast<int>(pool.size());
+        if (n == 0) return;
+        if (cursor < 0 || cursor >= n) cursor = 0;
+        if (auto* s = pool[cursor]) {
+            if (clip)
+                s->play_clip(*clip);
+            else
+                s->play();
+        }
+        cursor = cursor + 1 >= n ? 0 : cursor + 1;
+    }
     static const std::string& pick(const std::vector<std::string>& clips);
     static const std::string& at(const std::vector<std::string>& clips, int id);
 };

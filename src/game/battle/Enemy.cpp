@@ -267,9 +267,11 @@ void Enemy::mineral_skill_gold() {
 }
 
 bool Enemy::executes(const Misile& m) {
+    // The checks read nothing they change, so the one most often false comes first: without the
+    // execution upgrade a hit reads no more than the one value, and not the shooter at all.
     const Now_Data* nd = Now_Data::me;
-    if (!m.owner || m.owner->CH_TYPE != Ch_Type::Player || !nd) return false;
-    if (!(nd->JUST_KILL_20 > EXECUTION_FLOOR) || BOSS || Portal || DUNGEON_BOSS) return false;
+    if (!nd || !(nd->JUST_KILL_20 > EXECUTION_FLOOR) || BOSS || Portal || DUNGEON_BOSS) return false;
+    if (!m.owner || m.owner->CH_TYPE != Ch_Type::Player) return false;
     if (!(HP * EXECUTION_FACTOR < Basic_Data.HP)) return false;
     return static_cast<float>(engine::Random::range(0, PERCENT_BASE)) < nd->JUST_KILL_20;
 }

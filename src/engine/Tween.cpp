@@ -361,8 +361,8 @@ Tween TweenManager::scale_axis(Transform& t, int axis, float end, float duration
 
 Tween TweenManager::rotate(Transform& t, float end, float duration) { return add(make_job<RotateJob>(&t, duration, t, end)); }
 
-Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
-                                   bool snap, bool fade_out) {
+Tween TweenManager::shake_calling(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
+                                  bool snap, bool fade_out, void (*call)(void*), void* obj) {
     const int segments = shake_segments(duration, vibrato);
     // A shake of an object already shaking restarts it around the same home instead of stacking a
     // second one, which would take the shaken place as its home and leave the object there.
@@ -376,6 +376,8 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
         s.use_unscaled = false;
         s.snap = snap;
         s.clear_complete();
+        s.complete_call = call;
+        s.complete_obj = obj;
         s.keep_home |= s.started;
         s.started = false;
         s.owe_draws();
@@ -383,7 +385,12 @@ Tween TweenManager::shake_position(Transform& t, float duration, Vec3 strength, 
         m_found_id = s.id;
         return Tween(this, s.id);
     }
-    return start_shake(t, duration, strength, segments, randomness, snap, fade_out);
+    const Tween made = start_shake(t, duration, strength, segments, randomness, snap, fade_out);
+    if (call) {
+        m_found->complete_call = call;
+        m_found->complete_obj = obj;
+    }
+    return made;
 }
 
 // Out of line: a hit mostly restarts its enemy's shake, which then needs no room for this.

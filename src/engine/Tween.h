@@ -65,7 +65,17 @@ public:
     // Shakes the local position around where it started and returns it there at the end.
     // strength per axis; vibrato = direction changes per second; randomness in degrees (0-180).
     Tween shake_position(Transform& t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
-                         bool snap = false, bool fade_out = true);
+                         bool snap = false, bool fade_out = true) {
+        return shake_calling(t, duration, strength, vibrato, randomness, snap, fade_out, nullptr, nullptr);
+    }
+    // The same shake with obj.*Method as its completion, as on_complete<Method> sets it, in one
+    // call: a hit restarts its enemy's shake and sets its completion without finding it again.
+    template <auto Method, class T>
+    Tween shake_position_then(T& obj, Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
+                              bool snap, bool fade_out) {
+        return shake_calling(t, duration, strength, vibrato, randomness, snap, fade_out,
+                             [](void* o) { (static_cast<T*>(o)->*Method)(); }, &obj);
+    }
     // Any float (alpha, a fill amount, a counter) from `from` to `to`, written through `set`.
     Tween value(const void* target, float from, float to, float duration, std::function<void(float)> set);
     Tween color(const void* target, Color from, Color to, float duration, std::function<void(Color)> set);
@@ -87,6 +97,9 @@ private:
     // Marks it ended and lets go of what points at it.
     void end(Job& s);
     Tween add(std::unique_ptr<Job> job);
+    // A shake made or restarted, its completion set to call(obj) (none for a null call).
+    Tween shake_calling(Transform& t, float duration, Vec3 strength, int vibrato, float randomness, bool snap,
+                        bool fade_out, void (*call)(void*), void* obj);
     [[gnu::noinline]] Tween start_shake(Transform& t, float duration, Vec3 strength, int segments,
                                         float randomness, bool snap, bool fade_out);
     void finish(Job& s, bool run_complete);

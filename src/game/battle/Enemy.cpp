@@ -331,11 +331,8 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
     if (!Hit_transform) {
         HP_MINUS(Real_DMG, critical);
     } else if (own().position().x > SHAKE_LINE) {
-        world()
-            .tweens()
-            .shake_position(Hit_transform->transform(), SHAKE_TIME, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS,
-                            false, true)
-            .on_complete<&Enemy::To_BasedPosition>(*this);
+        world().tweens().shake_position_then<&Enemy::To_BasedPosition>(
+            *this, Hit_transform->transform(), SHAKE_TIME, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS, false, true);
         HP_MINUS(Real_DMG, critical);
     } else {
         HP_MINUS(Real_DMG / NEAR_DIVISOR, false);

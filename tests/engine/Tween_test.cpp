@@ -267,6 +267,31 @@ TEST_F(TweenWorld, AMemberCompletionRunsOnceAndTheLaterCompletionReplacesTheEarl
     EXPECT_EQ(other.n, 2);
 }
 
+// A shake given its completion in the same call ends as one given it after: the completion runs
+// once, at the end, whether the call made the shake or restarted it; a restart with another
+// completion replaces it, and one without drops it.
+TEST_F(TweenWorld, AShakeGivenItsCompletionInTheCallRunsItAsOneGivenItAfter) {
+    Counter first, second;
+    auto shake_then = [&](Counter& c) {
+        w.tweens().shake_position_then<&Counter::count>(c, o.transform(), 0.2f, {1, 1, 0}, 10, 90, false, true);
+    };
+    shake_then(first);
+    run(0.5);
+    EXPECT_EQ(first.n, 1) << "a shake made with it";
+    shake_then(first);
+    run(0.05);
+    shake_then(second);
+    run(0.5);
+    EXPECT_EQ(first.n, 1) << "the restart replaced the first completion";
+    EXPECT_EQ(second.n, 1) << "a shake restarted with it";
+    shake_then(second);
+    run(0.05);
+    w.tweens().shake_position(o.transform(), 0.2f, {1, 1, 0});
+    run(0.5);
+    EXPECT_EQ(second.n, 1) << "a restart without one dropped it";
+    EXPECT_EQ(w.tweens().active_count(), 0u);
+}
+
 TEST(Ease, EndsAreFixedForEveryCurve) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
         EXPECT_NEAR(apply_ease(static_cast<Ease>(e), 0), 0, 1e-6) << e;

@@ -197,7 +197,7 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
 
     play_hit();
     if (OBJ_Pool::me) {
-        const Vec3 at = (m.transform().position() + hit_point().position()) * HIT_EFFECT_FACTOR;
+        const Vec3 at = (m.transform().position() + m_places.hit_point(hit_point(), own())) * HIT_EFFECT_FACTOR;
         OBJ_Pool::Make_OBJ(OBJ_Pool::me->effect_Hitted, OBJ_Pool::effect_Hitted_Number, at);
     }
     attacked_BY = m.owner;
@@ -352,7 +352,7 @@ void Enemy::HP_MINUS(const BigInteger& value, bool critical) {
         if (OBJ_Pool::me) {
             if (DMG_panel* panel = OBJ_Pool::take_next(OBJ_Pool::me->DMG_panel, OBJ_Pool::DMG_panel_Number)) {
                 panel->Setting(value, critical);
-                const float bar_y = HP_bar ? HP_bar->transform().position().y : own().position().y;
+                const float bar_y = HP_bar ? m_places.bar_height(HP_bar->transform(), own()) : own().position().y;
                 panel->transform().set_position({own().position().x, bar_y + NUMBER_LIFT, NUMBER_DEPTH});
             }
         }

@@ -18,6 +18,7 @@
 #include "engine/Vec.h"
 #include "game/battle/Actor_Types.h"
 #include "game/battle/CharacterDATA.h"
+#include "game/battle/Kept_Places.h"
 #include "game/data/Constants.h"
 
 namespace ui {
@@ -268,4 +269,6 @@ private:
     // change count then.
     const engine::Transform* m_stood_on = nullptr;
     std::uint32_t m_stood_at = 0;
+    // Where its hit point and bar were at the last hit.
+    Kept_Places m_places;
 };

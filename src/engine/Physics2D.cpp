@@ -237,6 +237,33 @@ void Physics2D::make_room() {
 void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
 void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
 
+void Physics2D::PairSet::reset(std::size_t expected) {
+    std::size_t want = 16;
+    while (want < expected * 2) want *= 2;  // at most half full, so probes stay short
+    if (m_slots.size() != want) m_slots.assign(want, 0);
+    else if (m_size) std::fill(m_slots.begin(), m_slots.end(), 0);
+    m_size = 0;
+}
+
+void Physics2D::PairSet::insert(std::uint64_t key) {
+    for (std::size_t i = slot(key);; i = (i + 1) & (m_slots.size() - 1)) {
+        if (m_slots[i] == key) return;
+        if (m_slots[i] == 0) {
+            m_slots[i] = key;
+            ++m_size;
+            return;
+        }
+    }
+}
+
+bool Physics2D::PairSet::contains(std::uint64_t key) const {
+    if (m_slots.empty()) return false;
+    for (std::size_t i = slot(key);; i = (i + 1) & (m_slots.size() - 1)) {
+        if (m_slots[i] == key) return true;
+        if (m_slots[i] == 0) return false;
+    }
+}
+
 void Physics2D::step(float dt) {
     integrate(dt);
     detect();
@@ -656,26 +683,21 @@ void Physics2D::detect() {
     collect();
     find_overlaps();
 
-    // This step's pairs by key, and last step's kept the same way: one walk over both finds the
-    // new ones, already in the order they are reported (older colliders first, whatever the
-    // grid's layout). Pairs that no longer overlap (or lost a side) are forgotten, so they may
-    // enter again.
+    // The pairs not overlapping last step are the new ones, moved up in the order found; pairs
+    // that no longer overlap (or lost a side) are forgotten, so they may enter again. The new
+    // ones are then put in a fixed order (older colliders first), whatever the grid's layout.
     const std::size_t pairs = m_seen_count;
     Contact* const seen = m_seen.data();
-    sort_by_key(seen, pairs);
-    m_pairs_now.resize(pairs);
-    std::uint64_t* const now = m_pairs_now.data();
-    const std::uint64_t* last = m_pairs.data();
-    const std::uint64_t* const last_end = last + m_pairs.size();
+    m_pairs_now.reset(pairs);
     std::size_t count = 0;
     for (std::size_t i = 0; i < pairs; ++i) {
-        const Contact c = seen[i];
-        now[i] = c.key;
-        while (last != last_end && *last < c.key) ++last;
-        seen[count] = c;
-        count += last == last_end || *last != c.key;
+        const std::uint64_t key = seen[i].key;
+        m_pairs_now.insert(key);
+        seen[count] = seen[i];
+        count += !m_pairs.contains(key);
     }
     std::swap(m_pairs, m_pairs_now);
+    sort_by_key(seen, count);
 
     // Only behaviours with a trigger hook of their own are told: the others' would do nothing, and
     // the pair is looked at again before each hook that runs, which only such a hook can change.

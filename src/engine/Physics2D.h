@@ -88,6 +88,22 @@ public:
     void detect();
     std::size_t overlapping_pairs() const { return m_pairs.size(); }
 
+    // A set of pair keys (never 0) with open addressing: the overlapping pairs of one step.
+    class PairSet {
+    public:
+        void reset(std::size_t expected);
+        void insert(std::uint64_t key);
+        bool contains(std::uint64_t key) const;
+        std::size_t size() const { return m_size; }
+
+    private:
+        std::size_t slot(std::uint64_t key) const {
+            return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & (m_slots.size() - 1);
+        }
+        std::vector<std::uint64_t> m_slots;
+        std::size_t m_size = 0;
+    };
+
 private:
     // Colliders are kept in groups by layer, and one more group for those set aside: on a layer
     // outside the table, with no finite place, or not live. A newly shown collider joins its
@@ -268,13 +284,13 @@ private:
     // Pairs of places whose boxes touch, while the search runs: the first m_test_count.
     std::vector<Test> m_tests;
     std::size_t m_test_count = 0;
-    // The overlapping pairs of this step (the first m_seen_count), then put in order by key and
-    // only the new ones of them kept.
+    // The overlapping pairs of this step (the first m_seen_count), then only the new ones of them,
+    // put in order by key.
     std::vector<Contact> m_seen;
     static void sort_by_key(Contact* seen, std::size_t n);
     std::size_t m_seen_count = 0;
-    // The keys of the overlapping pairs of the last step, ascending, and of this one while it is found.
-    std::vector<std::uint64_t> m_pairs, m_pairs_now;
+    // Overlapping pairs of the last step, and of this one while it is found.
+    PairSet m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];
     std::uint32_t m_next_id = 1;
     std::uint64_t m_writes_seen = 0;  // the watched fields' count when the kept copies were read

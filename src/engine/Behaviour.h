@@ -68,6 +68,12 @@ private:
     friend class FrameRun;
     GameObject* m_object = nullptr;
     const bool* m_object_active = nullptr;  // the object's active-in-hierarchy flag
+    // The class's own enable and disable hooks, called without a look in the class's table, or
+    // nullptr where it has none: pooled objects are hidden and shown on every hit, and most of
+    // their behaviours have nothing to do then. Kept beside the flags and the routine count,
+    // which a show or a hide reads with them.
+    using Hook = void (*)(Behaviour&);
+    Hook m_enable_hook = nullptr, m_disable_hook = nullptr;
     bool m_enabled = true;
     // Enable hook has run without a matching disable: keeps enable/disable strictly paired.
     bool m_live_notified = false;
@@ -77,13 +83,10 @@ private:
     bool m_has_fixed_update = false, m_has_update = false;
     // Either of them: whether becoming live or leaving touches the world's hook lists at all.
     bool m_listed = false;
-    // Likewise for the enable and disable hooks: pooled objects are hidden and shown on every hit,
-    // and most of their behaviours have nothing to do then.
-    bool m_has_on_enable = true, m_has_on_disable = true;
     // And for the trigger hook: a contact tells only the behaviours of its objects that listen.
     bool m_has_on_trigger_enter = true;
-    std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order
     std::uint32_t m_routines_running = 0;  // its routines not ended yet
+    std::uint64_t m_seq = 0;  // creation rank in its world, for the hook lists' order
     std::uint32_t m_fixed_place = 0, m_frame_place = 0;  // where it sat last in the world's hook lists
     // Set for a class that steps its behaviours in runs; the world calls them in place of update()
     // and fixed_update().

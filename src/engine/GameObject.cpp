@@ -120,8 +120,8 @@ void GameObject::wake() {
     b.m_live_notified = true;
     if (!b.m_started) [[unlikely]] m_world.queue_start(b);
     if (b.m_listed) m_world.behaviour_live(b, &m_transform);
-    if (!b.m_has_on_enable) return false;
-    b.on_enable();
+    if (!b.m_enable_hook) return false;
+    b.m_enable_hook(b);
     return true;
 }
 
@@ -131,8 +131,8 @@ void GameObject::wake() {
     // Stopping a routine ends its frame, whose locals' destructors are the game's code too.
     const bool stopped = b.m_routines_running != 0;
     m_world.stop_all_routines(b);
-    if (!b.m_has_on_disable) return stopped;
-    b.on_disable();
+    if (!b.m_disable_hook) return stopped;
+    b.m_disable_hook(b);
     return true;
 }
 
@@ -148,6 +148,7 @@ void GameObject::notify_unlive(Behaviour& b) {
 
 void GameObject::change_active(bool active) {
     m_active_self = active;
+    if (m_parent) m_parent->m_children_shown += active ? 1 : -1;
     if (active) m_shown_order = ++s_shows;
     // The hierarchy change is written in here too: a pooled object is shown and hidden by itself
     // on every hit, and this spares it a second call.
@@ -183,7 +184,7 @@ bool GameObject::rests_while_shown_again() const {
     for (const auto& owned : m_behaviours) {
         const Behaviour& b = *owned;
         if (b.m_live_notified) {
-            if (!b.m_enabled || !b.m_started || b.m_has_on_enable || b.m_has_on_disable || b.m_routines_running != 0)
+            if (!b.m_enabled || !b.m_started || b.m_enable_hook || b.m_disable_hook || b.m_routines_running != 0)
                 return false;
         } else if (b.m_enabled && m_awoken) {
             return false;
@@ -229,7 +230,8 @@ void GameObject::change_hierarchy(bool now) { apply_hierarchy(now); }
     }
     // The hooks above may have flipped this object again; children follow whatever holds now. A
     // child's change may run hooks that change this object's children: only then are they read
-    // afresh.
+    // afresh. A child whose own flag is clear is hidden already, whatever this object does.
+    if (m_children_shown == 0) return;
     GameObject* const* children = m_children.data();
     for (std::size_t i = 0, n = m_children.size(); i < n; ++i) {
         GameObject& c = *children[i];
@@ -247,10 +249,14 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
         if (p == this) return;  // would make a cycle
     Vec3 world_pos = m_transform.position();
     float world_rot = m_transform.rotation();
-    if (m_parent) std::erase(m_parent->m_children, this);
+    if (m_parent) {
+        std::erase(m_parent->m_children, this);
+        if (m_active_self) --m_parent->m_children_shown;
+    }
     m_parent = parent;
     if (parent) {
         parent->m_children.push_back(this);
+        if (m_active_self) ++parent->m_children_shown;
         parent->unsettle();
     }
     m_transform.refresh_frame();

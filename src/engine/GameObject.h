@@ -212,8 +212,10 @@ public:
         ref.m_has_fixed_update = !std::is_same_v<decltype(&T::fixed_update), void (Behaviour::*)()>;
         ref.m_has_update = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
         ref.m_listed = ref.m_has_fixed_update || ref.m_has_update;
-        ref.m_has_on_enable = !std::is_same_v<decltype(&T::on_enable), void (Behaviour::*)()>;
-        ref.m_has_on_disable = !std::is_same_v<decltype(&T::on_disable), void (Behaviour::*)()>;
+        if constexpr (!std::is_same_v<decltype(&T::on_enable), void (Behaviour::*)()>)
+            ref.m_enable_hook = &enable_hook<T>;
+        if constexpr (!std::is_same_v<decltype(&T::on_disable), void (Behaviour::*)()>)
+            ref.m_disable_hook = &disable_hook<T>;
         ref.m_has_on_trigger_enter =
             !std::is_same_v<decltype(&T::on_trigger_enter), void (Behaviour::*)(Collider2D&)>;
         if constexpr (has_frame_run<T> || has_fixed_run<T>) ref.m_runs = &kRunHooks<T>;
@@ -260,6 +262,16 @@ private:
             return dynamic_cast<T*>(b);
     }
     void attach(std::unique_ptr<Behaviour> b);
+    // A behaviour made as a T is a T and nothing derived from it: its own hook, named, is the one
+    // the class's table would give.
+    template <class T>
+    static void enable_hook(Behaviour& b) {
+        static_cast<T&>(b).T::on_enable();
+    }
+    template <class T>
+    static void disable_hook(Behaviour& b) {
+        static_cast<T&>(b).T::on_disable();
+    }
     // Brings the hierarchy flag in line with this object's own flag and its parent's. Asked of
     // every child of an object shown or hidden, most of which stay as they were: that answer
     // costs no call.
@@ -308,6 +320,10 @@ private:
     // shown; each child shown then was found so too.
     mutable bool m_rests = false;
     std::uint32_t m_shown_order = 0;
+    // At least the number of children whose own flag is set; a few more after a child shown was
+    // taken away by its destruction. While it is nought no child can follow a change of this
+    // object, and the walk passes them over: a pooled missile's trail is mostly hidden.
+    std::uint32_t m_children_shown = 0;
 };
 
 inline Transform* Transform::parent() const {

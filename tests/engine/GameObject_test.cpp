@@ -292,3 +292,95 @@ TEST(GameObject, AWalkFollowsWhatItsHooksDoToTheirObject) {
         EXPECT_EQ(j, walk.hidden_after) << walk.name << ", the hide after";
     }
 }
+
+// Hiding an object passes over its children when none of them is shown by its own flag: however
+// a child came under its parent, shown or not, it must follow the parent's hide and show.
+TEST(GameObject, AChildFollowsItsParentHoweverItCameUnderIt) {
+    struct Way {
+        const char* name;
+        // Puts `child` under `parent`; `other` is a second parent that is kept shown.
+        void (*place)(GameObject& parent, GameObject& other, GameObject& child);
+    };
+    const std::vector<Way> ways = {
+        {"moved under it shown", [](GameObject& p, GameObject&, GameObject& c) { c.set_parent(&p); }},
+        {"moved from another parent",
+         [](GameObject& p, GameObject& o, GameObject& c) {
+             c.set_parent(&o);
+             c.set_parent(&p);
+         }},
+        {"moved under it hidden, then shown",
+         [](GameObject& p, GameObject&, GameObject& c) {
+             c.set_active(false);
+             c.set_parent(&p);
+             c.set_active(true);
+         }},
+        {"hidden and shown under it",
+         [](GameObject& p, GameObject&, GameObject& c) {
+             c.set_parent(&p);
+             c.set_active(false);
+             c.set_active(true);
+         }},
+        {"shown under it while it is hidden",
+         [](GameObject& p, GameObject&, GameObject& c) {
+             c.set_active(false);
+             c.set_parent(&p);
+             p.set_active(false);
+             c.set_active(true);
+             p.set_active(true);
+         }},
+        {"beside a sibling that hid itself",
+         [](GameObject& p, GameObject&, GameObject& c) {
+             GameObject& sibling = c.world().create("sibling", &p);
+             c.set_parent(&p);
+             sibling.set_active(false);
+         }},
+    };
+    for (const Way& way : ways) {
+        Journal j;
+        World w;
+        GameObject& parent = w.create("parent");
+        GameObject& other = w.create("other");
+        GameObject& child = w.create("child");
+        child.add<AllHooks>(&j, "c");
+        w.wake_all();
+        way.place(parent, other, child);
+        j.clear();
+        parent.set_active(false);
+        EXPECT_FALSE(child.active_in_hierarchy()) << way.name;
+        parent.set_active(true);
+        EXPECT_TRUE(child.active_in_hierarchy()) << way.name;
+        EXPECT_EQ(j, (Journal{"c:disable", "c:enable"})) << way.name;
+        // The parent it left no longer takes it along.
+        j.clear();
+        other.set_active(false);
+        EXPECT_TRUE(child.active_in_hierarchy()) << way.name << ", the other parent hidden";
+        EXPECT_TRUE(j.empty()) << way.name << ", the other parent hidden";
+    }
+}
+
+// The enable and disable hooks a show and a hide run are those of the behaviour's own class,
+// wherever among its bases each is defined.
+TEST(GameObject, AShowRunsTheHooksOfTheBehavioursOwnClass) {
+    struct Base : Behaviour {
+        Journal* journal = nullptr;
+        void on_enable() override { journal->push_back("base:enable"); }
+    };
+    struct Middle : Base {
+        void on_disable() override { journal->push_back("middle:disable"); }
+    };
+    struct Own final : Middle {
+        void on_enable() override { journal->push_back("own:enable"); }
+    };
+    struct Inherits final : Middle {};
+    Journal j;
+    World w;
+    GameObject& o = w.create("o");
+    o.add<Own>().journal = &j;
+    o.add<Inherits>().journal = &j;
+    o.add<Base>().journal = &j;
+    w.wake_all();
+    j.clear();
+    o.set_active(false);
+    o.set_active(true);
+    EXPECT_EQ(j, (Journal{"middle:disable", "middle:disable", "own:enable", "base:enable", "base:enable"}));
+}

@@ -75,6 +75,7 @@ void Transform::refresh_frame() {
     const Transform* p = parent();
     m_frame = !p ? nullptr : p->m_identity ? p->m_frame : p;
     m_changes += kReshaped;
+    reshaped();
     refresh_children_frames();
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -54,6 +55,10 @@ constexpr RunHooks run_hooks_of() {
 template <class T>
 inline constexpr RunHooks kRunHooks = run_hooks_of<T>();
 
+namespace transform_detail {
+inline float g_unkept_place[2];  // written, never read; the engine runs on one thread
+}
+
 // Position, rotation about z (degrees) and scale, relative to the parent's transform.
 class Transform {
 public:
@@ -63,6 +68,7 @@ public:
     void set_local_position(Vec3 p) {
         m_local_position = p;
         ++m_changes;
+        std::memcpy(m_place_note, &p, 2 * sizeof(float));
         // Movers set their place every frame and are seldom at the origin: away from it, a
         // transform that was not the identity still is not, whatever its turn and scale.
         if (!m_identity && !at_origin(p)) return;
@@ -74,17 +80,20 @@ public:
         assert(!m_identity && (x != 0 || m_local_position.y != 0 || m_local_position.z != 0));
         m_local_position.x = x;
         ++m_changes;
+        *m_place_note = x;
     }
     float local_rotation() const { return m_local_rotation; }
     void set_local_rotation(float degrees) {
         m_local_rotation = degrees;
         m_changes += kReshaped;
+        reshaped();
         refresh_identity();
     }
     Vec3 local_scale() const { return m_local_scale; }
     void set_local_scale(Vec3 s) {
         m_local_scale = s;
         m_changes += kReshaped;
+        reshaped();
         refresh_identity();
     }
 
@@ -123,6 +132,16 @@ public:
                  std::bit_cast<std::uint32_t>(p.z)) << 1) == 0;
     }
 
+    // A keeper that reads this transform's place every step keeps it in a dense table of its own
+    // instead of reading here: each set of the place copies its x and y to `place` (two floats),
+    // and each set of the turn or scale and each new frame parent clears the byte at `shape`, which
+    // tells the keeper to look here again. One keeper at a time; nullptr for both lets it go.
+    void keep_noted(float* place, std::uint8_t* shape) {
+        m_place_note = place ? place : transform_detail::g_unkept_place;
+        m_shape_note = shape;
+    }
+    const float* place_note() const { return m_place_note == transform_detail::g_unkept_place ? nullptr : m_place_note; }
+
 private:
     struct WorldFrame;
     WorldFrame world_frame() const;
@@ -134,6 +153,10 @@ private:
     float parented_rotation() const;
     // Out of line: movers pass it by (see set_local_position), so it stays off their path.
     void refresh_identity();
+    // What a keeper worked out from the turn, scale or frame parent no longer holds.
+    void reshaped() {
+        if (m_shape_note) *m_shape_note = 0;
+    }
     // The frame parent is kept rather than looked for: it changes only when a parent changes or an
     // ancestor starts or stops moving its children, while movers ask for it on every step.
     friend class GameObject;
@@ -152,6 +175,10 @@ private:
     // A set of the turn or scale, or a new frame parent, moves both halves of the stamp on.
     static constexpr std::uint64_t kReshaped = (std::uint64_t{1} << 32) + 1;
     std::uint64_t m_changes = 0;
+    // See keep_noted. A place no keeper notes is copied all the same, to a spot nobody reads, so
+    // that a mover's set costs no test.
+    float* m_place_note = transform_detail::g_unkept_place;
+    std::uint8_t* m_shape_note = nullptr;
 };
 
 class World;

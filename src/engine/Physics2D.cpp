@@ -176,8 +176,22 @@ void Physics2D::insert(const Entry& e, const Box& box, int group) {
     m_held[at].group = static_cast<std::uint8_t>(group);
     set_box(at, box);
     set_outline(at, e.outline);
+    note(at);
     remember(at);
+    see(at);
     e.c->m_place = at;
+}
+
+void Physics2D::note(std::uint32_t place) {
+    Transform& t = *m_watch[place].transform;
+    if (t.place_note()) return;  // another collider of its object keeps it
+    const Vec3 p = t.local_position();
+    m_notes[place] = {p.x, p.y};
+    t.keep_noted(&m_notes[place].x, &m_stood[place]);
+}
+
+inline bool Physics2D::noted(std::uint32_t place) const {
+    return m_watch[place].transform->place_note() == &m_notes[place].x;
 }
 
 void Physics2D::take_out(std::uint32_t place) {
@@ -185,7 +199,9 @@ void Physics2D::take_out(std::uint32_t place) {
     const std::uint32_t last = --m_end[group];
     ++m_changes[group];
     if (group < kLayers && last == m_begin[group]) m_filled &= ~(1u << group);
+    if (noted(place)) m_watch[place].transform->keep_noted(nullptr, nullptr);
     if (place != last) {
+        const bool last_noted = noted(last);
         set_entry(place, entry_at(last));
         m_lo_x[place] = m_lo_x[last], m_lo_y[place] = m_lo_y[last];
         m_hi_x[place] = m_hi_x[last], m_hi_y[place] = m_hi_y[last];
@@ -193,6 +209,8 @@ void Physics2D::take_out(std::uint32_t place) {
         m_stood[place] = m_stood[last];
         m_scaled_off_x[place] = m_scaled_off_x[last], m_scaled_off_y[place] = m_scaled_off_y[last];
         m_scaled_half_x[place] = m_scaled_half_x[last], m_scaled_half_y[place] = m_scaled_half_y[last];
+        m_notes[place] = m_notes[last], m_notes_seen[place] = m_notes_seen[last];
+        if (last_noted) m_watch[place].transform->keep_noted(&m_notes[place].x, &m_stood[place]);
         m_meet[place].c->m_place = place;
     }
     m_meet[last].c = nullptr;
@@ -212,11 +230,15 @@ void Physics2D::make_room() {
     std::vector<Meet> meet(at);
     std::vector<Held> held(at);
     std::vector<float> lo_x(at), lo_y(at), hi_x(at), hi_y(at);
+    std::vector<Place> notes(at), seen(at);
+    std::vector<std::uint8_t> stood(at);
     for (int g = 0; g < kGroups; ++g) {
         std::uint32_t to = begin[g];
         for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i, ++to) {
             watch[to] = m_watch[i], meet[to] = m_meet[i], held[to] = m_held[i];
             lo_x[to] = m_lo_x[i], lo_y[to] = m_lo_y[i], hi_x[to] = m_hi_x[i], hi_y[to] = m_hi_y[i];
+            notes[to] = m_notes[i], seen[to] = m_notes_seen[i];
+            if (noted(i)) watch[to].transform->keep_noted(&notes[to].x, &stood[to]);
             meet[to].c->m_place = to;
         }
         m_end[g] = to;
@@ -225,8 +247,8 @@ void Physics2D::make_room() {
     for (std::uint64_t& changes : m_changes) ++changes;
     m_watch.swap(watch), m_meet.swap(meet), m_held.swap(held);
     m_lo_x.swap(lo_x), m_lo_y.swap(lo_y), m_hi_x.swap(hi_x), m_hi_y.swap(hi_y);
+    m_notes.swap(notes), m_notes_seen.swap(seen), m_stood.swap(stood);
     m_off_x.resize(at), m_off_y.resize(at), m_half_x.resize(at), m_half_y.resize(at), m_circle.resize(at);
-    m_stood.resize(at);
     m_scaled_off_x.resize(at), m_scaled_off_y.resize(at), m_scaled_half_x.resize(at), m_scaled_half_y.resize(at);
     for (int g = 0; g < kGroups; ++g)
         for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) {
@@ -315,9 +337,55 @@ inline bool same_box(const Box& a, const Box& b) { return none(FourMasks(a) != F
 }  // namespace
 
 namespace {
-inline void put(float* at, const Four& v) { std::memcpy(at, &v, sizeof v); }
+// Stored as floats, so that the compiler knows the stores leave the lists' own pointers as they
+// were and reads those once for a whole run.
+using LooseFour = float __attribute__((vector_size(16), aligned(4)));
+inline void put(float* at, const Four& v) { *reinterpret_cast<LooseFour*>(at) = v; }
 inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
 }  // namespace
+
+// Runs of four noted colliders that were not turned, scaled or given a frame parent since their
+// boxes were worked out: their places are read from the notes, side by side, and four that read as
+// they did are passed over without a look at their transforms. The sums are collect_four's. The
+// lists are read through pointers taken once, and nothing is called: it stops at a four it cannot
+// do, and just past one with a collider that lost its place (its lanes in `lost`).
+template <bool Watch>
+std::uint32_t Physics2D::collect_noted(std::uint32_t from, std::uint32_t end, bool& moved, unsigned& lost) {
+    const std::uint8_t* const stood = m_stood.data();
+    const Place* const notes = m_notes.data();
+    Place* const seen = m_notes_seen.data();
+    const float *const off_x = m_scaled_off_x.data(), *const off_y = m_scaled_off_y.data();
+    const float *const half_x = m_scaled_half_x.data(), *const half_y = m_scaled_half_y.data();
+    float *const lo_x = m_lo_x.data(), *const lo_y = m_lo_y.data(), *const hi_x = m_hi_x.data(), *const hi_y = m_hi_y.data();
+    unsigned changed = 0;
+    std::size_t i = from;
+    for (; i + 4 <= end; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, stood + i, sizeof four);
+        if (four != kNotedPlain * kEachByte) break;
+        const Four a = four_at(&notes[i].x), b = four_at(&notes[i + 2].x);
+        if (lanes((FourMasks(a) == FourMasks(four_at(&seen[i].x))) & (FourMasks(b) == FourMasks(four_at(&seen[i + 2].x)))) == 0xf)
+            continue;
+        put(&seen[i].x, a), put(&seen[i + 2].x, b);
+        const Four cx = __builtin_shufflevector(a, b, 0, 2, 4, 6) + four_at(off_x + i);
+        const Four cy = __builtin_shufflevector(a, b, 1, 3, 5, 7) + four_at(off_y + i);
+        const Four wx = four_at(half_x + i), wy = four_at(half_y + i);
+        const Four lx = cx - wx, ly = cy - wy, hx = cx + wx, hy = cy + wy;
+        if constexpr (Watch)
+            changed |= lanes((FourMasks(four_at(lo_x + i)) != FourMasks(lx)) | (FourMasks(four_at(lo_y + i)) != FourMasks(ly)) |
+                             (FourMasks(four_at(hi_x + i)) != FourMasks(hx)) | (FourMasks(four_at(hi_y + i)) != FourMasks(hy)));
+        put(lo_x + i, lx), put(lo_y + i, ly), put(hi_x + i, hx), put(hi_y + i, hy);
+        // Infinite or undefined sides leave the difference undefined.
+        const unsigned gone = lanes(((lx - lx) + (ly - ly) + (hx - hx) + (hy - hy)) != Four{});
+        if (gone != 0) [[unlikely]] {
+            lost = gone;
+            i += 4;
+            break;
+        }
+    }
+    moved |= changed != 0;
+    return static_cast<std::uint32_t>(i);
+}
 
 // The same sums as outline_bounds, lane by lane, for four kept colliders side by side. Only when
 // none is turned or under a parent that moves it; false leaves them to be worked out one by one.
@@ -338,7 +406,7 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
         w[k].stamp = now;
     }
     if (stale == 0) return true;
-    if ((stale >> 32) != 0 || stood != kPlain * kEachByte) [[unlikely]] {
+    if ((stale >> 32) != 0 || (stood & kPlain * kEachByte) != kPlain * kEachByte) [[unlikely]] {
         reshape_four(g, i, watch, moved);
         return true;
     }
@@ -347,6 +415,7 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
     const Four cx = Four{p0.x, p1.x, p2.x, p3.x} + four_at(&m_scaled_off_x[i]);
     const Four cy = Four{p0.y, p1.y, p2.y, p3.y} + four_at(&m_scaled_off_y[i]);
     store_four(g, i, cx, cy, four_at(&m_scaled_half_x[i]), four_at(&m_scaled_half_y[i]), watch, moved);
+    std::memcpy(&m_notes_seen[i], &m_notes[i], 4 * sizeof(Place));
     return true;
 }
 
@@ -377,9 +446,9 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
     const Four wx = four_at(&m_half_x[i]) * abs(sx);
     const Four wy = four_at(&m_half_y[i]) * abs(Four((FourMasks(sx) & circle) | (FourMasks(sy) & ~circle)));
     put(&m_scaled_off_x[i], off_x), put(&m_scaled_off_y[i], off_y), put(&m_scaled_half_x[i], wx), put(&m_scaled_half_y[i], wy);
-    const std::uint32_t stood = kPlain * kEachByte;
-    std::memcpy(&m_stood[i], &stood, sizeof stood);
+    for (std::uint32_t k = i; k < i + 4; ++k) m_stood[k] = noted(k) ? kNotedPlain : kPlain;
     store_four(g, i, px + off_x, py + off_y, wx, wy, watch, moved);
+    std::memcpy(&m_notes_seen[i], &m_notes[i], 4 * sizeof(Place));
 }
 
 [[gnu::always_inline]] inline void Physics2D::store_four(int g, std::uint32_t i, const Four& cx, const Four& cy, const Four& wx,
@@ -413,6 +482,7 @@ inline void Physics2D::work_out(int g, std::uint32_t i, bool watch, bool& moved)
         moved |= !same_box(Box{m_lo_x[i], m_lo_y[i], m_hi_x[i], m_hi_y[i]}, b);
     set_box(i, b);
     remember(i);
+    see(i);
     if (!finite_bounds(b)) [[unlikely]]
         lose(g, m_meet[i].c);
 }
@@ -421,15 +491,16 @@ inline void Physics2D::work_out(int g, std::uint32_t i, bool watch, bool& moved)
 // same to the bit.
 void Physics2D::remember(std::uint32_t place) {
     const Transform& t = *m_watch[place].transform;
+    const std::uint8_t noted_bit = noted(place) ? kNoted : 0;
     if (!t.world_is_local()) {
-        m_stood[place] = 0;
+        m_stood[place] = noted_bit;
         return;
     }
     if (t.local_rotation() != 0) {
-        m_stood[place] = kUnframed;
+        m_stood[place] = kUnframed | noted_bit;
         return;
     }
-    m_stood[place] = kPlain;
+    m_stood[place] = kPlain | noted_bit;
     const Vec3 s = t.local_scale();
     const float sx = std::fabs(s.x), sy = std::fabs(m_circle[place] ? s.x : s.y);
     m_scaled_off_x[place] = m_off_x[place] * s.x, m_scaled_off_y[place] = m_off_y[place] * s.y;
@@ -463,9 +534,19 @@ void Physics2D::collect() {
         const bool watch = m_kept_at[g] == m_changes[g];
         bool moved = false;
         std::uint32_t i = begin;
-        for (; i + 4 <= end; i += 4)
+        while (i + 4 <= end) {
+            unsigned lost = 0;
+            i = watch ? collect_noted<true>(i, end, moved, lost) : collect_noted<false>(i, end, moved, lost);
+            if (lost != 0) [[unlikely]] {
+                for (std::uint32_t k = 0; k < 4; ++k)
+                    if (lost >> k & 1) lose(g, m_meet[i - 4 + k].c);
+                continue;
+            }
+            if (i + 4 > end) break;
             if (!collect_four(g, i, watch, moved))
                 for (std::uint32_t k = i; k < i + 4; ++k) collect_one(g, k, watch, moved);
+            i += 4;
+        }
         for (; i < end; ++i) collect_one(g, i, watch, moved);
         m_changes[g] += moved;
     }
@@ -504,6 +585,7 @@ int Physics2D::refresh(std::uint32_t place) {
     set_box(place, box);
     set_outline(place, e.outline);
     remember(place);
+    see(place);
     if (lost && m_mask[e.object->layer] != 0 && !m_warned_non_finite) warn_non_finite();
     return group;
 }

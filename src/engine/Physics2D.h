@@ -129,7 +129,7 @@ private:
     // on every step, what a contact needs for each pair tested, the rest only after a write.
     struct Entry {
         Outline outline;
-        const Transform* transform;
+        Transform* transform;
         std::uint64_t stamp;  // its transform's stamp when the box was worked out
         std::uint32_t id;
         const GameObject* object;
@@ -137,7 +137,7 @@ private:
         std::uint8_t group;
     };
     struct Watch {
-        const Transform* transform;
+        Transform* transform;
         std::uint64_t stamp;
     };
     struct Meet {
@@ -173,6 +173,8 @@ private:
     // The kept entries of colliders hidden since the last step, and not shown again, go.
     void let_go();
     void collect();
+    template <bool Watch>
+    std::uint32_t collect_noted(std::uint32_t from, std::uint32_t end, bool& moved, unsigned& lost);
     bool collect_four(int g, std::uint32_t i, bool watch, bool& moved);
     void reshape_four(int g, std::uint32_t i, bool watch, bool& moved);
     void collect_one(int g, std::uint32_t i, bool watch, bool& moved);
@@ -185,6 +187,13 @@ private:
     // Notes how a kept collider's transform stood when its box was worked out: whether it was
     // unframed, and unturned too, with the outline's offset and half sizes in its scale then.
     void remember(std::uint32_t place);
+    // A kept collider whose transform no other one keeps has the transform copy its place here
+    // (see Transform::keep_noted); one that leaves lets the transform go.
+    void note(std::uint32_t place);
+    bool noted(std::uint32_t place) const;
+    // The place its box was last worked out from, so that a noted place that reads the same again
+    // is passed over.
+    void see(std::uint32_t place) { m_notes_seen[place] = m_notes[place]; }
     // A kept collider of group g that has lost its place goes aside once all are seen.
     void lose(int g, Collider2D* c);
     // Reads the collider's outline, layer and box again: the group it belongs in. `lost` tells a
@@ -257,10 +266,18 @@ private:
     std::vector<std::int32_t> m_circle;
     // How each transform stood (kUnframed, kPlain), and for a plain one the outline's offset and
     // half sizes in its scale: while only its place moves, its box is its place plus these.
-    static constexpr std::uint8_t kUnframed = 1, kPlain = 3;
+    // kNoted: its transform copies its place into m_notes, and its shape stands as it stood while
+    // this byte is not cleared (the transform clears it).
+    static constexpr std::uint8_t kUnframed = 1, kPlain = 3, kNoted = 4, kNotedPlain = kPlain | kNoted;
     static constexpr std::uint32_t kEachByte = 0x01010101u;  // four of them read as one word
     std::vector<std::uint8_t> m_stood;
     std::vector<float> m_scaled_off_x, m_scaled_off_y, m_scaled_half_x, m_scaled_half_y;
+    // The places noted transforms copy their x and y to as they are set, read densely each step
+    // instead of through each transform; and the places their boxes were worked out from.
+    struct Place {
+        float x, y;
+    };
+    std::vector<Place> m_notes, m_notes_seen;
     // A group's grid is kept while the group's count of changes stays as it was when filed: a
     // still side is not filed again on every step.
     struct Filed {

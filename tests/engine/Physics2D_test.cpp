@@ -706,3 +706,65 @@ TEST(Physics2D, NewContactsAreToldOlderCollidersFirstAndOnlyOnce) {
         EXPECT_EQ(log, expected(first).second);
     }
 }
+
+// Colliders that stand or move between a few spots, so that a place is often set back to one it
+// held before: whatever else moves them in the kept lists (a neighbour hidden over a step and the
+// last one moved into its room, a field that grows and spreads out, a change of layer), and
+// whether their box was last worked out side by side or one by one (a neighbour turned or scaled
+// for a while), each box follows its own transform. Some objects hold two colliders, switched off
+// one at a time.
+TEST(Physics2D, BoxesFollowTheirPlacesSetBackAndForthWhereverTheyAreKept) {
+    CheckedField f(17);
+    f.w.physics().set_layers_collide(1, 1, false);
+    const Vec3 spots[] = {{-2, 0}, {-1.5f, 0.3f}, {0, 0}, {0.4f, -0.2f}, {1.6f, 0.1f}, {2, 0}};
+    const auto spot = [&] { return spots[static_cast<std::size_t>(Random::range(0.0f, 5.99f))]; };
+    const auto grow = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Collider2D& c = f.add(i % 2);
+            c.shape = i % 4 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
+            c.radius = c.half_width = c.half_height = 0.3f;
+            if (i % 8 == 7) {
+                // A second collider on the same object, a little off its first one.
+                auto& second = c.game_object().add<Collider2D>();
+                second.radius = 0.2f;
+                second.offset = {0.3f, 0, 0};
+                f.colliders.push_back(&second);
+            }
+            c.game_object().transform().set_position(spot());
+        }
+        f.w.wake_all();
+    };
+    grow(40);
+    for (int step = 0; step < 120; ++step) {
+        if (step % 30 == 15) grow(30);
+        // One change an object a step, so that none is hidden and shown again in between, which
+        // would start its pairs afresh.
+        for (std::size_t k = 0; k < f.colliders.size(); ++k) {
+            Collider2D* c = f.colliders[k];
+            GameObject& o = c->game_object();
+            if (k > 0 && &f.colliders[k - 1]->game_object() == &o) continue;
+            if (k + 1 < f.colliders.size() && &f.colliders[k + 1]->game_object() == &o && Random::range(0.0f, 1.0f) < 0.5f)
+                c = f.colliders[k + 1];
+            Transform& t = o.transform();
+            const float roll = Random::range(0.0f, 1.0f);
+            // What was turned, scaled, hidden or switched off comes back after a while.
+            if (roll < 0.3f && t.local_rotation() != 0) t.set_local_rotation(0);
+            if (roll < 0.3f && t.local_scale().x != 1) t.set_local_scale({1, 1, 1});
+            if (roll < 0.3f && !o.active_self()) o.set_active(true);
+            if (roll < 0.3f && !c->enabled()) c->set_enabled(true);
+            if (roll < 0.4f)
+                t.set_position(spot());
+            else if (roll < 0.41f)
+                t.set_local_rotation(45);
+            else if (roll < 0.42f)
+                t.set_local_scale({1.5f, 1.5f, 1});
+            else if (roll < 0.43f)
+                o.set_active(false);
+            else if (roll < 0.44f)
+                c->set_enabled(false);
+            else if (roll < 0.45f)
+                o.layer = 1 - o.layer;
+        }
+        ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
+    }
+}

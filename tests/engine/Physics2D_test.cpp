@@ -716,14 +716,14 @@ TEST(Physics2D, NewContactsAreToldOlderCollidersFirstAndOnlyOnce) {
 TEST(Physics2D, BoxesFollowTheirPlacesSetBackAndForthWhereverTheyAreKept) {
     CheckedField f(17);
     f.w.physics().set_layers_collide(1, 1, false);
-    const Vec3 spots[] = {{-2, 0}, {-1.5f, 0.3f}, {0, 0}, {0.4f, -0.2f}, {1.6f, 0.1f}, {2, 0}};
-    const auto spot = [&] { return spots[static_cast<std::size_t>(Random::range(0.0f, 5.99f))]; };
+    const Vec3 spots[] = {{-2, 0}, {0, 0}, {0.45f, 0.1f}, {2, 0}};
+    const auto spot = [&] { return spots[static_cast<std::size_t>(Random::range(0.0f, 3.99f))]; };
     const auto grow = [&](int count) {
         for (int i = 0; i < count; ++i) {
             Collider2D& c = f.add(i % 2);
             c.shape = i % 4 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
             c.radius = c.half_width = c.half_height = 0.3f;
-            if (i % 8 == 7) {
+            if (i % 16 == 15) {
                 // A second collider on the same object, a little off its first one.
                 auto& second = c.game_object().add<Collider2D>();
                 second.radius = 0.2f;
@@ -734,9 +734,9 @@ TEST(Physics2D, BoxesFollowTheirPlacesSetBackAndForthWhereverTheyAreKept) {
         }
         f.w.wake_all();
     };
-    grow(40);
+    grow(64);
     for (int step = 0; step < 120; ++step) {
-        if (step % 30 == 15) grow(30);
+        if (step % 30 == 15) grow(48);
         // One change an object a step, so that none is hidden and shown again in between, which
         // would start its pairs afresh.
         for (std::size_t k = 0; k < f.colliders.size(); ++k) {
@@ -748,23 +748,55 @@ TEST(Physics2D, BoxesFollowTheirPlacesSetBackAndForthWhereverTheyAreKept) {
             Transform& t = o.transform();
             const float roll = Random::range(0.0f, 1.0f);
             // What was turned, scaled, hidden or switched off comes back after a while.
-            if (roll < 0.3f && t.local_rotation() != 0) t.set_local_rotation(0);
-            if (roll < 0.3f && t.local_scale().x != 1) t.set_local_scale({1, 1, 1});
+            if (roll < 0.5f && t.local_rotation() != 0) t.set_local_rotation(0);
+            if (roll < 0.5f && t.local_scale().x != 1) t.set_local_scale({1, 1, 1});
             if (roll < 0.3f && !o.active_self()) o.set_active(true);
             if (roll < 0.3f && !c->enabled()) c->set_enabled(true);
             if (roll < 0.4f)
                 t.set_position(spot());
-            else if (roll < 0.41f)
-                t.set_local_rotation(45);
-            else if (roll < 0.42f)
-                t.set_local_scale({1.5f, 1.5f, 1});
             else if (roll < 0.43f)
+                t.set_local_rotation(45);
+            else if (roll < 0.46f)
+                t.set_local_scale({1.5f, 1.5f, 1});
+            else if (roll < 0.47f)
                 o.set_active(false);
-            else if (roll < 0.44f)
+            else if (roll < 0.48f)
                 c->set_enabled(false);
-            else if (roll < 0.45f)
+            else if (roll < 0.49f)
                 o.layer = 1 - o.layer;
         }
         ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
     }
+}
+
+// Four colliders of a layer are passed over while their places read as they did when their boxes
+// were last worked out. One of them moved while a neighbour's scale was set (so that all four were
+// looked at one by one) and set back at the next step must still part from what it met there.
+TEST(Physics2D, AColliderSetBackAfterItsNeighbourWasScaledPartsFromWhatItMet) {
+    World w;
+    w.physics().set_layers_collide(1, 1, false);
+    GameObject& target = w.create("target");
+    target.layer = 2;
+    target.transform().set_position({3, 0});
+    target.add<Collider2D>().radius = 0.3f;
+    EnterCounter& told = target.add<EnterCounter>();
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& m = w.create("mover");
+        m.layer = 1;
+        m.add<Collider2D>().radius = 0.3f;
+        movers.push_back(&m);
+    }
+    w.wake_all();
+    const auto step = [&] { w.frame(World::kFixedStep); };
+    step();
+    movers[1]->transform().set_local_scale({1.5f, 1.5f, 1});
+    movers[0]->transform().set_position({3, 0});
+    step();
+    ASSERT_EQ(told.enters, 1);
+    movers[0]->transform().set_position({0, 0});
+    step();
+    movers[0]->transform().set_position({3, 0});
+    step();
+    EXPECT_EQ(told.enters, 2) << "parted at the step between";
 }

@@ -111,21 +111,21 @@ public:
     template <class Known, class Same, class Quick, class Step>
     void run_placed(Known&& known, Same&& same, Quick&& quick, Step&& step) {
         const Item* const items = m_items.data();
-        const Item* const end = items + m_items.size();
-        const Item* i = items + (m_next - 1);
-        for (; i < end; ++i) {
-            T* item = i->item;
-            if (!item) continue;
-            if (known(item, static_cast<std::size_t>(i - items))) [[likely]]
-                continue;
-            const std::size_t at = static_cast<std::size_t>(i - items);
+        const std::size_t end = m_items.size();
+        std::size_t at = m_next - 1;
+        for (;; ++at) {
+            // The known steps, which are most, go in a loop of their own, free of the rest's
+            // bookkeeping.
+            at = known_from(known, items, at, end);
+            if (at >= end) break;
+            T* item = items[at].item;
             if (!same(item)) break;
             if (quick(item, at)) continue;
             const std::uint64_t edits = m_edits;
             m_next = at + 1;
             if (!step(item) || m_edits != edits) return;
         }
-        m_next = static_cast<std::size_t>(i - items);
+        m_next = at;
     }
     std::size_t size() const { return m_live; }
     // While a list's layout reads the same, each of its places holds the item it held then, or
@@ -170,6 +170,15 @@ private:
         const void* near;
         std::uint64_t seq;
     };
+    // The place of the first item from `at` on that known does not step, or end.
+    template <class Known>
+    static std::size_t known_from(Known& known, const Item* items, std::size_t at, std::size_t end) {
+        for (; at < end; ++at) {
+            T* item = items[at].item;
+            if (item && !known(item, at)) break;
+        }
+        return at;
+    }
     static constexpr std::size_t kSparePlaces = 64;
     static constexpr std::size_t kAhead = 4;
     static constexpr std::size_t kNearBytes = 64;  // a transform, which may straddle two lines

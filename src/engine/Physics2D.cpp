@@ -761,17 +761,44 @@ void Physics2D::sort_by_key(Contact* seen, std::size_t n) {
     }
 }
 
-void Physics2D::detect() {
-    collect();
-    find_overlaps();
-
-    // The pairs not overlapping last step are the new ones, moved up in the order found; pairs
-    // that no longer overlap (or lost a side) are forgotten, so they may enter again. The new
-    // ones are then put in a fixed order (older colliders first), whatever the grid's layout.
-    const std::size_t pairs = m_seen_count;
-    Contact* const seen = m_seen.data();
-    m_pairs_now.reset(pairs);
+// The pairs not overlapping last step are the new ones, moved up in the order found; pairs that no
+// longer overlap (or lost a side) are forgotten, so they may enter again.
+std::size_t Physics2D::keep_new(Contact* seen, std::size_t pairs) {
     std::size_t count = 0;
+    if (pairs <= kFewKept) {
+        sort_by_key(seen, pairs);
+        std::uint64_t* const now = m_kept_keys[m_kept_side ^ 1];
+        if (m_last_in_order) {
+            const std::uint64_t* last = m_kept_keys[m_kept_side];
+            for (std::size_t i = 0; i < pairs; ++i) {
+                const std::uint64_t key = seen[i].key;
+                now[i] = key;
+                while (*last < key) ++last;
+                seen[count] = seen[i];
+                count += *last != key;
+            }
+        } else {
+            for (std::size_t i = 0; i < pairs; ++i) {
+                const std::uint64_t key = seen[i].key;
+                now[i] = key;
+                seen[count] = seen[i];
+                count += !m_pairs.contains(key);
+            }
+        }
+        // No key is all ones: the older side's id is below the newer one's.
+        now[pairs] = ~std::uint64_t{0};
+        m_kept_side ^= 1;
+        m_last_count = pairs;
+        m_last_in_order = true;
+        return count;
+    }
+    if (m_last_in_order) {
+        const std::uint64_t* last = m_kept_keys[m_kept_side];
+        m_pairs.reset(m_last_count);
+        for (std::size_t i = 0; i < m_last_count; ++i) m_pairs.insert(last[i]);
+        m_last_in_order = false;
+    }
+    m_pairs_now.reset(pairs);
     for (std::size_t i = 0; i < pairs; ++i) {
         const std::uint64_t key = seen[i].key;
         m_pairs_now.insert(key);
@@ -780,6 +807,15 @@ void Physics2D::detect() {
     }
     std::swap(m_pairs, m_pairs_now);
     sort_by_key(seen, count);
+    return count;
+}
+
+void Physics2D::detect() {
+    collect();
+    find_overlaps();
+
+    // The new ones are then told in a fixed order (older colliders first), whatever the grid's layout.
+    const std::size_t count = keep_new(m_seen.data(), m_seen_count);
 
     // Only behaviours with a trigger hook of their own are told: the others' would do nothing, and
     // the pair is looked at again before each hook that runs, which only such a hook can change.

@@ -86,7 +86,7 @@ public:
     void step(float dt);
     void integrate(float dt);
     void detect();
-    std::size_t overlapping_pairs() const { return m_pairs.size(); }
+    std::size_t overlapping_pairs() const { return m_last_in_order ? m_last_count : m_pairs.size(); }
 
     // A set of pair keys (never 0) with open addressing: the overlapping pairs of one step.
     class PairSet {
@@ -306,7 +306,17 @@ private:
     std::vector<Contact> m_seen;
     static void sort_by_key(Contact* seen, std::size_t n);
     std::size_t m_seen_count = 0;
-    // Overlapping pairs of the last step, and of this one while it is found.
+    // Moves the new ones of this step's pairs up, in key order, and keeps all of them for the next
+    // step: the count of new ones.
+    std::size_t keep_new(Contact* seen, std::size_t pairs);
+    // Overlapping pairs of the last step. A step of a few has them all in key order anyway, and
+    // keeps their keys so (with a key above all after them) to be merged with the next step's;
+    // a step of more keeps them in a hash set, and sorts only its new ones.
+    static constexpr std::size_t kFewKept = 24;
+    std::uint64_t m_kept_keys[2][kFewKept + 1] = {{~std::uint64_t{0}}, {~std::uint64_t{0}}};
+    int m_kept_side = 0;  // the one that holds the last step's keys
+    std::size_t m_last_count = 0;
+    bool m_last_in_order = true;  // else they are in m_pairs
     PairSet m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];
     std::uint32_t m_next_id = 1;

@@ -31,6 +31,21 @@ inline Four four_at(const float* at) {
     return v;
 }
 
+// Four whole numbers from wherever they lie.
+inline FourMasks masks_at(const std::int32_t* at) {
+    FourMasks v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+// Whether two circles, each given by its centre and radius, share a point: for floats, or for four
+// pairs at once, with the same sums in the same order so that both give the same outcome.
+template <class T>
+inline auto circles_overlap(const T& acx, const T& acy, const T& ar, const T& bcx, const T& bcy, const T& br) {
+    const T r = ar + br, dx = acx - bcx, dy = acy - bcy;
+    return dx * dx + dy * dy <= r * r;
+}
+
 // Whether no lane holds true.
 inline bool none(const FourMasks& m) {
     std::uint64_t halves[2];

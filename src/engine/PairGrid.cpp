@@ -18,7 +18,7 @@ constexpr std::uint32_t kBig = 0xffffffffu;
 // cheap. A box that touches another has its lower-left corner at most the grid's reach down and
 // left of the other's, and not past the other's upper-right corner; columns and rows clamp,
 // keeping that order, so a corner outside the grid is still found.
-void PairGrid::file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end) {
+void PairGrid::file(const BoxRun& boxes, const std::int32_t* round, std::uint32_t begin, std::uint32_t end) {
     const std::uint32_t n = end - begin;
     float size_sum = 0, lo_x = boxes.lo_x[begin], lo_y = boxes.lo_y[begin], hi_x = lo_x, hi_y = lo_y;
     for (std::uint32_t i = begin; i < end; ++i) {
@@ -63,6 +63,7 @@ void PairGrid::file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end)
     const std::uint32_t filed = n - static_cast<std::uint32_t>(m_big.size());
     m_index.resize(filed);
     m_box_lo_x.resize(filed), m_box_lo_y.resize(filed), m_box_hi_x.resize(filed), m_box_hi_y.resize(filed);
+    m_box_round.resize(filed);
     m_fill.assign(m_start.begin(), m_start.end() - 1);
     for (std::uint32_t i = begin; i < end; ++i) {
         const std::uint32_t s = m_cell[i - begin];
@@ -71,6 +72,7 @@ void PairGrid::file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end)
         m_index[at] = i;
         m_box_lo_x[at] = boxes.lo_x[i], m_box_lo_y[at] = boxes.lo_y[i];
         m_box_hi_x[at] = boxes.hi_x[i], m_box_hi_y[at] = boxes.hi_y[i];
+        m_box_round[at] = round ? round[i] : 0;
     }
 
     // Sizes and corners above were rounded: a margin far above those errors keeps the reach sound.
@@ -127,6 +129,8 @@ void PairGrid::settle() {
     m_corner_index.assign(listed, 0);
     m_corner_lo_x.assign(listed, kInf), m_corner_lo_y.assign(listed, kInf);
     m_corner_hi_x.assign(listed, -kInf), m_corner_hi_y.assign(listed, -kInf);
+    m_corner_cx.assign(listed, 0), m_corner_cy.assign(listed, 0), m_corner_r.assign(listed, 0);
+    m_corner_round.assign(listed, 0);
     m_fill.assign(m_corner_start.begin(), m_corner_start.end() - 1);
     for (std::uint32_t a = 0; a < n; ++a) {
         const Span s = span_of(a);
@@ -136,11 +140,15 @@ void PairGrid::settle() {
                 m_corner_index[at] = m_index[a];
                 m_corner_lo_x[at] = m_box_lo_x[a], m_corner_lo_y[at] = m_box_lo_y[a];
                 m_corner_hi_x[at] = m_box_hi_x[a], m_corner_hi_y[at] = m_box_hi_y[a];
+                m_corner_cx[at] = (m_box_lo_x[a] + m_box_hi_x[a]) / 2, m_corner_cy[at] = (m_box_lo_y[a] + m_box_hi_y[a]) / 2;
+                m_corner_r[at] = (m_box_hi_x[a] - m_box_lo_x[a]) / 2;
+                m_corner_round[at] = m_box_round[a];
             }
     }
 }
 
-std::size_t PairGrid::query_all(const BoxRun& run, std::uint32_t n, std::uint32_t base, BoxPair* out) {
+std::size_t PairGrid::query_all(const BoxRun& run, const std::int32_t* round, std::uint32_t n, std::uint32_t base,
+                                BoxPair* out, BoxPair* met, std::size_t& met_count) {
     // Those that reach in at all are found side by side, then looked up one by one.
     float reach[4];
     reach_box(reach);
@@ -149,9 +157,11 @@ std::size_t PairGrid::query_all(const BoxRun& run, std::uint32_t n, std::uint32_
     std::uint32_t reaching = 0;
     for_each_touching(reach, run, n, [&](std::uint32_t j) { near[reaching++] = j; });
     const BoxRun cells = corner_run();
+    const float *const cx = m_corner_cx.data(), *const cy = m_corner_cy.data(), *const cr = m_corner_r.data();
+    const std::int32_t* const cell_round = m_corner_round.data();
     const std::uint32_t* const index = m_corner_index.data();
     const std::uint32_t* const start = m_corner_start.data();
-    std::size_t count = 0;
+    std::size_t count = 0, metn = met_count;
     for (std::uint32_t k = 0; k < reaching; ++k) {
         const std::uint32_t q = near[k];
         const float box[4] = {run.lo_x[q], run.lo_y[q], run.hi_x[q], run.hi_y[q]};
@@ -162,13 +172,24 @@ std::size_t PairGrid::query_all(const BoxRun& run, std::uint32_t n, std::uint32_
         const std::uint32_t s = static_cast<std::uint32_t>(corner_y(box[1]) * m_corner_gx + corner_x(box[0]));
         const Four x0 = {box[0], box[0], box[0], box[0]}, y0 = {box[1], box[1], box[1], box[1]};
         const Four x1 = {box[2], box[2], box[2], box[2]}, y1 = {box[3], box[3], box[3], box[3]};
+        // The circle's centre and radius as the outline test works them out.
+        const float qx = (box[0] + box[2]) / 2, qy = (box[1] + box[3]) / 2, qr = (box[2] - box[0]) / 2;
+        const std::int32_t qround = round ? round[q] : 0;
         // A cell's run is whole fours.
-        for (std::uint32_t i = start[s], to = start[s + 1]; i < to; i += 4)
-            for (unsigned hits = lanes((four_at(cells.lo_x + i) <= x1) & (x0 <= four_at(cells.hi_x + i)) &
-                                       (four_at(cells.lo_y + i) <= y1) & (y0 <= four_at(cells.hi_y + i)));
-                 hits != 0; hits &= hits - 1)
+        for (std::uint32_t i = start[s], to = start[s + 1]; i < to; i += 4) {
+            const FourMasks touch = (four_at(cells.lo_x + i) <= x1) & (x0 <= four_at(cells.hi_x + i)) &
+                                    (four_at(cells.lo_y + i) <= y1) & (y0 <= four_at(cells.hi_y + i));
+            if (lanes(touch) == 0) continue;
+            const FourMasks both = masks_at(cell_round + i) & FourMasks{qround, qround, qround, qround};
+            const FourMasks meets = circles_overlap(Four{qx, qx, qx, qx}, Four{qy, qy, qy, qy}, Four{qr, qr, qr, qr},
+                                                    four_at(cx + i), four_at(cy + i), four_at(cr + i));
+            for (unsigned hits = lanes(touch & both & meets); hits != 0; hits &= hits - 1)
+                met[metn++] = {base + q, index[i + static_cast<unsigned>(std::countr_zero(hits))]};
+            for (unsigned hits = lanes(touch & ~both); hits != 0; hits &= hits - 1)
                 out[count++] = {base + q, index[i + static_cast<unsigned>(std::countr_zero(hits))]};
+        }
     }
+    met_count = metn;
     return count;
 }
 

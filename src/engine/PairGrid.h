@@ -17,7 +17,9 @@ class PairGrid {
 public:
     // Files boxes [begin, end) of `boxes` (an index into them names a box; at least one). A box
     // wider or taller than a few cells is too big for the grid and is listed in big() instead.
-    void file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end);
+    // `round`, where given, has all bits set for each box that is a circle's (indexed as the boxes).
+    void file(const BoxRun& boxes, std::uint32_t begin, std::uint32_t end) { file(boxes, nullptr, begin, end); }
+    void file(const BoxRun& boxes, const std::int32_t* round, std::uint32_t begin, std::uint32_t end);
     // Told each time the filed boxes are looked into again as they were filed.
     void stood() {
         if (!m_settled && ++m_stood >= kStepsBeforeSettling) settle();
@@ -61,7 +63,16 @@ public:
     // lies away from the filed boxes and is passed over several at a time; while settled, a box
     // that reaches in and is no larger than settled for has its run tested without the checks a
     // single query makes.
-    std::size_t query_all(const BoxRun& run, std::uint32_t n, std::uint32_t base, BoxPair* out);
+    std::size_t query_all(const BoxRun& run, std::uint32_t n, std::uint32_t base, BoxPair* out) {
+        std::size_t met = 0;
+        return query_all(run, nullptr, n, base, out, nullptr, met);
+    }
+    // The same, where the side's boxes are circles' as `round` says (as file's): a pair of circles
+    // found four at a time is tested on their outlines there, and written to `met` (from `met_count`
+    // on, which it counts on; as much room as `out`) only if they overlap. The rest are written to
+    // `out` as above.
+    std::size_t query_all(const BoxRun& run, const std::int32_t* round, std::uint32_t n, std::uint32_t base,
+                          BoxPair* out, BoxPair* met, std::size_t& met_count);
     // Those too big for the grid, ascending.
     const std::vector<std::uint32_t>& big() const { return m_big; }
     std::uint32_t filed() const { return static_cast<std::uint32_t>(m_index.size()); }
@@ -96,6 +107,7 @@ private:
     std::vector<std::uint32_t> m_start, m_index, m_big;
     std::vector<std::uint32_t> m_cell, m_fill;  // while filing: each box's cell, each cell's next free place
     std::vector<float> m_box_lo_x, m_box_lo_y, m_box_hi_x, m_box_hi_y;
+    std::vector<std::int32_t> m_box_round;
 
     // The largest box that looked in before settling.
     float m_asked_x = 0, m_asked_y = 0;
@@ -110,6 +122,10 @@ private:
     std::vector<std::uint32_t> m_corner_start, m_corner_index;
     std::vector<std::uint32_t> m_near;  // while a side is looked up: those of it that reach in
     std::vector<float> m_corner_lo_x, m_corner_lo_y, m_corner_hi_x, m_corner_hi_y;
+    // And for circles' outline tests: the centres and radii, worked out as the outline test does,
+    // and all bits set for a circle's.
+    std::vector<float> m_corner_cx, m_corner_cy, m_corner_r;
+    std::vector<std::int32_t> m_corner_round;
 };
 
 }  // namespace engine

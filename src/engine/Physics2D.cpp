@@ -62,10 +62,7 @@ namespace {
 inline bool touching_outlines_overlap(bool a_circle, const float* a, bool b_circle, const float* b) {
     if (!a_circle && !b_circle) return true;
     float acx = (a[0] + a[2]) / 2, acy = (a[1] + a[3]) / 2, bcx = (b[0] + b[2]) / 2, bcy = (b[1] + b[3]) / 2;
-    if (a_circle && b_circle) {
-        float r = (a[2] - a[0]) / 2 + (b[2] - b[0]) / 2, dx = acx - bcx, dy = acy - bcy;
-        return dx * dx + dy * dy <= r * r;
-    }
+    if (a_circle && b_circle) return circles_overlap(acx, acy, (a[2] - a[0]) / 2, bcx, bcy, (b[2] - b[0]) / 2);
     // Circle against box: distance from the circle's centre to the nearest point of the box.
     const float* box = a_circle ? b : a;
     float cx = a_circle ? acx : bcx, cy = a_circle ? acy : bcy, r = a_circle ? (a[2] - a[0]) / 2 : (b[2] - b[0]) / 2;
@@ -626,7 +623,7 @@ void Physics2D::file(int group) {
     f.kept = true;
     f.changes = m_changes[group];
     m_kept_at[group] = m_changes[group];
-    f.grid.file(boxes(), m_begin[group], m_end[group]);
+    f.grid.file(boxes(), m_circle.data(), m_begin[group], m_end[group]);
 }
 
 void Physics2D::query(std::uint32_t q, std::uint32_t from) {
@@ -653,8 +650,11 @@ void Physics2D::list_cross(int a, int b) {
     file(a);
     for (std::uint32_t i : m_side->big()) test_range(i, b_begin, b_end);
     // The other side looked up as a whole, with room for all the filed ones for each of it.
-    Test* out = room(std::size_t{nb} * m_side->filed());
-    m_test_count += m_side->query_all(boxes().from(b_begin), nb, b_begin, out + m_test_count);
+    const std::size_t most = std::size_t{nb} * m_side->filed();
+    Test* out = room(most);
+    Test* met = room(m_met, m_met_count, most);
+    m_test_count += m_side->query_all(boxes().from(b_begin), m_circle.data() + b_begin, nb, b_begin, out + m_test_count,
+                                      met, m_met_count);
 }
 
 // A layer that meets itself: each filed collider looks at the filed ones after it, and the big
@@ -690,9 +690,12 @@ void Physics2D::list_pair(int a, int b) {
         Test* out = room(kept.tests.size());
         std::copy(kept.tests.begin(), kept.tests.end(), out + m_test_count);
         m_test_count += kept.tests.size();
+        Test* met = room(m_met, m_met_count, kept.met.size());
+        std::copy(kept.met.begin(), kept.met.end(), met + m_met_count);
+        m_met_count += kept.met.size();
         return;
     }
-    const std::size_t first = m_test_count;
+    const std::size_t first = m_test_count, first_met = m_met_count;
     if (a == b)
         list_self(a);
     else
@@ -703,11 +706,13 @@ void Physics2D::list_pair(int a, int b) {
     kept.changes[1] = m_kept_at[b] = m_changes[b];
     kept.tests.assign(m_tests.begin() + static_cast<std::ptrdiff_t>(first),
                       m_tests.begin() + static_cast<std::ptrdiff_t>(m_test_count));
+    kept.met.assign(m_met.begin() + static_cast<std::ptrdiff_t>(first_met),
+                    m_met.begin() + static_cast<std::ptrdiff_t>(m_met_count));
 }
 
 // Every pair of live colliders on layers that meet whose boxes touch, once each, into m_tests.
 void Physics2D::list_tests() {
-    m_test_count = 0;
+    m_test_count = 0, m_met_count = 0;
     const std::uint32_t filled = m_filled;
     for (std::uint32_t as = filled; as; as &= as - 1) {
         const int la = std::countr_zero(as);
@@ -722,24 +727,29 @@ void Physics2D::list_tests() {
 // Every overlapping pair of live colliders on layers that meet, once each, into m_seen: of the
 // pairs whose boxes touch, those whose real outlines do. The outline test is not branched on
 // (keeping what passes by writing every item and counting those that pass): its outcome follows no
-// pattern a predictor could learn.
+// pattern a predictor could learn. Pairs of circles a grid's look-up found to overlap are only
+// checked for being of one object.
 void Physics2D::find_overlaps() {
     list_tests();
     const Meet* meet = m_meet.data();
-    if (m_seen.size() < m_test_count) m_seen.resize(m_test_count);
+    if (m_seen.size() < m_test_count + m_met_count) m_seen.resize(m_test_count + m_met_count);
     Contact* seen = m_seen.data();
     std::size_t found = 0;
+    // Written whether it is kept or not; two colliders of one object never meet.
+    const auto contact = [&](const Meet& a, const Meet& b) {
+        const bool a_first = a.id < b.id;
+        seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
+        return a.object != b.object;
+    };
     for (std::size_t i = 0; i < m_test_count; ++i) {
         const Test t = m_tests[i];
         const Meet &a = meet[t.a], &b = meet[t.b];
         float ab[4], bb[4];
         box_of(t.a, ab);
         box_of(t.b, bb);
-        const bool a_first = a.id < b.id;
-        seen[found] = {key(a.id, b.id), a_first ? a.c : b.c, a_first ? b.c : a.c};
-        // Two colliders of one object never meet.
-        found += (a.object != b.object) & touching_outlines_overlap(a.circle, ab, b.circle, bb);
+        found += contact(a, b) & touching_outlines_overlap(a.circle, ab, b.circle, bb);
     }
+    for (std::size_t i = 0; i < m_met_count; ++i) found += contact(meet[m_met[i].a], meet[m_met[i].b]);
     m_seen_count = found;
 }
 

@@ -217,9 +217,10 @@ private:
     void query(std::uint32_t q, std::uint32_t from);
     void find_overlaps();
     // Pairs are listed for the outline test if their boxes touch. Room for `extra` more pairs.
-    Test* room(std::size_t extra) {
-        if (m_tests.size() < m_test_count + extra) m_tests.resize(2 * (m_test_count + extra));
-        return m_tests.data();
+    Test* room(std::size_t extra) { return room(m_tests, m_test_count, extra); }
+    static Test* room(std::vector<Test>& list, std::size_t count, std::size_t extra) {
+        if (list.size() < count + extra) list.resize(2 * (count + extra));
+        return list.data();
     }
     // Place a against each of places [begin, end).
     void test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t end);
@@ -295,12 +296,13 @@ private:
     // The tests a pair of layers listed, kept with both groups' counts of changes at the time.
     struct KeptTests {
         std::uint64_t changes[2] = {kNever, kNever};
-        std::vector<Test> tests;
+        std::vector<Test> tests, met;
     };
     std::vector<KeptTests> m_kept_tests;
-    // Pairs of places whose boxes touch, while the search runs: the first m_test_count.
-    std::vector<Test> m_tests;
-    std::size_t m_test_count = 0;
+    // Pairs of places whose boxes touch, while the search runs: the first m_test_count. Pairs of
+    // circles that a grid's look-up found to overlap already are in m_met (the first m_met_count).
+    std::vector<Test> m_tests, m_met;
+    std::size_t m_test_count = 0, m_met_count = 0;
     // The overlapping pairs of this step (the first m_seen_count), then only the new ones of them,
     // put in order by key.
     std::vector<Contact> m_seen;

@@ -553,6 +553,29 @@ TEST(Physics2D, TwoStillSidesSeeTheOneOfThemThatMovesAfterStandingStill) {
     }
 }
 
+// Circles that a standing side's settled grid finds overlapping are kept with the other side's
+// pairs once that one stands too (a side that meets itself, so that it is watched): while both
+// stand, the kept pairs must go on overlapping, and whatever moves again must part and meet anew.
+TEST(Physics2D, CirclesFoundByASettledGridGoOnOverlappingWhileBothSidesStand) {
+    CheckedField f(11);
+    f.w.physics().set_layers_collide(1, 1, false);
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < 20; ++i) f.add(1).radius = 0.5f;
+    for (int i = 0; i < 40; ++i) {
+        f.add(2).radius = 0.3f;
+        movers.push_back(&f.colliders.back()->game_object());
+    }
+    f.w.wake_all();
+    for (int step = 0; step < 60; ++step) {
+        if (step % 12 < 4)
+            for (GameObject* m : movers) {
+                Vec3 p = m->transform().position() + Vec3{0.35f, 0};
+                m->transform().set_position(p.x > 6 ? Vec3{-6, p.y} : p);
+            }
+        ASSERT_NO_FATAL_FAILURE(f.detect_and_check(step));
+    }
+}
+
 // A contact tells the behaviours with a trigger hook, their own or a base class's, in the order
 // they were added, and those added while it is told; once a hook hides one side, no later one is
 // told, whatever lies between them.

@@ -41,12 +41,19 @@ public:
     void on_disable() override;
     void on_destroy() override;
 
+    // A behaviour of this object that the game's contacts look for on every hit, noted by the
+    // first look so that later ones search none of the object's behaviours. A behaviour stays
+    // with its object for the object's life, so a note holds as long as the collider does.
+    Behaviour* contact_note() const { return m_contact_note; }
+    void set_contact_note(Behaviour* b) { m_contact_note = b; }
+
 private:
     friend class Physics2D;
     std::uint32_t m_id = 0;
     std::uint32_t m_place = 0;  // its entry in the physics' kept field
     std::size_t m_slot = 0;     // its place in the physics' list of shown colliders
     bool m_leaving = false;     // hidden, its entry kept until the next step
+    Behaviour* m_contact_note = nullptr;
 };
 
 class Rigidbody2D : public Behaviour {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -46,6 +47,15 @@ BigInteger table_hp(int id, int lv, bool boss, bool portal, const BigInteger& fa
         return fallback;
     }
     return db->Monster_HP_by_LV(id, lv, boss, portal);
+}
+
+// The missile a contact came from. Its collider notes it at the first contact: a search of the
+// object's behaviours reads a line of memory for each one it passes, on every hit.
+Misile* missile_of(engine::Collider2D& c) {
+    if (engine::Behaviour* b = c.contact_note(); b && typeid(*b) == typeid(Misile)) return static_cast<Misile*>(b);
+    Misile* m = c.game_object().get<Misile>();
+    if (m) c.set_contact_note(m);
+    return m;
 }
 
 // Inline: every hit plays it, and a call of its own would only pass it on.
@@ -191,7 +201,7 @@ void Enemy::Show_Dungeon_Result(bool clear) {
 }
 
 void Enemy::missile_contact(engine::Collider2D& Target) {
-    misile = Target.game_object().get<Misile>();
+    misile = missile_of(Target);
     if (!misile) return;
     Misile& m = *misile;
 
@@ -215,7 +225,7 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
         return;
     }
 
-    Hurt(m.Main_Ele, m.DMG, m.KnockBack, m.transform().position(), m.owner, m.Critical);
+    hurt(m.DMG, m.owner, m.Critical);
 
     if (Golrem) {
         Imsi_BIG_int = Basic_Data.HP / GOLEM_HIT_DIVISOR;
@@ -286,8 +296,7 @@ void Enemy::end_missile(bool explode) {
 
 // ---- damage -------------------------------------------------------------------------------------
 
-void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec3 /*From*/, Character* FromCH,
-                 bool critical) {
+[[gnu::always_inline]] inline void Enemy::hurt(const BigInteger& DMG, Character* FromCH, bool critical) {
     attacked_BY = FromCH;
     if (PS == PS_DEAD || PS == PS_POOLED) return;
     Multiply = BASE_MULTIPLY;
@@ -329,17 +338,17 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
     if (Real_DMG.sign() <= 0) Real_DMG = BigInteger(MIN_DAMAGE);  // below one, as a whole number
 
     if (!Hit_transform) {
-        HP_MINUS(Real_DMG, critical);
+        lose_hp(Real_DMG, critical);
     } else if (own().position().x > SHAKE_LINE) {
         world().tweens().shake_position_then<&Enemy::To_BasedPosition>(
             *this, Hit_transform->transform(), SHAKE_TIME, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS, false, true);
-        HP_MINUS(Real_DMG, critical);
+        lose_hp(Real_DMG, critical);
     } else {
-        HP_MINUS(Real_DMG / NEAR_DIVISOR, false);
+        lose_hp(Real_DMG / NEAR_DIVISOR, false);
     }
 }
 
-void Enemy::HP_MINUS(const BigInteger& value, bool critical) {
+[[gnu::always_inline]] inline void Enemy::lose_hp(const BigInteger& value, bool critical) {
     if (Invincible) {
         if (director()) director()->Mop_delay_ADD = INVINCIBLE_HIT_DELAY;
         return;
@@ -358,7 +367,7 @@ void Enemy::HP_MINUS(const BigInteger& value, bool critical) {
         }
     }
     if (HP_bar) show(&HP_bar->game_object(), true);
-    HPUpdate();
+    update_hp();
     if (DUNGEON_BOSS) {
         if (HP_text) show(&HP_text->game_object(), true);
         // A boss that this hit killed has no parts left to break.
@@ -366,7 +375,7 @@ void Enemy::HP_MINUS(const BigInteger& value, bool critical) {
     }
 }
 
-void Enemy::HPUpdate() {
+[[gnu::always_inline]] inline void Enemy::update_hp() {
     // A sign, not compares with a made zero: a bar is updated on every hit. Nothing below changes
     // the hit points before the death they call for.
     const bool gone = HP.sign() <= 0;
@@ -375,6 +384,15 @@ void Enemy::HPUpdate() {
     if (HP_text && shown(&HP_text->game_object())) HP_text->text = Now_Data::INT_to_ABC(HP);
     if (gone) Die();
 }
+
+void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec3 /*From*/, Character* FromCH,
+                 bool critical) {
+    hurt(DMG, FromCH, critical);
+}
+
+void Enemy::HP_MINUS(const BigInteger& value, bool critical) { lose_hp(value, critical); }
+
+void Enemy::HPUpdate() { update_hp(); }
 
 void Enemy::Healing(BigInteger DMG) {
     if (PS == PS_DEAD) return;

@@ -415,6 +415,39 @@ TEST_F(EnemyTest, TheFixedHitDealsOnePoint) {
     EXPECT_EQ(lost(e), BigInteger(1));
 }
 
+TEST_F(EnemyTest, AContactFindsItsMissileWhateverItsColliderNotes) {
+    // The collider notes nothing yet, notes its missile from an earlier contact, notes another of
+    // its behaviours, or belongs to a tagged object that carries its missile only later.
+    enum class Note { None, Missile, Other, MissileAddedLater };
+    for (const Note note : {Note::None, Note::Missile, Note::Other, Note::MissileAddedLater}) {
+        Enemy& e = target(false, 1);
+        auto& o = w().create("shot");
+        o.set_active(false);
+        o.tag = MISSILE_TAG;
+        auto& collider = o.add<engine::Collider2D>();
+        collider.radius = 0.1f;
+        if (note == Note::MissileAddedLater) {
+            o.transform().set_position({1, 0, 0});  // on the enemy: without a missile it does not fly
+            o.set_active(true);
+            run(0.1);
+            EXPECT_EQ(e.HP, e.Basic_Data.HP) << "a tagged object without a missile hurts nothing";
+            o.set_active(false);
+            o.transform().set_position({0, 0, 0});
+        }
+        Misile& m = o.add<Misile>();
+        w().wake_all();
+        if (note == Note::Missile) collider.set_contact_note(&m);
+        if (note == Note::Other) collider.set_contact_note(&collider);
+        m.DMG = BigInteger(70);
+        o.set_active(true);
+        run(0.3);
+        EXPECT_EQ(lost(e), BigInteger(70)) << static_cast<int>(note);
+        EXPECT_EQ(e.misile, &m) << static_cast<int>(note);
+        e.Remove();
+        director->Live_Enemies.clear();
+    }
+}
+
 TEST_F(EnemyTest, OnlyTheCannonsMissilesExecuteAndNeverABossPortalOrDungeonBoss) {
     now->JUST_KILL_20 = 100;  // every roll passes
     Character& cannon = shooter(Ch_Type::Player);

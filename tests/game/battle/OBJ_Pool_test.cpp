@@ -265,6 +265,46 @@ TEST_F(PoolTest, DamageNumbersDifferInColourAndScaleOnlyAndShowEveryDigit) {
     EXPECT_NE(DMG_panel::CRITICAL_SCALE, DMG_panel::NORMAL_SCALE);
 }
 
+TEST_F(PoolTest, ADamageNumberReadsItsLastDamageWhateverWasWrittenOverItSince) {
+    auto& o = w().create("dmg");
+    auto& panel = o.add<DMG_panel>();
+    panel.DMG_label = &w().create("label", &o).add<ui::Label>();
+    w().wake_all();
+    std::string& text = panel.DMG_label->text;
+    const auto big = *engine::BigInteger::parse("123456789012345678901234567890");
+    // Each step: what someone writes over the label and the scale first (nothing when empty or
+    // zero), then the damage shown and whether it was critical.
+    struct Step {
+        const char* written_over;
+        float scale_over;
+        engine::BigInteger damage;
+        bool critical;
+        const char* shown;
+    } steps[] = {
+        {"", 0, 0, false, "0"},  // a fresh label reads empty, as no damage was written yet
+        {"", 0, 550, false, "550"},
+        {"", 0, 550, false, "550"},
+        {"x", 0, 550, false, "550"},
+        {"999", 0, 550, false, "550"},  // the same length, other digits
+        {"", 0, 551, false, "551"},
+        {"", 0, -5, false, "-5"},
+        {"", 0, big, true, "123456789012345678901234567890"},
+        {"", 0, 551, true, "551"},
+        {"", 3, 551, true, "551"},
+        {"", 3, 551, false, "551"},
+        {"551", 0, 551, false, "551"},
+    };
+    for (const Step& s : steps) {
+        const auto at = &s - steps;
+        if (*s.written_over) text = s.written_over;
+        if (s.scale_over != 0) o.transform().set_local_scale({s.scale_over, s.scale_over, 1});
+        panel.Setting(s.damage, s.critical);
+        EXPECT_EQ(text, s.shown) << "step " << at;
+        const float scale = s.critical ? DMG_panel::CRITICAL_SCALE : DMG_panel::NORMAL_SCALE;
+        EXPECT_EQ(o.transform().local_scale(), (engine::Vec3{scale, scale, 1})) << "step " << at;
+    }
+}
+
 TEST_F(PoolTest, LiveDepthFollowsThePlaceOnTheField) {
     auto& o = w().create("walker");
     o.add<Z_Update_Live>();

@@ -1,15 +1,16 @@
 #pragma once
 // One floating damage number of the pool. Its object carries its own animation, which plays each
 // time the panel is shown; the caller places it above the hurt actor after Setting.
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/BigInteger.h"
+#include "engine/GameObject.h"
+#include "engine/SoundName.h"
 #include "engine/Vec.h"
-
-namespace ui {
-class Label;
-}
+#include "ui/Label.h"
 
 class DMG_panel : public engine::Behaviour {
 public:
@@ -21,9 +22,32 @@ public:
     ui::Label* DMG_label = nullptr;
 
     // Shows the full digits of the damage, tinted and sized by whether the hit was critical.
-    void Setting(const engine::BigInteger& value, bool critical);
+    // Inline: every hit shows one.
+    void Setting(const engine::BigInteger& value, bool critical) {
+        const float s = critical ? CRITICAL_SCALE : NORMAL_SCALE;
+        const engine::Vec3 scale{s, s, 1};
+        // A scale set again to what it is changes nothing that anyone reads.
+        if (!same_bits(transform().local_scale(), scale)) transform().set_local_scale(scale);
+        if (DMG_label) {
+            DMG_label->color = critical ? CRITICAL_COLOR : NORMAL_COLOR;
+            // The label is anyone's to write, so it is trusted only while it reads what was written.
+            const bool kept = value.fits_int64() && value.to_int64() == m_written_value && !m_written_text.empty() &&
+                              engine::same_text(DMG_label->text, m_written_text);
+            if (!kept) write(value);
+        }
+        engine::show_again(&game_object());
+    }
 
 private:
+    // Bit for bit, so that a scale set to what it holds already is known as such whatever the values.
+    static bool same_bits(engine::Vec3 a, engine::Vec3 b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
+    // Writes the digits to the label and keeps them.
+    void write(const engine::BigInteger& value);
+
     // The damage its label was last given and the text written then: the hits of a stage mostly
     // deal the same damage, and a label that still reads that text needs no digits written again.
     long long m_written_value = 0;

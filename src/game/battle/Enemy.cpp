@@ -171,11 +171,12 @@ void Enemy::For_Each_Live_Enemy(const std::function<void(Enemy&)>& fn) {
 
 void Enemy::on_trigger_enter(engine::Collider2D& Target) {
     if (PS == PS_DEAD) return;
+    // The missile's tag first: nearly every contact is a missile's, and no tag is both.
     const std::string& tag = Target.game_object().tag;
-    if (tag == GOAL_TAG)
-        goal_contact();
-    else if (tag == MISSILE_TAG)
+    if (tag == MISSILE_TAG)
         missile_contact(Target);
+    else if (tag == GOAL_TAG)
+        goal_contact();
 }
 
 void Enemy::goal_contact() {
@@ -276,7 +277,7 @@ void Enemy::mineral_skill_gold() {
     Drop_GOLD(gold, 1);
 }
 
-bool Enemy::executes(const Misile& m) {
+[[gnu::always_inline]] inline bool Enemy::executes(const Misile& m) {
     // The checks read nothing they change, so the one most often false comes first: without the
     // execution upgrade a hit reads no more than the one value, and not the shooter at all.
     const Now_Data* nd = Now_Data::me;

@@ -55,25 +55,12 @@ void OBJ_Pool::awake() {
 
 void OBJ_Pool::on_destroy() { engine::unregister_me(me, this); }
 
-void OBJ_Pool::Make_OBJ(std::vector<engine::GameObject*>& A, int& B, engine::Vec3 C) {
-    if (A.empty()) {
-        engine::Log::warning("Make_OBJ: empty effect pool");
-        return;
-    }
-    const int n = static_cast<int>(A.size());
-    if (B < 0 || B >= n) B = 0;
-    if (engine::GameObject* obj = A[B]) {
-        // An effect still out only moves when that hide and show would run nothing: every hit
-        // hands one out.
-        if (obj->shown_again_unchanged()) {
-            obj->transform().set_position(C);
-        } else {
-            obj->set_active(false);
-            obj->transform().set_position(C);
-            obj->set_active(true);
-        }
-    }
-    B = B + 1 >= n ? 0 : B + 1;
+void OBJ_Pool::warn_empty_effects() { engine::Log::warning("Make_OBJ: empty effect pool"); }
+
+void OBJ_Pool::show_again_at(engine::GameObject& obj, engine::Vec3 C) {
+    obj.set_active(false);
+    obj.transform().set_position(C);
+    obj.set_active(true);
 }
 
 Enemy* OBJ_Pool::find_free(std::vector<Enemy*>& arr, int& cursor, int* budget) {

@@ -93,7 +93,23 @@ public:
     void on_destroy() override;
 
     // Shows the effect at slot B of A at C (the oldest effect is simply taken over) and moves B on.
-    static void Make_OBJ(std::vector<engine::GameObject*>& A, int& B, engine::Vec3 C);
+    // Inline: every hit hands out its hit effect.
+    static void Make_OBJ(std::vector<engine::GameObject*>& A, int& B, engine::Vec3 C) {
+        if (A.empty()) {
+            warn_empty_effects();
+            return;
+        }
+        const int n = static_cast<int>(A.size());
+        if (B < 0 || B >= n) B = 0;
+        if (engine::GameObject* obj = A[B]) {
+            // An effect still out only moves when that hide and show would run nothing.
+            if (obj->shown_again_unchanged())
+                obj->transform().set_position(C);
+            else
+                show_again_at(*obj, C);
+        }
+        B = B + 1 >= n ? 0 : B + 1;
+    }
     static void Make_ANY_Enemy(engine::Vec3 C, int LV);
     static void Make_Enemy(int ID, engine::Vec3 C, bool Boss, int LV);
     static void Make_Portal(int ID, engine::Vec3 C, bool Invincible, int LV);
@@ -113,6 +129,9 @@ public:
     }
 
 private:
+    static void warn_empty_effects();
+    // Hides obj, places it at C and shows it again, so that its own set-up runs.
+    static void show_again_at(engine::GameObject& obj, engine::Vec3 C);
     // Moves the cursor onto the next free enemy, looking at each slot at most once (and at most
     // `budget` slots when one is given); nullptr when every one looked at is busy.
     static Enemy* find_free(std::vector<Enemy*>& arr, int& cursor, int* budget);

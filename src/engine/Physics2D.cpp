@@ -779,13 +779,20 @@ std::size_t Physics2D::keep_new(Contact* seen, std::size_t pairs) {
         sort_by_key(seen, pairs);
         std::uint64_t* const now = m_kept_keys[m_kept_side ^ 1];
         if (m_last_in_order) {
+            // Whether each key, in order, was one of the last step's.
             const std::uint64_t* last = m_kept_keys[m_kept_side];
-            for (std::size_t i = 0; i < pairs; ++i) {
-                const std::uint64_t key = seen[i].key;
-                now[i] = key;
+            const auto lasted = [&](std::uint64_t key) {
                 while (*last < key) ++last;
+                return *last == key;
+            };
+            // Pairs that go on are few: most steps have none, and move nothing up.
+            bool any = false;
+            for (std::size_t i = 0; i < pairs; ++i) any |= lasted(now[i] = seen[i].key);
+            if (!any) count = pairs;
+            last = m_kept_keys[m_kept_side];
+            for (std::size_t i = 0; any && i < pairs; ++i) {
                 seen[count] = seen[i];
-                count += *last != key;
+                count += !lasted(now[i]);
             }
         } else {
             for (std::size_t i = 0; i < pairs; ++i) {

@@ -83,7 +83,7 @@ void Transform::refresh_children_frames() {
     for (GameObject* child : m_owner.children()) child->transform().refresh_frame();
 }
 
-GameObject::GameObject(World& world, std::string name_) : name(std::move(name_)), m_world(world), m_transform(*this) {}
+GameObject::GameObject(World& world, std::string name_) : m_world(world), name(std::move(name_)), m_transform(*this) {}
 
 GameObject::~GameObject() = default;
 

@@ -184,7 +184,30 @@ private:
 class World;
 class Scene;
 
-class GameObject {
+// On lines of its own, with what a show or a hide reads and writes first: a pooled missile is
+// hidden and shown on every hit, and its walk then touches one line of it and one of its parent
+// (the pool's root) instead of four scattered over both. The transform comes after the names,
+// where its place and its count of changes, which movers write on every frame, share a line.
+class alignas(64) GameObject {
+    World& m_world;
+    GameObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    bool m_active_self = true;
+    bool m_active_in_hierarchy = true;
+    bool m_awoken = false;
+    bool m_destroyed = false;
+    // rests_while_shown_again found it so, and nothing it reads changed since. Set only while
+    // shown; each child shown then was found so too.
+    mutable bool m_rests = false;
+    std::uint32_t m_shown_order = 0;
+    // At least the number of children whose own flag is set; a few more after a child shown was
+    // taken away by its destruction. While it is nought no child can follow a change of this
+    // object, and the walk passes them over: a pooled missile's trail is mostly hidden.
+    std::uint32_t m_children_shown = 0;
+    const Scene* m_scene = nullptr;
+    std::vector<Behaviour*> m_trigger_listeners;
+    std::vector<GameObject*> m_children;
+
 public:
     GameObject(World& world, std::string name);
     ~GameObject();
@@ -332,25 +355,7 @@ private:
         if (m_parent) m_parent->unsettle();
     }
 
-    World& m_world;
     Transform m_transform;
-    GameObject* m_parent = nullptr;
-    const Scene* m_scene = nullptr;
-    std::vector<GameObject*> m_children;
-    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
-    std::vector<Behaviour*> m_trigger_listeners;
-    bool m_active_self = true;
-    bool m_active_in_hierarchy = true;
-    bool m_awoken = false;
-    bool m_destroyed = false;
-    // rests_while_shown_again found it so, and nothing it reads changed since. Set only while
-    // shown; each child shown then was found so too.
-    mutable bool m_rests = false;
-    std::uint32_t m_shown_order = 0;
-    // At least the number of children whose own flag is set; a few more after a child shown was
-    // taken away by its destruction. While it is nought no child can follow a change of this
-    // object, and the walk passes them over: a pooled missile's trail is mostly hidden.
-    std::uint32_t m_children_shown = 0;
 };
 
 inline Transform* Transform::parent() const {

@@ -106,12 +106,29 @@ bool Physics2D::layers_collide(int a, int b) const {
     return (m_mask[a] >> b) & 1u;
 }
 
+namespace {
+// Out of line: a list grows only until it holds the most the scene shows at once. A pooled
+// collider is hidden and shown on every hit, and with the growing kept apart its hooks save and
+// restore no registers.
+template <class T>
+[[gnu::noinline]] void push_grown(std::vector<T*>& list, T* item) {
+    list.push_back(item);
+}
+template <class T>
+void push(std::vector<T*>& list, T* item) {
+    if (list.size() != list.capacity()) [[likely]]
+        list.push_back(item);
+    else
+        push_grown(list, item);
+}
+}  // namespace
+
 // Lists of shown items that know their own place: adding and removing cost the same however
 // many items the scene holds hidden.
 template <class T>
 void Physics2D::list_add(std::vector<T*>& list, T& item) {
     item.m_slot = list.size();
-    list.push_back(&item);
+    push(list, &item);
 }
 template <class T>
 bool Physics2D::list_remove(std::vector<T*>& list, T& item) {
@@ -133,6 +150,10 @@ void Physics2D::add(Collider2D& c) {
         m_meet[c.m_place].id = c.m_id;
         return;
     }
+    enter(c);
+}
+
+void Physics2D::enter(Collider2D& c) {
     Entry e{{}, &c.game_object().transform(), 0, c.m_id, &c.game_object(), &c, kAside};
     Box box;
     bool lost;
@@ -143,7 +164,7 @@ void Physics2D::add(Collider2D& c) {
 void Physics2D::remove(Collider2D& c) {
     if (list_remove(m_colliders, c)) {
         c.m_leaving = true;
-        m_leaving.push_back(&c);
+        push(m_leaving, &c);
     }
     c.m_id = m_next_id++;
 }

@@ -49,10 +49,11 @@ public:
 
 private:
     friend class Physics2D;
+    // All that its show and hide read and write, side by side.
     std::uint32_t m_id = 0;
     std::uint32_t m_place = 0;  // its entry in the physics' kept field
-    std::size_t m_slot = 0;     // its place in the physics' list of shown colliders
     bool m_leaving = false;     // hidden, its entry kept until the next step
+    std::size_t m_slot = 0;     // its place in the physics' list of shown colliders
     Behaviour* m_contact_note = nullptr;
 };
 
@@ -177,6 +178,9 @@ private:
         Collider2D* c;
         std::uint8_t group;
     };
+    // A collider shown with nothing kept of it: its entry is made and filed. Out of line, as most
+    // shows find theirs kept from the hide before.
+    [[gnu::noinline]] void enter(Collider2D& c);
     // The kept entries of colliders hidden since the last step, and not shown again, go.
     void let_go();
     void collect();
@@ -256,6 +260,8 @@ private:
     // Hidden since the last step: pooled colliders are hidden on a hit and often shown again
     // before the next step, which then finds them where they were.
     std::vector<Collider2D*> m_leaving;
+    // Beside the lists above, which every hide reads with it.
+    std::uint32_t m_next_id = 1;
     std::vector<Rigidbody2D*> m_bodies;
     // The kept colliders: group g holds places m_begin[g] .. m_end[g], with room for more up to
     // m_begin[g + 1]; the rest of the room holds nothing.
@@ -328,7 +334,6 @@ private:
     bool m_last_in_order = true;  // else they are in m_pairs
     PairSet m_pairs, m_pairs_now;
     std::uint32_t m_mask[kLayers];
-    std::uint32_t m_next_id = 1;
     std::uint64_t m_writes_seen = 0;  // the watched fields' count when the kept copies were read
     bool m_warned_non_finite = false;
 };

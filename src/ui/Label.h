@@ -8,7 +8,9 @@
 
 namespace ui {
 
-class Label : public engine::Behaviour {
+// Aligned to a cache line, so that its text and tint come in one line: a hit rewrites the tint
+// of the next damage number of the pool, out of the cache.
+class alignas(64) Label : public engine::Behaviour {
 public:
     std::string text;
     engine::Color color{};

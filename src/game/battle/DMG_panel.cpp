@@ -1,11 +1,15 @@
 #include "game/battle/DMG_panel.h"
 
+#include <cstring>
+
 void DMG_panel::write(const engine::BigInteger& value) {
-    value.write_text(DMG_label->text);
-    if (value.fits_int64()) {
+    std::string& text = DMG_label->text;
+    value.write_text(text);
+    if (value.fits_int64() && text.size() <= sizeof m_written) {
         m_written_value = value.to_int64();
-        m_written_text = DMG_label->text;
+        m_written_size = static_cast<std::uint8_t>(text.size());
+        std::memcpy(m_written, text.data(), text.size());
     } else {
-        m_written_text.clear();
+        m_written_size = 0;
     }
 }

@@ -3,7 +3,7 @@
 // time the panel is shown; the caller places it above the hurt actor after Setting.
 #include <bit>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "engine/Behaviour.h"
 #include "engine/BigInteger.h"
@@ -12,7 +12,9 @@
 #include "engine/Vec.h"
 #include "ui/Label.h"
 
-class DMG_panel : public engine::Behaviour {
+// Aligned to a cache line, so that what a showing reads (the fields below, its object kept
+// among them) comes in one line: a hit shows the next panel of the pool, out of the cache.
+class alignas(64) DMG_panel : public engine::Behaviour {
 public:
     static constexpr engine::Color CRITICAL_COLOR{1.0f, 0.85f, 0.1f, 1.0f};
     static constexpr engine::Color NORMAL_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
@@ -22,23 +24,35 @@ public:
     ui::Label* DMG_label = nullptr;
 
     // Shows the full digits of the damage, tinted and sized by whether the hit was critical.
-    // Inline: every hit shows one.
-    void Setting(const engine::BigInteger& value, bool critical) {
-        const float s = critical ? CRITICAL_SCALE : NORMAL_SCALE;
-        const engine::Vec3 scale{s, s, 1};
-        // A scale set again to what it is changes nothing that anyone reads.
-        if (!same_bits(transform().local_scale(), scale)) transform().set_local_scale(scale);
-        if (DMG_label) {
-            DMG_label->color = critical ? CRITICAL_COLOR : NORMAL_COLOR;
-            // The label is anyone's to write, so it is trusted only while it reads what was written.
-            const bool kept = value.fits_int64() && value.to_int64() == m_written_value && !m_written_text.empty() &&
-                              engine::same_text(DMG_label->text, m_written_text);
-            if (!kept) write(value);
-        }
-        engine::show_again(&game_object());
+    void Setting(const engine::BigInteger& value, bool critical) { show(value, critical); }
+    // The same, then placed at `place` (in the world). Inline: every hit shows one.
+    void Setting(const engine::BigInteger& value, bool critical, engine::Vec3 place) {
+        show(value, critical).transform().set_position(place);
     }
 
 private:
+    // Setting's own work; returns the panel's object.
+    engine::GameObject& show(const engine::BigInteger& value, bool critical) {
+        engine::GameObject& o = own();
+        const float s = critical ? CRITICAL_SCALE : NORMAL_SCALE;
+        const engine::Vec3 scale{s, s, 1};
+        // A scale set again to what it is changes nothing that anyone reads.
+        if (!same_bits(o.transform().local_scale(), scale)) o.transform().set_local_scale(scale);
+        if (DMG_label) {
+            DMG_label->color = critical ? CRITICAL_COLOR : NORMAL_COLOR;
+            // The label is anyone's to write, so it is trusted only while it reads what was written.
+            const bool kept = m_written_size != 0 && value.fits_int64() && value.to_int64() == m_written_value &&
+                              engine::same_text(DMG_label->text, std::string_view(m_written, m_written_size));
+            if (!kept) write(value);
+        }
+        engine::show_again(&o);
+        return o;
+    }
+    // Its object, kept beside what a showing reads: the behaviour's own pointer is a line away.
+    engine::GameObject& own() {
+        if (!m_object_kept) m_object_kept = &game_object();
+        return *m_object_kept;
+    }
     // Bit for bit, so that a scale set to what it holds already is known as such whatever the values.
     static bool same_bits(engine::Vec3 a, engine::Vec3 b) {
         return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
@@ -48,8 +62,11 @@ private:
     // Writes the digits to the label and keeps them.
     void write(const engine::BigInteger& value);
 
-    // The damage its label was last given and the text written then: the hits of a stage mostly
-    // deal the same damage, and a label that still reads that text needs no digits written again.
+    engine::GameObject* m_object_kept = nullptr;
+    // The damage its label was last given and the digits written then (none kept while the size is
+    // nought): the hits of a stage mostly deal the same damage, and a label that still reads those
+    // digits needs none written again. Room for every 64-bit value's.
     long long m_written_value = 0;
-    std::string m_written_text;
+    std::uint8_t m_written_size = 0;
+    char m_written[20] = {};
 };

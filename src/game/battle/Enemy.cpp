@@ -361,9 +361,8 @@ void Enemy::end_missile(bool explode) {
         HP -= value;
         if (OBJ_Pool::me) {
             if (DMG_panel* panel = OBJ_Pool::take_next(OBJ_Pool::me->DMG_panel, OBJ_Pool::DMG_panel_Number)) {
-                panel->Setting(value, critical);
                 const float bar_y = HP_bar ? m_places.bar_height(HP_bar->transform(), own()) : own().position().y;
-                panel->transform().set_position({own().position().x, bar_y + NUMBER_LIFT, NUMBER_DEPTH});
+                panel->Setting(value, critical, {own().position().x, bar_y + NUMBER_LIFT, NUMBER_DEPTH});
             }
         }
     }

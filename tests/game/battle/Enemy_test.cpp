@@ -93,10 +93,15 @@ TEST_F(EnemyTest, DamageByKindBonusesAndLiveCount) {
         director->Live_Enemies.assign(static_cast<std::size_t>(c.live), &e);
         now->ATTACK_PER_Enemy_Count = c.per_enemy;
 
+        e.HP_bar->transform().set_local_position({0.25f, 0.5f, 0});  // the number rises from the bar's height
+
         const int cursor = OBJ_Pool::DMG_panel_Number;
         e.Hurt(0, BigInteger(c.dmg), 0, {}, nullptr, true);
         EXPECT_EQ(lost(e), BigInteger(c.loss)) << "case " << &c - cases;
         EXPECT_EQ(pool->DMG_panel[cursor]->DMG_label->text, c.number) << "case " << &c - cases;
+        EXPECT_EQ(pool->DMG_panel[cursor]->transform().position(),
+                  (engine::Vec3{c.x, 0.5f + Enemy::NUMBER_LIFT, Enemy::NUMBER_DEPTH}))
+            << "case " << &c - cases;
         // A near hit is never shown as critical.
         EXPECT_EQ(pool->DMG_panel[cursor]->DMG_label->color,
                   c.loss == 550 ? DMG_panel::NORMAL_COLOR : DMG_panel::CRITICAL_COLOR);

@@ -249,13 +249,20 @@ void Physics2D::make_room() {
     std::vector<Held> held(at);
     std::vector<float> lo_x(at), lo_y(at), hi_x(at), hi_y(at);
     std::vector<Place> notes(at), seen(at);
+    // How each transform stood moves with its box: worked out again from the transform here, it
+    // would tell a collider turned or scaled since its box was worked out as standing as it
+    // stood, and its old box would be kept.
     std::vector<std::uint8_t> stood(at);
+    std::vector<float> scaled_off_x(at), scaled_off_y(at), scaled_half_x(at), scaled_half_y(at);
     for (int g = 0; g < kGroups; ++g) {
         std::uint32_t to = begin[g];
         for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i, ++to) {
             watch[to] = m_watch[i], meet[to] = m_meet[i], held[to] = m_held[i];
             lo_x[to] = m_lo_x[i], lo_y[to] = m_lo_y[i], hi_x[to] = m_hi_x[i], hi_y[to] = m_hi_y[i];
             notes[to] = m_notes[i], seen[to] = m_notes_seen[i];
+            stood[to] = m_stood[i];
+            scaled_off_x[to] = m_scaled_off_x[i], scaled_off_y[to] = m_scaled_off_y[i];
+            scaled_half_x[to] = m_scaled_half_x[i], scaled_half_y[to] = m_scaled_half_y[i];
             if (noted(i)) watch[to].transform->keep_noted(&notes[to].x, &stood[to]);
             meet[to].c->m_place = to;
         }
@@ -266,13 +273,11 @@ void Physics2D::make_room() {
     m_watch.swap(watch), m_meet.swap(meet), m_held.swap(held);
     m_lo_x.swap(lo_x), m_lo_y.swap(lo_y), m_hi_x.swap(hi_x), m_hi_y.swap(hi_y);
     m_notes.swap(notes), m_notes_seen.swap(seen), m_stood.swap(stood);
+    m_scaled_off_x.swap(scaled_off_x), m_scaled_off_y.swap(scaled_off_y);
+    m_scaled_half_x.swap(scaled_half_x), m_scaled_half_y.swap(scaled_half_y);
     m_off_x.resize(at), m_off_y.resize(at), m_half_x.resize(at), m_half_y.resize(at), m_circle.resize(at);
-    m_scaled_off_x.resize(at), m_scaled_off_y.resize(at), m_scaled_half_x.resize(at), m_scaled_half_y.resize(at);
     for (int g = 0; g < kGroups; ++g)
-        for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) {
-            set_outline(i, m_held[i].outline);
-            remember(i);
-        }
+        for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) set_outline(i, m_held[i].outline);
 }
 void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
 void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
@@ -382,19 +387,28 @@ std::uint32_t Physics2D::collect_noted(std::uint32_t from, std::uint32_t end, bo
         std::memcpy(&four, stood + i, sizeof four);
         if (four != kNotedPlain * kEachByte) break;
         const Four a = four_at(&notes[i].x), b = four_at(&notes[i + 2].x);
-        if (lanes((FourMasks(a) == FourMasks(four_at(&seen[i].x))) & (FourMasks(b) == FourMasks(four_at(&seen[i + 2].x)))) == 0xf)
-            continue;
+        // Lane k tells the k-th place of each half (x, y, x, y) alike in both places of its lane.
+        const unsigned same =
+            lanes((FourMasks(a) == FourMasks(four_at(&seen[i].x))) & (FourMasks(b) == FourMasks(four_at(&seen[i + 2].x))));
+        if (same == 0xf) continue;
         put(&seen[i].x, a), put(&seen[i + 2].x, b);
-        const Four cx = __builtin_shufflevector(a, b, 0, 2, 4, 6) + four_at(off_x + i);
-        const Four cy = __builtin_shufflevector(a, b, 1, 3, 5, 7) + four_at(off_y + i);
-        const Four wx = four_at(half_x + i), wy = four_at(half_y + i);
-        const Four lx = cx - wx, ly = cy - wy, hx = cx + wx, hy = cy + wy;
-        if constexpr (Watch)
-            changed |= lanes((FourMasks(four_at(lo_x + i)) != FourMasks(lx)) | (FourMasks(four_at(lo_y + i)) != FourMasks(ly)) |
-                             (FourMasks(four_at(hi_x + i)) != FourMasks(hx)) | (FourMasks(four_at(hi_y + i)) != FourMasks(hy)));
-        put(lo_x + i, lx), put(lo_y + i, ly), put(hi_x + i, hx), put(hi_y + i, hy);
-        // Infinite or undefined sides leave the difference undefined.
-        const unsigned gone = lanes(((lx - lx) + (ly - ly) + (hx - hx) + (hy - hy)) != Four{});
+        // The four boxes' sides along one axis from their centres and half sizes, stored and
+        // compared for a watched group. Infinite or undefined sides leave the differences
+        // returned undefined.
+        const auto sides = [&](const Four& centre, const Four& half, float* lo, float* hi) {
+            const Four low = centre - half, high = centre + half;
+            if constexpr (Watch)
+                changed |= lanes((FourMasks(four_at(lo + i)) != FourMasks(low)) | (FourMasks(four_at(hi + i)) != FourMasks(high)));
+            put(lo + i, low), put(hi + i, high);
+            return (low - low) + (high - high);
+        };
+        Four undefined = sides(__builtin_shufflevector(a, b, 0, 2, 4, 6) + four_at(off_x + i), four_at(half_x + i), lo_x, hi_x);
+        // Four that moved along x only, as missiles in flight do, keep their sides along y: the
+        // same sums of the same values, finite, as a kept group's boxes are.
+        constexpr unsigned kYLanes = 0xa;
+        if ((same & kYLanes) != kYLanes)
+            undefined += sides(__builtin_shufflevector(a, b, 1, 3, 5, 7) + four_at(off_y + i), four_at(half_y + i), lo_y, hi_y);
+        const unsigned gone = lanes(undefined != Four{});
         if (gone != 0) [[unlikely]] {
             lost = gone;
             i += 4;

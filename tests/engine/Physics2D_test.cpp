@@ -795,23 +795,39 @@ TEST(Physics2D, BoxesFollowTheirPlacesSetBackAndForthWhereverTheyAreKept) {
 // Four colliders of a layer are passed over while their places read as they did when their boxes
 // were last worked out. One of them moved while a neighbour's scale was set (so that all four were
 // looked at one by one) and set back at the next step must still part from what it met there.
-TEST(Physics2D, AColliderSetBackAfterItsNeighbourWasScaledPartsFromWhatItMet) {
+namespace {
+// A target of radius 0.3 on layer 2, and four movers of that radius on layer 1, which does not
+// meet itself: one run of four kept colliders.
+struct TargetAndFour {
     World w;
-    w.physics().set_layers_collide(1, 1, false);
     GameObject& target = w.create("target");
-    target.layer = 2;
-    target.transform().set_position({3, 0});
-    target.add<Collider2D>().radius = 0.3f;
-    EnterCounter& told = target.add<EnterCounter>();
+    EnterCounter* told = nullptr;
     std::vector<GameObject*> movers;
-    for (int i = 0; i < 4; ++i) {
-        GameObject& m = w.create("mover");
-        m.layer = 1;
-        m.add<Collider2D>().radius = 0.3f;
-        movers.push_back(&m);
+    // The movers stand `apart` from each other upward from `first`.
+    TargetAndFour(Vec3 target_at, Vec3 first, float apart) {
+        w.physics().set_layers_collide(1, 1, false);
+        target.layer = 2;
+        target.transform().set_position(target_at);
+        target.add<Collider2D>().radius = 0.3f;
+        told = &target.add<EnterCounter>();
+        for (int i = 0; i < 4; ++i) {
+            GameObject& m = w.create("mover");
+            m.layer = 1;
+            if (apart != 0) m.transform().set_position(first + Vec3{0, apart * float(i), 0});
+            m.add<Collider2D>().radius = 0.3f;
+            movers.push_back(&m);
+        }
+        w.wake_all();
     }
-    w.wake_all();
-    const auto step = [&] { w.frame(World::kFixedStep); };
+    void step() { w.frame(World::kFixedStep); }
+};
+}  // namespace
+
+TEST(Physics2D, AColliderSetBackAfterItsNeighbourWasScaledPartsFromWhatItMet) {
+    TargetAndFour f({3, 0, 0}, {}, 0);
+    std::vector<GameObject*>& movers = f.movers;
+    EnterCounter& told = *f.told;
+    const auto step = [&] { f.step(); };
     step();
     movers[1]->transform().set_local_scale({1.5f, 1.5f, 1});
     movers[0]->transform().set_position({3, 0});
@@ -822,4 +838,27 @@ TEST(Physics2D, AColliderSetBackAfterItsNeighbourWasScaledPartsFromWhatItMet) {
     movers[0]->transform().set_position({3, 0});
     step();
     EXPECT_EQ(told.enters, 2) << "parted at the step between";
+}
+
+// A collider scaled between steps meets with its new size at the next step, also when new
+// colliders of its layer made the kept lists spread out in the meantime, whether it moved or not.
+TEST(Physics2D, AColliderScaledWhileTheKeptListsGrowMeetsWithItsNewSize) {
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved" : "standing");
+        TargetAndFour f({1.8f, 1, 0}, {1.8f, 0, 0}, 10);  // the target above the first mover, out of its reach
+        f.step();
+        Transform& first = f.movers[0]->transform();
+        first.set_local_scale({3, 3, 1});  // reaching the target now
+        if (moved) first.set_position({1.9f, 0});
+        // Far off, and writing none of the fields the physics keeps copies of, which would have
+        // every box worked out again.
+        for (int i = 0; i < 40; ++i) {
+            GameObject& o = f.w.create("newcomer");
+            o.transform().set_position({-5, 20.0f + float(i)});
+            o.add<Collider2D>();
+            o.wake();
+        }
+        f.step();
+        EXPECT_EQ(f.told->enters, 1);
+    }
 }

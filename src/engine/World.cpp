@@ -380,6 +380,21 @@ void World::arm_wait(RoutineEntry& e) {
     e.armed_pass = g_pass;
     if (w.kind == WaitKind::ScaledSeconds) e.resume_at = m_time + w.seconds;
     if (w.kind == WaitKind::UnscaledSeconds) e.resume_at = m_unscaled_time + w.seconds;
+    note_wait(e);
+}
+
+void World::note_wait(const RoutineEntry& e) {
+    // A time that is not a number is never reached, so it is left out as due() leaves it.
+    switch (e.handle.promise().wait.kind) {
+        case WaitKind::ScaledSeconds:
+            if (e.resume_at < m_waits.scaled) m_waits.scaled = e.resume_at;
+            break;
+        case WaitKind::UnscaledSeconds:
+            if (e.resume_at < m_waits.unscaled) m_waits.unscaled = e.resume_at;
+            break;
+        case WaitKind::EndOfFrame: m_waits.end_of_frame = true; break;
+        default: m_waits.every_pass = true; break;
+    }
 }
 
 bool World::due(const RoutineEntry& e, bool end_of_frame) const {
@@ -394,13 +409,33 @@ bool World::due(const RoutineEntry& e, bool end_of_frame) const {
     }
 }
 
-void World::resume_routines(bool end_of_frame) {
+// Inline in the frame, so that a pass with nothing due costs no call.
+inline void World::resume_routines(bool end_of_frame) {
     ++g_pass;
+    const bool any = end_of_frame ? m_waits.end_of_frame
+                                  : m_waits.every_pass || m_time + 1e-9 >= m_waits.scaled ||
+                                        m_unscaled_time + 1e-9 >= m_waits.unscaled;
+    if (any) resume_due(end_of_frame);
+}
+
+void World::resume_due(bool end_of_frame) {
+    // Each pass starts its part of the waits afresh: what every routine it looks at waits for
+    // after it is added again, by its arm if it was resumed, and those started meanwhile add theirs
+    // as they arm. Every routine waiting for the end of a frame is due in the end pass.
+    if (end_of_frame) {
+        m_waits.end_of_frame = false;
+    } else {
+        m_waits.every_pass = false;
+        m_waits.scaled = m_waits.unscaled = kNoWait;
+    }
     const std::size_t count = m_routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *m_routines[i];
         if (e.dead || !e.handle) continue;
-        if (due(e, end_of_frame)) resume(e);
+        if (due(e, end_of_frame))
+            resume(e);
+        else
+            note_wait(e);
     }
 }
 

@@ -5,6 +5,7 @@
 // would read the wall clock.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -206,10 +207,14 @@ private:
     void run_input();
     static std::uint32_t key_bit(Key key) { return std::uint32_t{1} << static_cast<unsigned>(key); }
     void resume_routines(bool end_of_frame);
+    // The pass itself, once m_waits says a routine may be due.
+    [[gnu::noinline]] void resume_due(bool end_of_frame);
     bool resume(RoutineEntry& e);
     void mark_ended(RoutineEntry& e);
     bool due(const RoutineEntry& e, bool end_of_frame) const;
     void arm_wait(RoutineEntry& e);
+    // Adds what a live routine waits for to m_waits.
+    void note_wait(const RoutineEntry& e);
     void sweep_routines();
     void sweep_destroyed();
     void destroy_now(GameObject& obj);
@@ -222,6 +227,17 @@ private:
     // Behaviours that became live and have not started yet.
     std::vector<Behaviour*> m_start_queue;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+    // What the live routines wait for, as the last pass over them found it and every wait armed
+    // since added to: the earliest scaled and unscaled times, whether one waits for a frame or a
+    // condition, and whether one waits for the frame's end. It may hold more than is left (a
+    // routine stopped since), never less, so a pass in which it says none is due is passed over:
+    // most frames of a battle resume no routine, and each pass would look at them all.
+    static constexpr double kNoWait = std::numeric_limits<double>::infinity();
+    struct Waits {
+        double scaled = kNoWait, unscaled = kNoWait;
+        bool every_pass = false, end_of_frame = false;
+    };
+    Waits m_waits;
     std::vector<std::function<void()>> m_input;
     std::uint32_t m_keys_queued = 0, m_keys_down = 0;
     std::vector<std::function<void()>> m_after_frame, m_after_next_frame;

@@ -105,6 +105,10 @@ void Skill_Use_BTN::Setting() {
 
 void Skill_Use_BTN::fixed_update() {
     if (Possible || USE_ING || Locked()) return;
+    cool_down();
+}
+
+void Skill_Use_BTN::cool_down() {
     const float step = STEP * game_speed();
     SAve_Check += step;
     if (SAve_Check >= SAVE_PERIOD) {

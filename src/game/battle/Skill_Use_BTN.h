@@ -78,6 +78,9 @@ private:
     void show_locked();
     void show_ready();
     void cover_in_missile_popup() const;
+    // A step of the countdown. Out of line: the locked buttons, which are most in a battle, then
+    // leave the step with no call frame to set up.
+    [[gnu::noinline]] void cool_down();
     // The full cool-down from the skill table; 0 when the table has no row for this skill.
     float cool() const;
     float use_cooltime() const;

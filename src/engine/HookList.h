@@ -44,13 +44,14 @@ public:
         m_next = 0;
         // Only a join in a new place or a clear moves the items: while neither happened, the walk
         // reads them where it found them, and after a hook only its place (a run moves it on).
+        // Nothing is fetched ahead here: the hooks called one by one are few, and the many of a
+        // busy field are stepped in runs.
         for (bool moved = true; moved;) {
             moved = false;
             const std::uint64_t edits = m_edits;
             const Item* items = m_items.data();
             const std::size_t size = m_items.size();
             for (std::size_t at; (at = m_next) < size;) {
-                fetch_ahead(items, at, size);
                 T* item = items[at].item;
                 m_next = at + 1;
                 if (!item) continue;

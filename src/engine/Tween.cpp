@@ -85,15 +85,6 @@ float snap_value(float v, bool snap) { return snap ? std::round(v) : v; }
 Vec3 snap_vec(Vec3 v, bool snap) { return snap ? Vec3{std::round(v.x), std::round(v.y), std::round(v.z)} : v; }
 float& axis_of(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-// A shake's swings: its duration times its vibrato rounded up, at least one. Below 2^30 a cut and a
-// compare round up as the library does, at a fraction of what its rounding costs on targets
-// without a rounding instruction; every hit's shake asks for it.
-int shake_segments(float duration, int vibrato) {
-    const float turns = std::max(0.0f, duration) * static_cast<float>(std::max(1, vibrato));
-    if (!(turns < 0x1p30f)) return std::max(1, static_cast<int>(std::ceil(turns)));
-    const int cut = static_cast<int>(turns);
-    return std::max(1, static_cast<float>(cut) < turns ? cut + 1 : cut);
-}
 }  // namespace
 
 Tween& Tween::ease(Ease e) {
@@ -361,9 +352,8 @@ Tween TweenManager::scale_axis(Transform& t, int axis, float end, float duration
 
 Tween TweenManager::rotate(Transform& t, float end, float duration) { return add(make_job<RotateJob>(&t, duration, t, end)); }
 
-Tween TweenManager::shake_calling(Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
+Tween TweenManager::shake_calling(Transform& t, float duration, Vec3 strength, int segments, float randomness,
                                   bool snap, bool fade_out, void (*call)(void*), void* obj) {
-    const int segments = shake_segments(duration, vibrato);
     // A shake of an object already shaking restarts it around the same home instead of stacking a
     // second one, which would take the shaken place as its home and leave the object there.
     if (Job* running = t.m_shake) {

@@ -2,6 +2,8 @@
 // Tweens: timed changes of a transform or of any float/colour value, with ease, delay, loops,
 // snapping and a completion callback, killable by target. They run in step 5 of the frame, in
 // scaled time unless asked otherwise, and go on while their object is hidden (kill them to stop).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,14 +68,15 @@ public:
     // strength per axis; vibrato = direction changes per second; randomness in degrees (0-180).
     Tween shake_position(Transform& t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                          bool snap = false, bool fade_out = true) {
-        return shake_calling(t, duration, strength, vibrato, randomness, snap, fade_out, nullptr, nullptr);
+        return shake_calling(t, duration, strength, shake_segments(duration, vibrato), randomness, snap, fade_out,
+                             nullptr, nullptr);
     }
     // The same shake with obj.*Method as its completion, as on_complete<Method> sets it, in one
     // call: a hit restarts its enemy's shake and sets its completion without finding it again.
     template <auto Method, class T>
     Tween shake_position_then(T& obj, Transform& t, float duration, Vec3 strength, int vibrato, float randomness,
                               bool snap, bool fade_out) {
-        return shake_calling(t, duration, strength, vibrato, randomness, snap, fade_out,
+        return shake_calling(t, duration, strength, shake_segments(duration, vibrato), randomness, snap, fade_out,
                              [](void* o) { (static_cast<T*>(o)->*Method)(); }, &obj);
     }
     // Any float (alpha, a fill amount, a counter) from `from` to `to`, written through `set`.
@@ -97,8 +100,19 @@ private:
     // Marks it ended and lets go of what points at it.
     void end(Job& s);
     Tween add(std::unique_ptr<Job> job);
-    // A shake made or restarted, its completion set to call(obj) (none for a null call).
-    Tween shake_calling(Transform& t, float duration, Vec3 strength, int vibrato, float randomness, bool snap,
+    // A shake's swings: its duration times its vibrato rounded up, at least one. Below 2^30 a cut
+    // and a compare round up as the library does, at a fraction of what its rounding costs on
+    // targets without a rounding instruction. Inline: a hit's shake, of a set duration and vibrato,
+    // then has it worked out where it is built.
+    static int shake_segments(float duration, int vibrato) {
+        const float turns = std::max(0.0f, duration) * static_cast<float>(std::max(1, vibrato));
+        if (!(turns < 0x1p30f)) return std::max(1, static_cast<int>(std::ceil(turns)));
+        const int cut = static_cast<int>(turns);
+        return std::max(1, static_cast<float>(cut) < turns ? cut + 1 : cut);
+    }
+    // A shake of that many swings made or restarted, its completion set to call(obj) (none for a
+    // null call).
+    Tween shake_calling(Transform& t, float duration, Vec3 strength, int segments, float randomness, bool snap,
                         bool fade_out, void (*call)(void*), void* obj);
     [[gnu::noinline]] Tween start_shake(Transform& t, float duration, Vec3 strength, int segments,
                                         float randomness, bool snap, bool fade_out);

@@ -337,6 +337,7 @@ void World::after_next_frame(std::function<void()> action) {
 void World::run_input() {
     m_keys_down = m_keys_queued;
     m_keys_queued = 0;
+    if (m_input.empty()) return;  // most frames, with nothing to hand over
     auto batch = std::move(m_input);
     m_input.clear();
     for (auto& a : batch) a();

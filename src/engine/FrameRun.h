@@ -45,11 +45,31 @@ public:
     // the places ends the run.
     template <class T, class Known, class Quick, class Step>
     void each_placed(Known&& known, Quick&& quick, Step&& step) {
-        m_hooks.run_placed(known, same_kind(),
-                           [&quick](Behaviour* b, std::size_t place) {
-                               return b->m_live_notified && b->m_started && quick(static_cast<T&>(*b), place);
-                           },
-                           started_step<T>(step));
+        each_at<T>([&known, this](Behaviour* b, Spot& at) { return known(b, m_hooks.place_of(at)); },
+                   [&quick, this](T& t, Spot& at) { return quick(t, m_hooks.place_of(at)); }, step);
+    }
+    // As each_placed, for a class that keeps its note of each behaviour in the walk's list itself,
+    // where the note moves with the behaviour: known(b, t, note) and quick(T&, t, note) are given
+    // the transform of b's object, t, and b's note, kNoNote until the class writes one. Every note
+    // there is of a T (a class that keeps notes so steps in runs of its own).
+    template <class T, class Known, class Quick, class Step>
+    void each_noted(Known&& known, Quick&& quick, Step&& step) {
+        each_at<T>([&known](Behaviour* b, Spot& at) { return known(b, near_of(at), at.note); },
+                   [&quick](T& t, Spot& at) { return quick(t, near_of(at), at.note); }, step);
+    }
+    static constexpr std::uint64_t kNoNote = HookList<Behaviour>::kNoNote;
+    // Calls f(b, t, note) on the note at every place of the walk's list that has one: b is its
+    // behaviour and t the transform of b's object, or both nullptr for a place left. f may change
+    // nothing but the note.
+    template <class F>
+    void each_note(F&& f) {
+        m_hooks.each_place([&f](Spot& at) {
+            if (at.note == kNoNote) return;
+            if (at.item)
+                f(static_cast<const Behaviour*>(at.item), &near_of(at), at.note);
+            else
+                f(static_cast<const Behaviour*>(nullptr), static_cast<Transform*>(nullptr), at.note);
+        });
     }
     using Layout = HookList<Behaviour>::Layout;
     Layout layout() const { return m_hooks.layout(); }
@@ -66,6 +86,20 @@ public:
     void pass_to(const Mark& to) { m_hooks.pass_to(to); }
 
 private:
+    using Spot = HookList<Behaviour>::Item;
+    // The world lists each behaviour with its own object's transform as what its hook reads
+    // first (see World::behaviour_live).
+    static Transform& near_of(const Spot& at) {
+        return *const_cast<Transform*>(static_cast<const Transform*>(at.near));
+    }
+    template <class T, class Known, class Quick, class Step>
+    void each_at(Known&& known, Quick&& quick, Step&& step) {
+        m_hooks.run_placed(known, same_kind(),
+                           [&quick](Behaviour* b, Spot& at) {
+                               return b->m_live_notified && b->m_started && quick(static_cast<T&>(*b), at);
+                           },
+                           started_step<T>(step));
+    }
     // A behaviour met after the run began may not have started yet: it starts as the walk would
     // start it, and is passed if that hid it.
     template <class T, class Step>

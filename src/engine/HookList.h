@@ -103,30 +103,49 @@ public:
         }
         m_next = at;
     }
+    // What the list keeps at an item's place for the walk's caller: the item's `near` and a note
+    // of the caller's own, which moves with the item when places move and is kNoNote until the
+    // caller writes one. Only the caller that steps the item in runs writes it.
+    static constexpr std::uint64_t kNoNote = ~std::uint64_t{0};
+    // A power of two in size, so that the walk's place and count cost no multiply.
+    struct alignas(32) Item {
+        T* item;  // nullptr: left, its place kept
+        const void* near;
+        std::uint64_t seq;
+        std::uint64_t note = kNoNote;
+    };
     // As run_on(same, quick, step), from the item whose hook is running (the walk's last) on, for a
-    // caller that keeps notes of its items by their places: known(item, place) is tried first on
-    // each, and steps an item that the caller noted at that place in this layout, touching nothing
-    // but what is the item's own, and returns true; or returns false having changed nothing. Quick
-    // is given the place too. A step that moves the places ends the run, as the notes by place no
-    // longer hold then. The walk fetches nothing ahead here: the caller knows what its steps read.
+    // caller that keeps notes of its items at their places: known(item, at) is tried first on
+    // each, and steps an item that its note at `at` tells how to step, touching nothing but what
+    // is the item's own (and that note), and returns true; or returns false having changed
+    // nothing. Quick is given the place too. A step that moves the places ends the run. The walk
+    // fetches nothing ahead here: the caller knows what its steps read.
     template <class Known, class Same, class Quick, class Step>
     void run_placed(Known&& known, Same&& same, Quick&& quick, Step&& step) {
-        const Item* const items = m_items.data();
-        const std::size_t end = m_items.size();
-        std::size_t at = m_next - 1;
+        Item* const items = m_items.data();
+        Item* const end = items + m_items.size();
+        Item* at = items + (m_next - 1);
         for (;; ++at) {
             // The known steps, which are most, go in a loop of their own, free of the rest's
             // bookkeeping.
-            at = known_from(known, items, at, end);
-            if (at >= end) break;
-            T* item = items[at].item;
+            at = known_from(known, at, end);
+            if (at == end) break;
+            T* item = at->item;
             if (!same(item)) break;
-            if (quick(item, at)) continue;
+            if (quick(item, *at)) continue;
             const std::uint64_t edits = m_edits;
-            m_next = at + 1;
+            m_next = static_cast<std::size_t>(at - items) + 1;
             if (!step(item) || m_edits != edits) return;
         }
-        m_next = at;
+        m_next = static_cast<std::size_t>(at - items);
+    }
+    // The place of an item of this list's, as its index.
+    std::size_t place_of(const Item& at) const { return static_cast<std::size_t>(&at - m_items.data()); }
+    // Calls f on every place, left ones included (their item is nullptr), for a caller that looks
+    // over its notes; f may change nothing but notes.
+    template <class F>
+    void each_place(F&& f) {
+        for (Item& at : m_items) f(at);
     }
     std::size_t size() const { return m_live; }
     // While a list's layout reads the same, each of its places holds the item it held then, or
@@ -165,18 +184,12 @@ public:
     }
 
 private:
-    // A power of two in size, so that the walk's place and count cost no multiply.
-    struct alignas(32) Item {
-        T* item;  // nullptr: left, its place kept
-        const void* near;
-        std::uint64_t seq;
-    };
-    // The place of the first item from `at` on that known does not step, or end.
+    // The first item from `at` on that known does not step, or end.
     template <class Known>
-    static std::size_t known_from(Known& known, const Item* items, std::size_t at, std::size_t end) {
-        for (; at < end; ++at) {
-            T* item = items[at].item;
-            if (item && !known(item, at)) break;
+    static Item* known_from(Known& known, Item* at, Item* end) {
+        for (; at != end; ++at) {
+            T* item = at->item;
+            if (item && !known(item, *at)) break;
         }
         return at;
     }
@@ -208,7 +221,7 @@ private:
             return;
         }
         const std::size_t pos = static_cast<std::size_t>(at - m_items.begin());
-        m_items.insert(at, {item, near, seq});
+        m_items.insert(at, {item, near, seq, kNoNote});
         ++m_edits;
         ++m_version;
         place = static_cast<std::uint32_t>(pos);

@@ -24,8 +24,8 @@ bool battle_running() { return Fight_Master::me && Fight_Master::me->GS == GS_RU
 // What a one-shot flight's speed is multiplied by; 1 leaves it as it is.
 float oneshot_speed() { return Now_Data::me ? Now_Data::me->MISSILE_SPEED : Now_Data::BASE_MISSILE_SPEED; }
 
-// One table for every run: a walk runs one world's missiles at a time, and the notes of another
-// world's walk are told apart by its list.
+// For every run: a walk runs one world's missiles at a time, and the notes of another world's
+// walk, kept in its own list, are made good again when its list comes.
 Misile_Flights s_flights;
 
 bool in_band(float y) { return !(y < Misile::LOWER_BOUND || y > Misile::UPPER_BOUND); }
@@ -173,13 +173,13 @@ void Misile::update_run(Misile& first, engine::FrameRun& rest) {
     }
     const float dt = static_cast<float>(first.world().delta_time());
     const float speed = oneshot_speed();
-    Misile_Flights::Flight* notes = s_flights.begin(rest, dt);
-    auto known = [notes, dt](const engine::Behaviour* b, std::size_t place) {
-        return Misile_Flights::fly_on(notes[place], b, dt);
+    s_flights.begin(rest, dt);
+    auto known = [dt](const engine::Behaviour* b, engine::Transform& t, std::uint64_t& note) {
+        return Misile_Flights::fly_on(note, t, b, dt);
     };
-    auto quick = [notes, dt, speed](Misile& m, std::size_t place) {
+    auto quick = [dt, speed](Misile& m, const engine::Transform& t, std::uint64_t& note) {
         if (!m.glide(dt, speed)) return false;
-        Misile_Flights::note(notes[place], m, dt);
+        Misile_Flights::note(note, t, m, dt);
         return true;
     };
     auto step = [dt, speed](Misile& m) {
@@ -189,7 +189,7 @@ void Misile::update_run(Misile& first, engine::FrameRun& rest) {
         m.Boom();
         return false;
     };
-    rest.each_placed<Misile>(known, quick, step);
+    rest.each_noted<Misile>(known, quick, step);
 }
 
 void Misile::Boom() {

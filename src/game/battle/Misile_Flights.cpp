@@ -9,48 +9,44 @@ namespace {
 std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 }  // namespace
 
-Misile_Flights::Flight* Misile_Flights::begin(const engine::FrameRun& run, float dt) {
-    const engine::FrameRun::Layout layout = run.layout();
-    if (!(layout == m_layout)) {
-        m_notes.assign(run.places(), Flight{});
-        m_layout = layout;
-    }
+void Misile_Flights::begin(engine::FrameRun& run, float dt) {
     // A shot's field was written since, or the time step is another: each note whose missile now
     // steps otherwise goes. One that left its place may be gone for good, so it is not asked.
+    const std::uint64_t list = run.layout().list;
     const std::uint32_t dt_bits = std::bit_cast<std::uint32_t>(dt);
-    if (m_writes != engine::noticed_writes<Misile>() || dt_bits != m_dt_bits) {
-        for (std::size_t place = 0; place < m_notes.size(); ++place) {
-            Flight& f = m_notes[place];
-            if (!f.who) continue;
-            Misile& m = const_cast<Misile&>(static_cast<const Misile&>(*f.who));
-            if (run.at(place) != f.who || !flies_by_note(m, dt) || &m.own() != f.place) {
-                f = {};
-                continue;
-            }
-            f.step = m.Speed * dt;
-            f.stamp = (f.stamp & ~kShortOfOrigin) | mark_at(f.place->local_position(), f.step);
+    if (m_writes == engine::noticed_writes<Misile>() && dt_bits == m_dt_bits && list == m_list) return;
+    run.each_note([dt](const engine::Behaviour* b, engine::Transform* t, std::uint64_t& note) {
+        const Misile* m = static_cast<const Misile*>(b);
+        if (!m || !flies_by_note(*m, dt) || &const_cast<Misile*>(m)->own() != t) {
+            note = kNone;
+            return;
         }
-        m_writes = engine::noticed_writes<Misile>();
-        m_dt_bits = dt_bits;
-    }
-    return m_notes.data();
+        note = (note & ~kShortOfOrigin) | mark_at(t->local_position(), m->Speed * dt);
+    });
+    m_writes = engine::noticed_writes<Misile>();
+    m_dt_bits = dt_bits;
+    m_list = list;
 }
 
-bool Misile_Flights::fly_on_looked_at(Flight& f, Misile& m, float life) {
+std::uint64_t Misile_Flights::fly_on_looked_at(std::uint64_t note, engine::Transform& t, const engine::Behaviour* b,
+                                               float dt) {
+    if (note == kNone) return kNone;
     // The stamp's high half moves on at each turn, scale and new frame parent.
     constexpr int kReshapes = 32;
-    engine::Transform& t = *f.place;
-    const std::uint64_t noted = f.stamp & ~kShortOfOrigin;
+    const std::uint64_t noted = note & ~kShortOfOrigin;
     const engine::Vec3 p = t.local_position();
     // Set anew, the note holds all the same for a place it can fly on from while the transform
     // is neither turned, scaled nor carried.
-    if (t.stamp() != noted && (t.stamp() >> kReshapes != noted >> kReshapes || !holds_place(p))) return false;
-    const engine::Vec3 to{p.x + f.step, p.y, p.z};
-    if (engine::Transform::at_origin(to)) return false;  // where the transform looks again
+    if (t.stamp() != noted && (t.stamp() >> kReshapes != noted >> kReshapes || !holds_place(p))) return kNone;
+    Misile& m = const_cast<Misile&>(static_cast<const Misile&>(*b));
+    const float life = m.Life_time - dt;
+    if (life <= Misile::END_THRESHOLD) return kNone;
+    const float step = m.Speed * dt;
+    const engine::Vec3 to{p.x + step, p.y, p.z};
+    if (engine::Transform::at_origin(to)) return kNone;  // where the transform looks again
     t.set_local_x_off_origin(to.x);
-    f.stamp = t.stamp() | mark_at(to, f.step);
     m.Life_time = life;
-    return true;
+    return t.stamp() | mark_at(to, step);
 }
 
 bool Misile_Flights::holds_place(engine::Vec3 p) {
@@ -76,12 +72,11 @@ bool Misile_Flights::flies_by_note(const Misile& m, float dt) {
     return m.Direct && !m.Oneshot && m.Speed > Misile::STILL_THRESHOLD && step >= 0 && std::isfinite(step);
 }
 
-void Misile_Flights::note(Flight& f, Misile& m, float dt) {
-    f = {};
+void Misile_Flights::note(std::uint64_t& note, const engine::Transform& near, Misile& m, float dt) {
+    note = kNone;
     engine::Transform& t = m.own();
-    if (!flies_by_note(m, dt) || !t.world_is_local() || t.local_rotation() != 0) return;
+    if (&t != &near || !flies_by_note(m, dt) || !t.world_is_local() || t.local_rotation() != 0) return;
     // Its y and z never move then: a step along x adds a zero to them.
     const engine::Vec3 p = t.local_position();
-    const float step = m.Speed * dt;
-    if (holds_place(p)) f = {&m, &t, t.stamp() | mark_at(p, step), step};
+    if (holds_place(p)) note = t.stamp() | mark_at(p, m.Speed * dt);
 }

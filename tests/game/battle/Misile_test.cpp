@@ -409,3 +409,32 @@ TEST_F(MisileTest, AMissileFlyingOnFromItsNoteStepsAsItsOwnHookWould) {
         for (Misile* m : {&lead, flown, twin}) m->Exit();
     }
 }
+
+// The notes of a missile's flight stay in its world's frame walk while another world plays:
+// what was written meanwhile to one world's missiles is looked at when that world's walk comes
+// again, even though the other world's walk saw the same writes first.
+TEST_F(MisileTest, AWorldsFlightNotesAreLookedAtAgainAfterAnotherWorldPlayed) {
+    auto& carried = w().create("carried");
+    carried.transform().set_position({-3, 2, 0});
+    Misile& here = make_missile(-4, 1);
+    here.game_object().set_active(true);
+    engine::World other;
+    auto& o = other.create("other's missile");
+    o.transform().set_position({-4, -1, 0});
+    Misile& there = o.add<Misile>();
+    other.wake_all();
+    for (int f = 0; f < 3; ++f) {
+        w().frame(kFrame);
+        other.frame(kFrame);
+    }
+    here.ThisTransform = &carried.transform();
+    other.frame(kFrame);
+    const Vec3 own = here.transform().position();
+    for (int f = 0; f < 3; ++f) {
+        const float away = carried.transform().position().x;
+        w().frame(kFrame);
+        EXPECT_EQ(here.transform().position(), own) << "it no longer moves its own object";
+        EXPECT_GT(carried.transform().position().x, away) << "it moves what it was given";
+    }
+    EXPECT_GT(there.transform().position().x, -4) << "the other world's missile flew";
+}

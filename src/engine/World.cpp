@@ -274,7 +274,10 @@ void World::run_starts() {
 template <FrameRunHook RunHooks::*Run, void (Behaviour::*Hook)()>
 void World::walk_hooks(HookList<Behaviour>& hooks) {
     hooks.for_each([&hooks](Behaviour* b) {
-        if (!started_and_live(b)) return;
+        // Listed means live: a behaviour leaves the list as it stops being live. Only a start,
+        // which may hide its own object, can end that.
+        if (!b->m_started && !started_and_live(b)) [[unlikely]]
+            return;
         if (b->m_runs && b->m_runs->*Run) {
             FrameRun rest(hooks, b->m_runs);
             (b->m_runs->*Run)(*b, rest);

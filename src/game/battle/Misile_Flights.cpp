@@ -37,7 +37,8 @@ std::uint64_t Misile_Flights::fly_on_looked_at(std::uint64_t note, engine::Trans
     const engine::Vec3 p = t.local_position();
     // Set anew, the note holds all the same for a place it can fly on from while the transform
     // is neither turned, scaled nor carried.
-    if (t.stamp() != noted && (t.stamp() >> kReshapes != noted >> kReshapes || !holds_place(p))) return kNone;
+    const bool set_anew = t.stamp() != noted;
+    if (set_anew && (t.stamp() >> kReshapes != noted >> kReshapes || !holds_place(p))) return kNone;
     Misile& m = const_cast<Misile&>(static_cast<const Misile&>(*b));
     const float life = m.Life_time - dt;
     if (life <= Misile::END_THRESHOLD) return kNone;
@@ -46,6 +47,9 @@ std::uint64_t Misile_Flights::fly_on_looked_at(std::uint64_t note, engine::Trans
     if (engine::Transform::at_origin(to)) return kNone;  // where the transform looks again
     t.set_local_x_off_origin(to.x);
     m.Life_time = life;
+    // Marked and moved by its own steps alone since, it goes on by the steps the mark was worked
+    // out from: still short of the origin while below it, and past it for good once above.
+    if (!set_anew && (note & kShortOfOrigin)) return t.stamp() | (to.x < 0 ? kShortOfOrigin : 0);
     return t.stamp() | mark_at(to, step);
 }
 

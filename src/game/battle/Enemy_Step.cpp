@@ -30,23 +30,33 @@ float game_speed() { return Fight_Master::me ? Fight_Master::me->Game_Speed : Fi
 // enemy shown or hidden since moves the list's version on), the count of writes to the fields a
 // step reads tells that none changed, and each enemy's place is seen unchanged by its count.
 struct Enemy::Standing_Run {
-    struct Seen {
-        const engine::Transform* place;
-        std::uint32_t changes;
-    };
     engine::FrameRun::Mark from, to;
     std::uint64_t writes = 0;
     std::uint32_t game_speed_bits = 0;  // to the bit: a step moves by it
     bool whole = false;  // every step stood, and no enemy came or went in the run
-    std::vector<Seen> seen;
+    // Each standing enemy's place and its count of changes then, side by side in two lists: the
+    // counts seen are read four at a time.
+    std::vector<const engine::Transform*> places;
+    std::vector<std::uint32_t> changes;
 
+    void clear() {
+        places.clear();
+        changes.clear();
+    }
+    void see(const engine::Transform& t) {
+        places.push_back(&t);
+        changes.push_back(t.changes());
+    }
     bool holds(const engine::FrameRun::Mark& here, std::uint32_t speed_bits) const {
         if (!whole || here != from || speed_bits != game_speed_bits || writes != engine::noticed_writes<Enemy>())
             return false;
         // Every place is read, with no branch on each: on a standing field they all match, and
         // the reads of neighbouring places overlap their misses.
         std::uint32_t moved = 0;
-        for (const Seen& s : seen) moved |= s.place->changes() ^ s.changes;
+        const std::size_t n = places.size();
+        const engine::Transform* const* at = places.data();
+        const std::uint32_t* seen = changes.data();
+        for (std::size_t i = 0; i < n; ++i) moved |= at[i]->changes() ^ seen[i];
         return moved == 0;
     }
 };
@@ -89,12 +99,12 @@ void Enemy::fixed_update_run(Enemy& first, engine::FrameRun& rest) {
     stood.from = here;
     stood.writes = engine::noticed_writes<Enemy>();
     stood.game_speed_bits = speed_bits;
-    stood.seen.clear();
+    stood.clear();
     bool standing = first.step(speed);
-    if (standing) stood.seen.push_back({&first.own(), first.own().changes()});
+    if (standing) stood.see(first.own());
     rest.each<Enemy>([&stood, &standing, speed](Enemy& e) {
         if (e.step(speed) && standing)
-            stood.seen.push_back({&e.own(), e.own().changes()});
+            stood.see(e.own());
         else
             standing = false;
         return true;

@@ -189,6 +189,8 @@ void Fight_Master::Time_Save() {
 // ---- the dungeon modes' clocks ----------------------------------------------------------------
 
 void Fight_Master::Dungeon_Timers() {
+    // A normal stage keeps none of these clocks.
+    if (stage_type == Stage_Type::Normal) return;
     UI_Master* hub = UI_Master::me;
     ui::Label* stage_label = hub ? hub->Stage_label : nullptr;
     if (stage_type == Stage_Type::Dungeon_D) {

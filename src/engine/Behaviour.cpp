@@ -11,7 +11,9 @@ namespace engine {
 void Behaviour::set_enabled(bool on) {
     if (m_enabled == on) return;
     m_enabled = on;
-    if (!m_object || !m_object->active_in_hierarchy()) return;
+    if (!m_object) return;
+    m_object->behaviours_changed();
+    if (!m_object->active_in_hierarchy()) return;
     if (on)
         m_object->notify_live(*this);
     else

@@ -92,6 +92,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> b) {
     ref.m_object = this;
     ref.m_object_active = &m_active_in_hierarchy;
     m_behaviours.push_back(std::move(b));
+    behaviours_changed();
     if (ref.m_has_on_trigger_enter) m_trigger_listeners.push_back(&ref);
     m_world.register_behaviour(ref);
     if (m_awoken) {
@@ -201,11 +202,54 @@ bool GameObject::rests_while_shown_again() const {
 
 // Each behaviour that the change makes live, or no longer live, in order. A hook may flip this
 // object again or add a behaviour: after each one the walk reads both afresh, and only then, since
-// nothing else it does can change them.
+// nothing else it does can change them. Where the last walk left every behaviour plain and nothing
+// changed since, each one needs the same, and is not asked.
 template <bool Shown>
 [[gnu::always_inline]] inline void GameObject::walk_behaviours() {
+    const bool known = m_walk_known;
+    m_walk_known = false;
+    const std::uint32_t changes = ++m_walk_changes;
+    if (known) {
+        const std::size_t rest = walk_known<Shown>(changes);
+        if (rest == 0) {
+            m_walk_known = true;
+            return;
+        }
+        if (m_active_in_hierarchy == Shown) walk_asking<Shown>(rest);
+        return;
+    }
+    walk_asking<Shown>(0);
+    if (m_walk_changes == changes && plain_after<Shown>()) m_walk_known = true;
+}
+
+// The walk of behaviours known to be plain, each enabled, started and running no routine, and
+// each live as this object was before the change: each goes the other way, with no look at its
+// state. A hook that changed anything the walk reads ends it: the place of the behaviour after
+// the hook's, from which a walk that asks goes on; 0 when it went through.
+template <bool Shown>
+[[gnu::always_inline]] inline std::size_t GameObject::walk_known(std::uint32_t changes) {
     const std::unique_ptr<Behaviour>* items = m_behaviours.data();
     for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
+        Behaviour& b = *items[i];
+        b.m_live_notified = Shown;
+        if (b.m_listed) {
+            if (Shown)
+                m_world.behaviour_live(b, &m_transform);
+            else
+                m_world.behaviour_unlive(b);
+        }
+        const Behaviour::Hook hook = Shown ? b.m_enable_hook : b.m_disable_hook;
+        if (!hook) continue;
+        hook(b);
+        if (m_walk_changes != changes) return i + 1;
+    }
+    return 0;
+}
+
+template <bool Shown>
+[[gnu::always_inline]] inline void GameObject::walk_asking(std::size_t from) {
+    const std::unique_ptr<Behaviour>* items = m_behaviours.data();
+    for (std::size_t i = from, n = m_behaviours.size(); i < n; ++i) {
         Behaviour& b = *items[i];
         if (Shown ? !b.m_enabled | b.m_live_notified : !b.m_live_notified) continue;
         if (Shown ? go_live(b) : go_unlive(b)) {
@@ -214,6 +258,18 @@ template <bool Shown>
             n = m_behaviours.size();
         }
     }
+}
+
+// Whether every behaviour is plain after a walk that went through: enabled, started, running no
+// routine and live as the object now is. Only then is the next walk known, so it is asked after
+// a walk that asked: a missile that runs a routine in its flight is asked every time.
+template <bool Shown>
+bool GameObject::plain_after() const {
+    for (const auto& owned : m_behaviours) {
+        const Behaviour& b = *owned;
+        if (!b.m_enabled || !b.m_started || b.m_routines_running != 0 || b.m_live_notified != Shown) return false;
+    }
+    return true;
 }
 
 void GameObject::change_hierarchy(bool now) { apply_hierarchy(now); }

@@ -199,12 +199,20 @@ class alignas(64) GameObject {
     // rests_while_shown_again found it so, and nothing it reads changed since. Set only while
     // shown; each child shown then was found so too.
     mutable bool m_rests = false;
+    // The last walk of the behaviours went through to its end and left each of them plain (see
+    // plain_after), and nothing a walk reads of them changed since: the next walk, the other way,
+    // knows what each one needs without asking. A pooled missile is hidden and shown so on every
+    // hit.
+    bool m_walk_known = false;
     std::uint32_t m_shown_order = 0;
     // At least the number of children whose own flag is set; a few more after a child shown was
     // taken away by its destruction. While it is nought no child can follow a change of this
     // object, and the walk passes them over: a pooled missile's trail is mostly hidden.
     std::uint32_t m_children_shown = 0;
-    const Scene* m_scene = nullptr;
+    // Moves on at each walk of the behaviours and each change to what a walk reads of them
+    // (behaviours_changed): a walk that finds it moved after a hook knows that the hook changed
+    // something under it.
+    std::uint32_t m_walk_changes = 0;
     std::vector<Behaviour*> m_trigger_listeners;
     std::vector<GameObject*> m_children;
 
@@ -338,6 +346,18 @@ private:
     void apply_hierarchy(bool now);
     template <bool Shown>
     void walk_behaviours();
+    template <bool Shown>
+    std::size_t walk_known(std::uint32_t changes);
+    template <bool Shown>
+    void walk_asking(std::size_t from);
+    template <bool Shown>
+    bool plain_after() const;
+    // A behaviour was enabled or disabled, added, or given a routine: what the last walk found no
+    // longer holds, and a walk under way looks again.
+    void behaviours_changed() {
+        ++m_walk_changes;
+        m_walk_known = false;
+    }
     bool shown_again_unchanged_now() const;
     bool rests_while_shown_again() const;
     // Something that would not rest came into this object or what it holds (a behaviour gone
@@ -356,6 +376,9 @@ private:
     }
 
     Transform m_transform;
+    // After the transform, so that the transform keeps its place: what a mover writes on every
+    // frame shares one line of it.
+    const Scene* m_scene = nullptr;
 };
 
 inline Transform* Transform::parent() const {

@@ -355,7 +355,10 @@ RoutineId World::start_routine(Behaviour& owner, Routine routine) {
     e->handle = handle;
     e->owner = &owner;
     ++owner.m_routines_running;
-    if (owner.m_object) owner.m_object->unsettle();
+    if (owner.m_object) {
+        owner.m_object->unsettle();
+        owner.m_object->behaviours_changed();
+    }
     e->id = m_next_routine_id++;
     RoutineEntry& ref = *e;
     m_routines.push_back(std::move(e));

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/World.h"
@@ -290,6 +291,83 @@ TEST(GameObject, AWalkFollowsWhatItsHooksDoToTheirObject) {
         j.clear();
         o.set_active(false);
         EXPECT_EQ(j, walk.hidden_after) << walk.name << ", the hide after";
+    }
+}
+
+// A hide and a show that went through with nothing changed are walked without asking each
+// behaviour again. Whatever changes between two walks, or inside a hook of one, must be walked as
+// it now is: the hooks of the walk and of the frame after it, the routines it leaves, and the
+// hooks of the walk back.
+TEST(GameObject, AWalkAfterWalksThatChangedNothingSeesEveryChange) {
+    struct Acting : Behaviour {
+        Journal* journal;
+        std::function<void()> on_show, on_hide;  // each runs once
+        explicit Acting(Journal* j) : journal(j) {}
+        void on_enable() override {
+            journal->push_back("a:enable");
+            if (auto act = std::exchange(on_show, nullptr)) act();
+        }
+        void on_disable() override {
+            journal->push_back("a:disable");
+            if (auto act = std::exchange(on_hide, nullptr)) act();
+        }
+    };
+    struct Object {
+        Journal j;
+        World w;
+        GameObject& o = w.create("o");
+        Acting& a = o.add<Acting>(&j);
+        AllHooks& b = o.add<AllHooks>(&j, "b");
+        Bare& bare = o.add<Bare>();
+    };
+    struct Change {
+        const char* name;
+        bool shown;  // the object is shown when the change comes, and the walk under test hides it
+        std::function<void(Object&)> change;
+        Journal walked;
+        std::size_t routines;  // left after the walk under test
+        Journal back;
+    };
+    const Journal a_only_shown = {"a:enable"}, a_only_hidden = {"a:disable"};
+    const std::vector<Change> changes = {
+        {"b disabled while hidden", false, [](Object& t) { t.b.set_enabled(false); }, a_only_shown, 0,
+         a_only_hidden},
+        {"b disabled while shown", true, [](Object& t) { t.b.set_enabled(false); }, a_only_hidden, 0, a_only_shown},
+        {"a routine started while shown", true, [](Object& t) { t.bare.start_routine(t.bare.ticking(&t.j)); },
+         {"a:disable", "b:disable"}, 0, {"a:enable", "b:enable"}},
+        {"a behaviour added while hidden", false, [](Object& t) { t.o.add<AllHooks>(&t.j, "n"); },
+         {"a:enable", "b:enable", "n:enable", "n:start", "b:update", "n:update"}, 0,
+         {"a:disable", "b:disable", "n:disable"}},
+        {"a show hook disables b", false, [](Object& t) { t.a.on_show = [&t] { t.b.set_enabled(false); }; },
+         a_only_shown, 0, a_only_hidden},
+        {"a show hook hides its object", false, [](Object& t) { t.a.on_show = [&t] { t.o.set_active(false); }; },
+         {"a:enable", "a:disable"}, 0, {"a:enable", "b:enable"}},
+        {"a hide hook shows and hides its object", true,
+         [](Object& t) {
+             t.a.on_hide = [&t] {
+                 t.o.set_active(true);
+                 t.o.set_active(false);
+             };
+         },
+         {"a:disable", "a:enable", "a:disable", "b:disable"}, 0, {"a:enable", "b:enable"}},
+    };
+    for (const Change& c : changes) {
+        Object t;
+        t.w.wake_all();
+        t.w.frame(World::kFixedStep);
+        // Two walks that went through, so that the walks after are known.
+        t.o.set_active(false);
+        t.o.set_active(true);
+        if (!c.shown) t.o.set_active(false);
+        c.change(t);
+        t.j.clear();
+        t.o.set_active(!c.shown);
+        t.w.frame(World::kFixedStep);
+        EXPECT_EQ(t.j, c.walked) << c.name;
+        EXPECT_EQ(t.w.routine_count(), c.routines) << c.name;
+        t.j.clear();
+        t.o.set_active(!t.o.active_self());
+        EXPECT_EQ(t.j, c.back) << c.name << ", the walk back";
     }
 }
 

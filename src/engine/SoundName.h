@@ -2,6 +2,7 @@
 // A sound's name as a play records it. Each text is kept once for the whole program and a name is
 // its number, so recording a play (the battle plays one on every hit) copies no string, and two
 // names of one text are one number.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -31,6 +32,33 @@ inline bool same_text(std::string_view a, std::string_view b) {
     if (n >= sizeof(std::uint32_t)) return same_at(0, std::uint32_t{}) && same_at(n - sizeof(std::uint32_t), std::uint32_t{});
     // One to three letters: the first, the middle and the last are all of them.
     return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
+}
+
+// Whether every std::string has room for a word from its start: a string of this library keeps
+// at least fifteen letters and its end in place, and never less on the heap.
+#if defined(_GLIBCXX_USE_CXX11_ABI) && _GLIBCXX_USE_CXX11_ABI
+inline constexpr bool kStringsHoldAWord = true;
+#else
+inline constexpr bool kStringsHoldAWord = false;
+#endif
+
+// The same, for texts that each have a whole word of memory from their start however short they
+// are: one shorter than a word is read as one word and the letters past its end are masked off,
+// where a letter by letter compare would cost as much as the rest of a play.
+inline bool same_text_in_room(const char* p, const char* q, std::size_t n) {
+    if (n >= sizeof(std::uint64_t) || std::endian::native != std::endian::little)
+        return same_text(std::string_view(p, n), std::string_view(q, n));
+    std::uint64_t a, b;
+    std::memcpy(&a, p, sizeof a);
+    std::memcpy(&b, q, sizeof b);
+    return ((a ^ b) & ((std::uint64_t{1} << (8 * n)) - 1)) == 0;
+}
+
+// Two strings, which have that room where the library gives it: source, clip and damage texts
+// are a few letters.
+inline bool same_text(const std::string& a, const std::string& b) {
+    if constexpr (!kStringsHoldAWord) return same_text(std::string_view(a), std::string_view(b));
+    return a.size() == b.size() && same_text_in_room(a.data(), b.data(), a.size());
 }
 
 // A kept text's number: a play records two, so the list of plays holds a few bytes for each and

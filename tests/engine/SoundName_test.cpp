@@ -24,6 +24,32 @@ TEST(SameText, SeesEveryDifferenceAtEveryLengthAndNothingPastTheEnd) {
     }
 }
 
+// Two strings are read a word at a time even when shorter than one: the letters a string held
+// before it was cut short, still in its room past the end, must not count, whether the string
+// keeps its letters in place or on the heap.
+TEST(SameText, TwoStringsCutShortCompareOnlyTheirOwnLetters) {
+    const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (const std::size_t room : {std::size_t{15}, std::size_t{40}}) {
+        for (std::size_t n = 0; n <= 20; ++n) {
+            // Each first filled with other letters to its room, then cut to the same n letters.
+            auto cut = [&](char fill) {
+                std::string s(room, fill);
+                s.replace(0, std::min(n, room), base, 0, n);
+                s.resize(n);
+                return s;
+            };
+            const std::string a = cut('#'), b = cut('$');
+            EXPECT_TRUE(same_text(a, b)) << "room " << room << ", length " << n;
+            for (std::size_t at = 0; at < n; ++at) {
+                std::string c = cut('$');
+                c[at] = '!';
+                EXPECT_FALSE(same_text(a, c)) << "room " << room << ", length " << n << ", difference at " << at;
+            }
+            EXPECT_FALSE(same_text(a, base.substr(0, n + 1))) << "lengths differ: " << n;
+        }
+    }
+}
+
 // A name is a number into the kept texts: it must read back its own text however many texts were
 // kept after it (the table moves as it grows), one text must be one name, and none reads empty.
 TEST(SoundName, ReadsBackItsTextAfterManyMoreAreKept) {

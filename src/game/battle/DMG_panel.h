@@ -26,13 +26,13 @@ public:
     // Shows the full digits of the damage, tinted and sized by whether the hit was critical.
     void Setting(const engine::BigInteger& value, bool critical) { show(value, critical); }
     // The same, then placed at `place` (in the world). Inline: every hit shows one.
-    void Setting(const engine::BigInteger& value, bool critical, engine::Vec3 place) {
+    [[gnu::always_inline]] void Setting(const engine::BigInteger& value, bool critical, engine::Vec3 place) {
         show(value, critical).transform().set_position(place);
     }
 
 private:
     // Setting's own work; returns the panel's object.
-    engine::GameObject& show(const engine::BigInteger& value, bool critical) {
+    [[gnu::always_inline]] engine::GameObject& show(const engine::BigInteger& value, bool critical) {
         engine::GameObject& o = own();
         const float s = critical ? CRITICAL_SCALE : NORMAL_SCALE;
         const engine::Vec3 scale{s, s, 1};
@@ -42,7 +42,7 @@ private:
             DMG_label->color = critical ? CRITICAL_COLOR : NORMAL_COLOR;
             // The label is anyone's to write, so it is trusted only while it reads what was written.
             const bool kept = m_written_size != 0 && value.fits_int64() && value.to_int64() == m_written_value &&
-                              engine::same_text(DMG_label->text, std::string_view(m_written, m_written_size));
+                              still_written(DMG_label->text);
             if (!kept) write(value);
         }
         engine::show_again(&o);
@@ -58,6 +58,13 @@ private:
         return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
                std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
                std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
+    // Whether the text reads the digits kept. Those have room for a word, and so has the text
+    // where the library gives every string that much.
+    bool still_written(const std::string& text) const {
+        static_assert(sizeof m_written >= sizeof(std::uint64_t));
+        if constexpr (!engine::kStringsHoldAWord) return engine::same_text(text, std::string_view(m_written, m_written_size));
+        return text.size() == m_written_size && engine::same_text_in_room(text.data(), m_written, m_written_size);
     }
     // Writes the digits to the label and keeps them.
     void write(const engine::BigInteger& value);

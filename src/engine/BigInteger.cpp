@@ -82,6 +82,21 @@ void BigInteger::write_text(std::string& out) const {
 
 std::size_t BigInteger::big_digit_count() const { return m_big->get_str(10).size() - (sign() < 0 ? 1 : 0); }
 
+BigInteger& BigInteger::add_slow(const BigInteger& o) {
+    assign(to_mpz() + o.to_mpz());
+    return *this;
+}
+
+BigInteger& BigInteger::subtract_slow(const BigInteger& o) {
+    assign(to_mpz() - o.to_mpz());
+    return *this;
+}
+
+BigInteger& BigInteger::multiply_slow(const BigInteger& o) {
+    assign(to_mpz() * o.to_mpz());
+    return *this;
+}
+
 BigInteger& BigInteger::divide_slow(const BigInteger& o) {
     if (o.is_zero()) {
         *this = BigInteger(0);

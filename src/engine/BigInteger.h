@@ -39,6 +39,13 @@ public:
             m_big = std::make_unique<mpz_class>(*o.m_big);
         return *this;
     }
+    // A plain number, in the small form whatever was held: a hit sets its damage so, and a
+    // number made first to be moved in would cost as much again.
+    BigInteger& operator=(long long v) {
+        m_small = v;
+        m_big.reset();
+        return *this;
+    }
     BigInteger& operator=(BigInteger&& o) noexcept {
         m_small = o.m_small;
         m_big = std::move(o.m_big);
@@ -87,36 +94,33 @@ public:
         if (!m_big && m_small != INT64_MIN) return BigInteger(static_cast<long long>(-m_small));
         return BigInteger(mpz_class(-to_mpz()));
     }
-    BigInteger& operator+=(const BigInteger& o) {
+    [[gnu::always_inline]] BigInteger& operator+=(const BigInteger& o) {
         long long r;
         if (!m_big && !o.m_big && !__builtin_add_overflow(m_small, o.m_small, &r)) {
             m_small = r;
             return *this;
         }
-        assign(to_mpz() + o.to_mpz());
-        return *this;
+        return add_slow(o);
     }
-    BigInteger& operator-=(const BigInteger& o) {
+    [[gnu::always_inline]] BigInteger& operator-=(const BigInteger& o) {
         long long r;
         if (!m_big && !o.m_big && !__builtin_sub_overflow(m_small, o.m_small, &r)) {
             m_small = r;
             return *this;
         }
-        assign(to_mpz() - o.to_mpz());
-        return *this;
+        return subtract_slow(o);
     }
-    BigInteger& operator*=(const BigInteger& o) {
+    [[gnu::always_inline]] BigInteger& operator*=(const BigInteger& o) {
         long long r;
         if (!m_big && !o.m_big && !__builtin_mul_overflow(m_small, o.m_small, &r)) {
             m_small = r;
             return *this;
         }
-        assign(to_mpz() * o.to_mpz());
-        return *this;
+        return multiply_slow(o);
     }
     // Truncating division; dividing by zero gives zero instead of stopping the game. Inline for
     // two small values (C++ division truncates toward zero too): every hit scales its damage.
-    BigInteger& operator/=(const BigInteger& o) {
+    [[gnu::always_inline]] BigInteger& operator/=(const BigInteger& o) {
         if (!m_big && !o.m_big && o.m_small != 0 && !(m_small == INT64_MIN && o.m_small == -1)) {
             m_small /= o.m_small;
             return *this;
@@ -151,6 +155,11 @@ private:
     }
     static int compare_big(const BigInteger& a, const BigInteger& b);
     std::int64_t saturated_int64() const;
+    // The whole numbers' own operations, for an operand or a result outside 64 bits: out of line,
+    // so that the plain case is inlined where a hit subtracts its damage.
+    BigInteger& add_slow(const BigInteger& o);
+    BigInteger& subtract_slow(const BigInteger& o);
+    BigInteger& multiply_slow(const BigInteger& o);
     BigInteger& divide_slow(const BigInteger& o);
     std::size_t big_digit_count() const;
     // Takes a GMP result, in the small form when it fits.

@@ -85,6 +85,12 @@ TEST(BigInteger, AgreesWithGmpAcrossThe64BitEdges) {
         EXPECT_EQ(x.to_double(), a.get_d());
         EXPECT_EQ(x.digit_count(), a == 0 ? 1u : mpz_class(abs(a)).get_str().size());
         EXPECT_EQ(x.sign(), sgn(a));
+        // A plain number set over any value is that number alone.
+        BigInteger z = x;
+        z = 42LL;
+        EXPECT_EQ(z.to_string(), "42");
+        EXPECT_TRUE(z.fits_int64());
+        EXPECT_EQ(z, BigInteger(42));
     }
 }
 

@@ -9,12 +9,12 @@
 class alignas(64) Kept_Places {
 public:
     // t.position(), for the enemy's transform and t its hit point.
-    engine::Vec3 hit_point(const engine::Transform& t, const engine::Transform& enemy) {
+    [[gnu::always_inline]] engine::Vec3 hit_point(const engine::Transform& t, const engine::Transform& enemy) {
         if (!holds(t, enemy, m_point)) m_point_place = t.position();
         return m_point_place;
     }
     // t.position().y, for the enemy's transform and t its bar's.
-    float bar_height(const engine::Transform& t, const engine::Transform& enemy) {
+    [[gnu::always_inline]] float bar_height(const engine::Transform& t, const engine::Transform& enemy) {
         if (!holds(t, enemy, m_bar)) m_bar_height = t.position().y;
         return m_bar_height;
     }

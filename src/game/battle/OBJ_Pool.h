@@ -119,7 +119,7 @@ public:
     // The rule of every typed array: the element at the cursor, which then moves on and wraps.
     // Returns nullptr for an empty array (the cursor is left alone).
     template <class T>
-    static T* take_next(std::vector<T*>& arr, int& cursor) {
+    [[gnu::always_inline]] static T* take_next(std::vector<T*>& arr, int& cursor) {
         if (arr.empty()) return nullptr;
         const int n = static_cast<int>(arr.size());
         if (cursor < 0 || cursor >= n) cursor = 0;

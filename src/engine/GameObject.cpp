@@ -228,9 +228,10 @@ template <bool Shown>
 // the hook's, from which a walk that asks goes on; 0 when it went through.
 template <bool Shown>
 [[gnu::always_inline]] inline std::size_t GameObject::walk_known(std::uint32_t changes) {
-    const std::unique_ptr<Behaviour>* items = m_behaviours.data();
-    for (std::size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
-        Behaviour& b = *items[i];
+    const std::unique_ptr<Behaviour>* const first = m_behaviours.data();
+    const std::unique_ptr<Behaviour>* const end = first + m_behaviours.size();
+    for (const std::unique_ptr<Behaviour>* at = first; at != end; ++at) {
+        Behaviour& b = **at;
         b.m_live_notified = Shown;
         if (b.m_listed) {
             if (Shown)
@@ -241,7 +242,7 @@ template <bool Shown>
         const Behaviour::Hook hook = Shown ? b.m_enable_hook : b.m_disable_hook;
         if (!hook) continue;
         hook(b);
-        if (m_walk_changes != changes) return i + 1;
+        if (m_walk_changes != changes) return static_cast<std::size_t>(at - first) + 1;
     }
     return 0;
 }

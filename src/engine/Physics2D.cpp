@@ -279,8 +279,14 @@ void Physics2D::make_room() {
     for (int g = 0; g < kGroups; ++g)
         for (std::uint32_t i = m_begin[g]; i < m_end[g]; ++i) set_outline(i, m_held[i].outline);
 }
-void Physics2D::add(Rigidbody2D& b) { list_add(m_bodies, b); }
-void Physics2D::remove(Rigidbody2D& b) { list_remove(m_bodies, b); }
+// A body that comes or goes changes the bodies' order: they are looked at again.
+void Physics2D::add(Rigidbody2D& b) {
+    list_add(m_bodies, b);
+    m_motion_seen = kNever;
+}
+void Physics2D::remove(Rigidbody2D& b) {
+    if (list_remove(m_bodies, b)) m_motion_seen = kNever;
+}
 
 void Physics2D::PairSet::reset(std::size_t expected) {
     std::size_t want = 16;
@@ -322,31 +328,30 @@ inline FourMasks at_rest(const Rigidbody2D& b) {
 }  // namespace
 
 void Physics2D::integrate(float dt) {
-    // A body at rest that gravity does not pull stays where it is: most enemies stand still. Its
-    // velocity and gravity scale are compared with nought side by side, the scale only under gravity,
-    // and four bodies at rest are passed over with one branch. Moving one moves nothing else, so
-    // the others' rest is known before it moves.
+    // A body with no velocity and no gravity scale stays where it is, as most enemies do, and
+    // stays so until its motion is set: the bodies are looked at again only after that, or after
+    // one came or went. Moving one moves nothing else, so the others' rest is known before it
+    // moves, and those that move still move in the bodies' order.
+    if (m_motion_seen != Motion<float>::sets()) {
+        m_motion_seen = Motion<float>::sets();
+        m_unresting.clear();
+        for (Rigidbody2D* b : m_bodies)
+            if (!none(~at_rest(*b))) m_unresting.push_back(b);
+    }
+    // One that does not rest is passed over while it is at rest under no gravity, or not live.
     const FourMasks asked = {-1, -1, -1, gravity == Vec3{} ? 0 : -1};
-    const auto move = [&](Rigidbody2D* b) {
-        if (none(asked & ~at_rest(*b))) return;
-        if (!b->is_live()) return;
-        b->velocity += gravity * (b->gravity_scale * dt);
+    for (Rigidbody2D* b : m_unresting) {
+        if (none(asked & ~at_rest(*b))) continue;
+        if (!b->is_live()) continue;
+        // The physics' own sums count as no setting: they change nothing of whether it rests.
+        b->velocity.put(Vec3(b->velocity) + gravity * (b->gravity_scale * dt));
         Transform& t = b->transform();
         const Vec3 step{b->velocity.x * dt, b->velocity.y * dt, 0};
         if (t.world_is_local())
             t.set_local_position(t.local_position() + step);
         else
             t.set_position(t.position() + step);
-    };
-    Rigidbody2D* const* const bodies = m_bodies.data();
-    const std::size_t n = m_bodies.size();
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const FourMasks rest = at_rest(*bodies[i]) & at_rest(*bodies[i + 1]) & at_rest(*bodies[i + 2]) & at_rest(*bodies[i + 3]);
-        if (lanes(asked & ~rest) == 0) continue;
-        for (std::size_t k = i; k < i + 4; ++k) move(bodies[k]);
     }
-    for (; i < n; ++i) move(bodies[i]);
 }
 
 namespace {

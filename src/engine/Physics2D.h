@@ -57,10 +57,71 @@ private:
     Behaviour* m_contact_note = nullptr;
 };
 
+// A body's motion as the game sets it: read as the plain value (a velocity's parts too) and set
+// whole. Setting a new value moves one count on, shared by all bodies, so that the physics passes
+// over the bodies it last saw resting for as long as no body's motion was set.
+namespace motion_detail {
+inline std::uint64_t g_sets = 0;
+}
+
+template <class T>
+class Motion {
+public:
+    constexpr Motion(T value) : m_value(value) {}
+    Motion(const Motion&) = default;
+    Motion& operator=(const Motion& other) { return *this = other.m_value; }
+    Motion& operator=(T value) {
+        // Stored as given, so that later sums see the same bits; counted only when it reads
+        // otherwise, which is all that can change whether the body rests.
+        motion_detail::g_sets += !(value == m_value);
+        m_value = value;
+        return *this;
+    }
+    constexpr operator T() const { return m_value; }
+    static std::uint64_t sets() { return motion_detail::g_sets; }
+
+private:
+    friend class Physics2D;
+    T m_value;
+};
+
+// A velocity's part, read as a float; it is set through the whole velocity.
+class VelocityPart {
+public:
+    constexpr operator float() const { return m_value; }
+
+private:
+    friend class Velocity;
+    constexpr VelocityPart(float value) : m_value(value) {}
+    VelocityPart(const VelocityPart&) = default;
+    VelocityPart& operator=(const VelocityPart&) = default;
+    float m_value;
+};
+
+class Velocity {
+public:
+    VelocityPart x{0}, y{0}, z{0};
+    constexpr Velocity() = default;
+    Velocity(const Velocity&) = default;
+    Velocity& operator=(const Velocity& other) { return *this = Vec3(other); }
+    Velocity& operator=(const Vec3& v) {
+        motion_detail::g_sets += !(v == Vec3(*this));
+        put(v);
+        return *this;
+    }
+    Velocity& operator+=(const Vec3& v) { return *this = Vec3(*this) + v; }
+    constexpr operator Vec3() const { return {x, y, z}; }
+    friend bool operator==(const Velocity& a, const Vec3& b) { return Vec3(a) == b; }
+
+private:
+    friend class Physics2D;
+    void put(const Vec3& v) { x.m_value = v.x, y.m_value = v.y, z.m_value = v.z; }
+};
+
 class Rigidbody2D : public Behaviour {
 public:
-    Vec3 velocity{};
-    float gravity_scale = 1.0f;
+    Velocity velocity;
+    Motion<float> gravity_scale = 1.0f;
     // Mass 1: an impulse adds straight to the velocity.
     void add_impulse(Vec3 impulse) { velocity += impulse; }
     // Only shown bodies move.
@@ -263,6 +324,10 @@ private:
     // Beside the lists above, which every hide reads with it.
     std::uint32_t m_next_id = 1;
     std::vector<Rigidbody2D*> m_bodies;
+    // The bodies, in their order, that did not rest (no velocity, no gravity scale) when last
+    // looked at: looked at again once a body's motion was set, or a body came or went.
+    std::vector<Rigidbody2D*> m_unresting;
+    std::uint64_t m_motion_seen = kNever;
     // The kept colliders: group g holds places m_begin[g] .. m_end[g], with room for more up to
     // m_begin[g + 1]; the rest of the room holds nothing.
     std::vector<Watch> m_watch;

@@ -143,6 +143,61 @@ TEST(Physics2D, BodiesMoveByVelocityGravityAndImpulse) {
     EXPECT_LT(resting.game_object().transform().position().y, 0.0f);
 }
 
+// A body with no velocity and no gravity scale rests, and steps pass over it; every way its motion
+// can be set, and every body that comes or goes, is seen from the next step on.
+TEST(Physics2D, ARestingBodyMovesFromTheStepAfterItsMotionIsSet) {
+    struct Case {
+        const char* what;
+        std::function<void(World&, Rigidbody2D& still, Rigidbody2D& away)> set;
+        bool still_moves, away_moves;
+        Vec3 velocity;  // of the one that moves, after the step
+    };
+    const float g = -9.81f * static_cast<float>(World::kFixedStep);
+    const Case cases[] = {
+        {"velocity set", [](World&, Rigidbody2D& s, Rigidbody2D&) { s.velocity = {1, 0}; }, true, false, {1, 0}},
+        {"pushed", [](World&, Rigidbody2D& s, Rigidbody2D&) { s.add_impulse({0, 2}); }, true, false, {0, 2}},
+        {"velocity grown", [](World&, Rigidbody2D& s, Rigidbody2D&) { s.velocity += {-1, 0}; }, true, false, {-1, 0}},
+        {"velocity taken from another", [](World&, Rigidbody2D& s, Rigidbody2D& a) { s.velocity = a.velocity; }, true,
+         false, {3, 0}},
+        {"gravity scale set", [](World&, Rigidbody2D& s, Rigidbody2D&) { s.gravity_scale = 1; }, true, false, {0, g}},
+        {"a moving body shown", [](World&, Rigidbody2D&, Rigidbody2D& a) { a.game_object().set_active(true); }, false,
+         true, {3, 0}},
+        // The bodies' order changes, and the one that went must not be looked at again.
+        {"a moving body taken away, then one set moving",
+         [](World& w, Rigidbody2D& s, Rigidbody2D&) {
+             w.destroy(*w.find("first"));
+             s.velocity = {1, 0};
+         },
+         true, false, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        Rigidbody2D& first = w.create("first").add<Rigidbody2D>();
+        first.gravity_scale = 0;
+        first.velocity = {0, 1};
+        Rigidbody2D& still = w.create("still").add<Rigidbody2D>();
+        still.gravity_scale = 0;
+        GameObject& away_object = w.create("away");
+        Rigidbody2D& away = away_object.add<Rigidbody2D>();
+        away.gravity_scale = 0;
+        away.velocity = {3, 0};
+        away_object.set_active(false);
+        w.wake_all();
+        for (int k = 0; k < 3; ++k) w.frame(World::kFixedStep);
+        const Vec3 still_at = still.transform().position(), away_at = away.transform().position();
+        c.set(w, still, away);
+        w.frame(World::kFixedStep);
+        const Vec3 moved = c.velocity * World::kFixedStep;
+        const Vec3 still_now = still.transform().position(), away_now = away.transform().position();
+        EXPECT_EQ(still_now == still_at, !c.still_moves) << c.what;
+        EXPECT_EQ(away_now == away_at, !c.away_moves) << c.what;
+        const Vec3 step = c.still_moves ? still_now - still_at : away_now - away_at;
+        EXPECT_NEAR(step.x, moved.x, 1e-6) << c.what;
+        EXPECT_NEAR(step.y, moved.y, 1e-6) << c.what;
+        EXPECT_EQ(c.still_moves ? still.velocity : away.velocity, c.velocity) << c.what;
+    }
+}
+
 namespace {
 using Enter = std::pair<const GameObject*, const Collider2D*>;  // who was told, of what
 struct EnterLog : Behaviour {

@@ -46,6 +46,11 @@ inline auto circles_overlap(const T& acx, const T& acy, const T& ar, const T& bc
     return dx * dx + dy * dy <= r * r;
 }
 
+// The lesser (greater) of each lane; where a lane of `a` is undefined, b's. A bound kept with
+// these stays defined whatever is folded into it.
+inline Four lower(const Four& a, const Four& b) { return a < b ? a : b; }
+inline Four upper(const Four& a, const Four& b) { return a > b ? a : b; }
+
 // Whether no lane holds true.
 inline bool none(const FourMasks& m) {
     std::uint64_t halves[2];

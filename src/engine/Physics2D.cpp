@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -88,6 +89,7 @@ void Rigidbody2D::on_disable() { world().physics().remove(*this); }
 Physics2D::Physics2D() : m_kept_tests(kLayers * kLayers) {
     std::fill(std::begin(m_mask), std::end(m_mask), 0xffffffffu);
     std::fill(std::begin(m_kept_at), std::end(m_kept_at), kNever);
+    std::fill(std::begin(m_bound), std::end(m_bound), no_spread());
 }
 
 void Physics2D::set_layers_collide(int a, int b, bool collide) {
@@ -193,6 +195,7 @@ void Physics2D::insert(const Entry& e, const Box& box, int group) {
     set_entry(at, e);
     m_held[at].group = static_cast<std::uint8_t>(group);
     set_box(at, box);
+    widen(group, box);
     set_outline(at, e.outline);
     note(at);
     remember(at);
@@ -378,7 +381,7 @@ inline Four abs(const Four& v) { return Four(FourMasks(v) & 0x7fffffff); }
 // lists are read through pointers taken once, and nothing is called: it stops at a four it cannot
 // do, and just past one with a collider that lost its place (its lanes in `lost`).
 template <bool Watch>
-std::uint32_t Physics2D::collect_noted(std::uint32_t from, std::uint32_t end, bool& moved, unsigned& lost) {
+[[gnu::noinline]] std::uint32_t Physics2D::collect_noted(std::uint32_t from, std::uint32_t end, bool& moved, unsigned& lost, Spread& spread) {
     const std::uint8_t* const stood = m_stood.data();
     const Place* const notes = m_notes.data();
     Place* const seen = m_notes_seen.data();
@@ -386,6 +389,7 @@ std::uint32_t Physics2D::collect_noted(std::uint32_t from, std::uint32_t end, bo
     const float *const half_x = m_scaled_half_x.data(), *const half_y = m_scaled_half_y.data();
     float *const lo_x = m_lo_x.data(), *const lo_y = m_lo_y.data(), *const hi_x = m_hi_x.data(), *const hi_y = m_hi_y.data();
     unsigned changed = 0;
+    Spread s = spread;
     std::size_t i = from;
     for (; i + 4 <= end; i += 4) {
         std::uint32_t four;
@@ -399,28 +403,39 @@ std::uint32_t Physics2D::collect_noted(std::uint32_t from, std::uint32_t end, bo
         put(&seen[i].x, a), put(&seen[i + 2].x, b);
         // The four boxes' sides along one axis from their centres and half sizes, stored and
         // compared for a watched group. Infinite or undefined sides leave the differences
-        // returned undefined.
-        const auto sides = [&](const Four& centre, const Four& half, float* lo, float* hi) {
-            const Four low = centre - half, high = centre + half;
+        // undefined.
+        const auto sides = [&](const Four& centre, const Four& half, float* lo, float* hi, Four& low, Four& high) {
+            low = centre - half, high = centre + half;
             if constexpr (Watch)
                 changed |= lanes((FourMasks(four_at(lo + i)) != FourMasks(low)) | (FourMasks(four_at(hi + i)) != FourMasks(high)));
             put(lo + i, low), put(hi + i, high);
             return (low - low) + (high - high);
         };
-        Four undefined = sides(__builtin_shufflevector(a, b, 0, 2, 4, 6) + four_at(off_x + i), four_at(half_x + i), lo_x, hi_x);
+        // The bound takes no undefined side.
+        Four low_x, high_x;
+        Four undefined = sides(__builtin_shufflevector(a, b, 0, 2, 4, 6) + four_at(off_x + i), four_at(half_x + i), lo_x, hi_x,
+                               low_x, high_x);
         // Four that moved along x only, as missiles in flight do, keep their sides along y: the
         // same sums of the same values, finite, as a kept group's boxes are.
         constexpr unsigned kYLanes = 0xa;
-        if ((same & kYLanes) != kYLanes)
-            undefined += sides(__builtin_shufflevector(a, b, 1, 3, 5, 7) + four_at(off_y + i), four_at(half_y + i), lo_y, hi_y);
+        if ((same & kYLanes) != kYLanes) {
+            Four low_y, high_y;
+            undefined += sides(__builtin_shufflevector(a, b, 1, 3, 5, 7) + four_at(off_y + i), four_at(half_y + i), lo_y, hi_y,
+                               low_y, high_y);
+            s.lo_y = lower(low_y, s.lo_y), s.hi_y = upper(high_y, s.hi_y);
+        }
         const unsigned gone = lanes(undefined != Four{});
         if (gone != 0) [[unlikely]] {
+            s.lo_x = lower(low_x, s.lo_x), s.hi_x = upper(high_x, s.hi_x);
             lost = gone;
             i += 4;
             break;
         }
+        // All defined: widened in place, the shorter way.
+        s.lo_x = lower(s.lo_x, low_x), s.hi_x = upper(s.hi_x, high_x);
     }
     moved |= changed != 0;
+    spread = s;
     return static_cast<std::uint32_t>(i);
 }
 
@@ -495,6 +510,7 @@ std::uint32_t Physics2D::collect_noted(std::uint32_t from, std::uint32_t end, bo
         moved |= lanes((FourMasks(four_at(&m_lo_x[i])) != FourMasks(lo_x)) | (FourMasks(four_at(&m_lo_y[i])) != FourMasks(lo_y)) |
                        (FourMasks(four_at(&m_hi_x[i])) != FourMasks(hi_x)) | (FourMasks(four_at(&m_hi_y[i])) != FourMasks(hi_y))) != 0;
     put(&m_lo_x[i], lo_x), put(&m_lo_y[i], lo_y), put(&m_hi_x[i], hi_x), put(&m_hi_y[i], hi_y);
+    widen(g, Spread{lo_x, lo_y, hi_x, hi_y});
     // Infinite or undefined sides leave the difference undefined.
     const unsigned lost = lanes(((lo_x - lo_x) + (lo_y - lo_y) + (hi_x - hi_x) + (hi_y - hi_y)) != Four{});
     if (lost != 0) [[unlikely]]
@@ -518,6 +534,7 @@ inline void Physics2D::work_out(int g, std::uint32_t i, bool watch, bool& moved)
     if (watch) [[unlikely]]
         moved |= !same_box(Box{m_lo_x[i], m_lo_y[i], m_hi_x[i], m_hi_y[i]}, b);
     set_box(i, b);
+    widen(g, b);
     remember(i);
     see(i);
     if (!finite_bounds(b)) [[unlikely]]
@@ -573,7 +590,7 @@ void Physics2D::collect() {
         std::uint32_t i = begin;
         while (i + 4 <= end) {
             unsigned lost = 0;
-            i = watch ? collect_noted<true>(i, end, moved, lost) : collect_noted<false>(i, end, moved, lost);
+            i = watch ? collect_noted<true>(i, end, moved, lost, m_bound[g]) : collect_noted<false>(i, end, moved, lost, m_bound[g]);
             if (lost != 0) [[unlikely]] {
                 for (std::uint32_t k = 0; k < 4; ++k)
                     if (lost >> k & 1) lose(g, m_meet[i - 4 + k].c);
@@ -620,6 +637,7 @@ int Physics2D::refresh(std::uint32_t place) {
     const int group = read(e, box, lost);
     set_entry(place, e);
     set_box(place, box);
+    widen(m_held[place].group, box);
     set_outline(place, e.outline);
     remember(place);
     see(place);
@@ -653,6 +671,47 @@ void Physics2D::test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t e
     m_test_count = count;
 }
 
+namespace {
+constexpr float kInf = std::numeric_limits<float>::infinity();
+}
+
+Physics2D::Spread Physics2D::no_spread() {
+    const Four low = {kInf, kInf, kInf, kInf};
+    return {low, low, -low, -low};
+}
+
+bool Physics2D::touches_bound(const float box[4], int g) const {
+    // The lanes folded: (x, y, x, y) of the least lower sides and of the greatest upper ones, then
+    // the two halves of each.
+    const Spread& s = m_bound[g];
+    Four lo = lower(__builtin_shufflevector(s.lo_x, s.lo_y, 0, 4, 1, 5), __builtin_shufflevector(s.lo_x, s.lo_y, 2, 6, 3, 7));
+    Four hi = upper(__builtin_shufflevector(s.hi_x, s.hi_y, 0, 4, 1, 5), __builtin_shufflevector(s.hi_x, s.hi_y, 2, 6, 3, 7));
+    lo = lower(lo, __builtin_shufflevector(lo, lo, 2, 3, 0, 1)), hi = upper(hi, __builtin_shufflevector(hi, hi, 2, 3, 0, 1));
+    return box[0] <= hi[0] && lo[0] <= box[2] && box[1] <= hi[1] && lo[1] <= box[3];
+}
+
+void Physics2D::tighten(int g) {
+    const std::uint32_t begin = m_begin[g], end = m_end[g];
+    Spread s = no_spread();
+    std::uint32_t i = begin;
+    for (; i + 4 <= end; i += 4) {
+        s.lo_x = lower(four_at(&m_lo_x[i]), s.lo_x), s.lo_y = lower(four_at(&m_lo_y[i]), s.lo_y);
+        s.hi_x = upper(four_at(&m_hi_x[i]), s.hi_x), s.hi_y = upper(four_at(&m_hi_y[i]), s.hi_y);
+    }
+    m_bound[g] = s;
+    for (; i < end; ++i) widen(g, Box{m_lo_x[i], m_lo_y[i], m_hi_x[i], m_hi_y[i]});
+}
+
+void Physics2D::test_group(std::uint32_t a, int g) {
+    float box[4];
+    box_of(a, box);
+    if (!touches_bound(box, g)) return;
+    const std::size_t before = m_test_count;
+    test_range(a, m_begin[g], m_end[g]);
+    // Nothing touched: the bound has grown wider than the group now lies.
+    if (m_test_count == before) tighten(g);
+}
+
 void Physics2D::file(int group) {
     Filed& f = m_filed[group];
     m_side = &f.grid;
@@ -684,11 +743,14 @@ void Physics2D::list_cross(int a, int b) {
     const std::uint32_t a_begin = m_begin[a], a_end = m_end[a], b_begin = m_begin[b], b_end = m_end[b];
     const std::uint32_t na = a_end - a_begin, nb = b_end - b_begin;
     if (na <= kFewColliders || std::uint64_t(na) * nb <= kFewPairs) {
-        for (std::uint32_t i = a_begin; i < a_end; ++i) test_range(i, b_begin, b_end);
+        for (std::uint32_t i = a_begin; i < a_end; ++i) test_group(i, b);
         return;
     }
     file(a);
-    for (std::uint32_t i : m_side->big()) test_range(i, b_begin, b_end);
+    for (std::uint32_t i : m_side->big()) test_group(i, b);
+    float reach[4];
+    m_side->reach_box(reach);
+    if (!touches_bound(reach, b)) return;
     // The other side looked up as a whole, with room for all the filed ones for each of it.
     const std::size_t most = std::size_t{nb} * m_side->filed();
     Test* out = room(most);

@@ -245,8 +245,13 @@ private:
     // The kept entries of colliders hidden since the last step, and not shown again, go.
     void let_go();
     void collect();
+    // Four sides of many boxes, lane by lane: the least lower sides and the greatest upper ones.
+    struct Spread {
+        Four lo_x, lo_y, hi_x, hi_y;
+    };
+    static Spread no_spread();  // holds nothing
     template <bool Watch>
-    std::uint32_t collect_noted(std::uint32_t from, std::uint32_t end, bool& moved, unsigned& lost);
+    std::uint32_t collect_noted(std::uint32_t from, std::uint32_t end, bool& moved, unsigned& lost, Spread& spread);
     bool collect_four(int g, std::uint32_t i, bool watch, bool& moved);
     void reshape_four(int g, std::uint32_t i, bool watch, bool& moved);
     void collect_one(int g, std::uint32_t i, bool watch, bool& moved);
@@ -296,6 +301,19 @@ private:
     }
     // Place a against each of places [begin, end).
     void test_range(std::uint32_t a, std::uint32_t begin, std::uint32_t end);
+    // Place a against all of group g, none of which it can touch unless it touches their bound.
+    void test_group(std::uint32_t a, int g);
+    bool touches_bound(const float box[4], int g) const;
+    // The bound of group g widened to hold a box, or four; an undefined side is passed over.
+    void widen(int g, const Box& box) {
+        widen(g, Spread{Four{} + box[0], Four{} + box[1], Four{} + box[2], Four{} + box[3]});
+    }
+    void widen(int g, const Spread& s) {
+        Spread& b = m_bound[g];
+        b = {lower(s.lo_x, b.lo_x), lower(s.lo_y, b.lo_y), upper(s.hi_x, b.hi_x), upper(s.hi_y, b.hi_y)};
+    }
+    // The bound of group g made to hold its boxes and no more.
+    void tighten(int g);
     BoxRun boxes() const { return {m_lo_x.data(), m_lo_y.data(), m_hi_x.data(), m_hi_y.data()}; }
     void box_of(std::uint32_t place, float out[4]) const {
         out[0] = m_lo_x[place], out[1] = m_lo_y[place], out[2] = m_hi_x[place], out[3] = m_hi_y[place];
@@ -336,6 +354,10 @@ private:
     std::uint32_t m_begin[kGroups + 1] = {};
     std::uint32_t m_end[kGroups] = {};
     std::uint32_t m_filled = 0;  // the layers whose group holds any
+    // For each group, a bound that holds all of its boxes, its sides kept lane by lane: widened
+    // by every box written, so that what lies away from it is passed over without a look at the
+    // group's boxes; made tight again when a look found it too wide.
+    Spread m_bound[kGroups];
     std::vector<Move> m_moves;
     // The places' boxes, one list for each side, so that they are tested several at once.
     std::vector<float> m_lo_x, m_lo_y, m_hi_x, m_hi_y;

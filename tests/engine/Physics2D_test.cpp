@@ -416,6 +416,50 @@ TEST(Physics2D, KeptCollidersFollowLayerOutlineAndShowChanges) {
     }
 }
 
+// A side of a few (two walls) meets each collider of a layer that comes to it along x, along y or
+// both, however its box was last worked out: alone on its object, or beside a second collider of
+// its object. Every step is checked against testing every pair.
+TEST(Physics2D, AFewWallsMeetEachMoverThatComesToThemFromAnyWay) {
+    CheckedField f(19);
+    f.w.physics().set_layers_collide(1, 1, false);
+    for (const Vec3 at : {Vec3{0, 4.5f}, Vec3{7.5f, 0}}) {
+        Collider2D& wall = f.add(2);
+        wall.shape = Collider2D::Shape::Box;
+        wall.half_width = at.x == 0 ? 8.0f : 0.25f, wall.half_height = at.x == 0 ? 0.25f : 8.0f;
+        wall.game_object().transform().set_position(at);
+    }
+    // Eight alone on their objects, then eight objects with two each.
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < 16; ++i) {
+        Collider2D& c = f.add(1);
+        c.shape = i % 3 == 0 ? Collider2D::Shape::Box : Collider2D::Shape::Circle;
+        if (i >= 8) {
+            f.colliders.push_back(&c.game_object().add<Collider2D>());
+            f.colliders.back()->radius = 0.25f;
+        }
+        movers.push_back(&c.game_object());
+    }
+    const auto start = [](GameObject& o) {
+        o.transform().set_position({Random::range(-24, 20) * 0.25f, Random::range(-12, 12) * 0.25f});
+    };
+    for (GameObject* o : movers) start(*o);
+    f.w.wake_all();
+    for (int step = 0; step < 200; ++step) {
+        for (std::size_t k = 0; k < movers.size(); ++k) {
+            Transform& t = movers[k]->transform();
+            const Vec3 p = t.position();
+            if (p.x > 8.5f || p.y > 5.5f) {
+                start(*movers[k]);
+                continue;
+            }
+            // Each way by quarters, so that boxes come to touch exactly: up, right, or both.
+            const int way = static_cast<int>((k + static_cast<std::size_t>(step / 50)) % 3);
+            t.set_position(p + Vec3{way == 0 ? 0.0f : 0.25f, way == 1 ? 0.0f : 0.25f});
+        }
+        f.detect_and_check(step);
+    }
+}
+
 // A collider hidden and shown again between two steps enters anew what it overlaps, with whatever
 // it changed while hidden (place, outline, layer, into and out of the table); one hidden over a
 // step meets nothing, and one destroyed while hidden is gone. Every step is checked against

@@ -29,6 +29,9 @@ struct TweenJob {
     int loops = 1, loops_done = 0;
     LoopType loop_type = LoopType::Restart;
     bool use_unscaled = false, snap = false, started = false, dead = false, raw_time = false;
+    // The fixed settings a shake was last set from, while nothing else changed it since (see
+    // ShakeSpec); nullptr for every other job.
+    const ShakeSpec* spec = nullptr;
     // The completion: a callable, or a plain function of an object (see Tween::on_complete);
     // setting one clears the other.
     std::function<void()> complete;
@@ -48,6 +51,12 @@ struct TweenJob {
             auto cb = std::move(complete);
             cb();
         }
+    }
+
+    // How far into its loop it is, 0 to 1, and whether the loop is through.
+    float progress(bool& finished_loop) const {
+        finished_loop = duration <= 0 || elapsed >= duration;
+        return duration <= 0 ? 1.0f : std::min(1.0f, elapsed / duration);
     }
 
     // A kept job made new again.
@@ -88,15 +97,15 @@ float& axis_of(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v
 }  // namespace
 
 Tween& Tween::ease(Ease e) {
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) s->ease = e;
+    if (auto* s = m_manager ? m_manager->find_to_change(m_id) : nullptr) s->ease = e;
     return *this;
 }
 Tween& Tween::delay(float seconds) {
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) s->delay = std::max(0.0f, seconds);
+    if (auto* s = m_manager ? m_manager->find_to_change(m_id) : nullptr) s->delay = std::max(0.0f, seconds);
     return *this;
 }
 Tween& Tween::loops(int count, LoopType type) {
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) {
+    if (auto* s = m_manager ? m_manager->find_to_change(m_id) : nullptr) {
         s->loops = count == 0 ? 1 : count;
         s->loop_type = type;
     }
@@ -105,7 +114,7 @@ Tween& Tween::loops(int count, LoopType type) {
 Tween& Tween::on_complete(std::function<void()> cb) {
     // Swapped in: the callback's old one (none, for a tween just made or restarted) leaves with
     // the argument, sparing a move through a temporary on every hit's shake.
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) {
+    if (auto* s = m_manager ? m_manager->find_to_change(m_id) : nullptr) {
         s->complete.swap(cb);
         s->complete_call = nullptr;
     }
@@ -120,11 +129,11 @@ Tween& Tween::on_complete_call(void (*call)(void*), void* obj) {
     return *this;
 }
 Tween& Tween::unscaled(bool on) {
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) s->use_unscaled = on;
+    if (auto* s = m_manager ? m_manager->find_to_change(m_id) : nullptr) s->use_unscaled = on;
     return *this;
 }
 Tween& Tween::snapping(bool on) {
-    if (auto* s = m_manager ? m_manager->find(m_id) : nullptr) s->snap = on;
+    if (auto* s = m_manager ? m_manager->find_to_change(m_id) : nullptr) s->snap = on;
     return *this;
 }
 void Tween::kill(bool complete) {
@@ -134,6 +143,12 @@ bool Tween::active() const { return m_manager && m_manager->find(m_id) != nullpt
 
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
+
+TweenManager::Job* TweenManager::find_to_change(std::uint64_t id) {
+    Job* job = find(id);
+    if (job) job->spec = nullptr;
+    return job;
+}
 
 TweenManager::Job* TweenManager::find_listed(std::uint64_t id) {
     const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
@@ -245,6 +260,7 @@ struct ShakeJob final : TweenManager::Job {
     Vec3 strength, origin{};
     float randomness;
     int segments;
+    float spans;  // segments + 1: the stretches between home, the points and home again
     bool fade_out;
     std::uint64_t seed = 0;
     // The shake runs between point `at` and the next: `from` and `to`; `angle` is the next one's.
@@ -258,6 +274,8 @@ struct ShakeJob final : TweenManager::Job {
     }
     void set(Transform& tr, Vec3 s, float r, int n, bool f) {
         t = &tr, strength = s, randomness = r, segments = n, fade_out = f;
+        spans = static_cast<float>(n + 1);
+        spec = nullptr;
     }
     // A restarted shake keeps its home; the game's random source moves on as far as drawing every
     // point from it would, so what the game draws after a hit does not hang on how shakes draw.
@@ -313,7 +331,7 @@ struct ShakeJob final : TweenManager::Job {
             t->set_local_position(origin);
             return;
         }
-        const float pos = k * static_cast<float>(segments + 1);
+        const float pos = k * spans;
         const int i = std::clamp(static_cast<int>(pos), 0, segments);
         if (i != at) move_to(i);
         const float f = pos - static_cast<float>(i);
@@ -380,6 +398,30 @@ Tween TweenManager::shake_calling(Transform& t, float duration, Vec3 strength, i
         m_found->complete_call = call;
         m_found->complete_obj = obj;
     }
+    return made;
+}
+
+Tween TweenManager::shake_calling(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj) {
+    if (Job* running = t.m_shake; running && running->spec == &spec) {
+        // Every other field holds what setting it from these settings would write again: delay,
+        // loops and their count, the clock, ease, snapping and the callable completion are changed
+        // only through a handle, which lets go of the settings.
+        auto& s = static_cast<ShakeJob&>(*running);
+        s.elapsed = 0;
+        s.keep_home |= s.started;
+        s.started = false;
+        s.complete_call = call;
+        s.complete_obj = obj;
+        s.owed_draws += spec.draws;
+        return Tween(this, s.id);
+    }
+    return set_shake(t, spec, call, obj);
+}
+
+Tween TweenManager::set_shake(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj) {
+    const Tween made = shake_calling(t, spec.duration, spec.strength, spec.segments, spec.randomness, spec.snap,
+                                     spec.fade_out, call, obj);
+    t.m_shake->spec = &spec;
     return made;
 }
 
@@ -451,29 +493,39 @@ void TweenManager::update(float scaled_dt, float unscaled_dt) {
     for (std::size_t i = 0; i < count; ++i) {
         Job& s = *m_tweens[i];
         if (s.dead) continue;
-        float dt = s.use_unscaled ? unscaled_dt : scaled_dt;
-        if (s.delay > 0) {
-            s.delay -= dt;
-            if (s.delay > 0) continue;
-            dt = -s.delay;
-            s.delay = 0;
+        bool finished_loop;
+        if (s.spec) {
+            // A shake as its settings left it, as the battle runs one on every enemy it hits: in
+            // scaled time, with no delay, one loop and no ease, called as what it is.
+            auto& shake = static_cast<ShakeJob&>(s);
+            if (!s.started) {
+                s.started = true;
+                shake.ShakeJob::capture();
+            }
+            s.elapsed += scaled_dt;
+            shake.ShakeJob::apply(s.progress(finished_loop), s.snap);
+        } else {
+            float dt = s.use_unscaled ? unscaled_dt : scaled_dt;
+            if (s.delay > 0) {
+                s.delay -= dt;
+                if (s.delay > 0) continue;
+                dt = -s.delay;
+                s.delay = 0;
+            }
+            auto* shake = s.is_shake ? static_cast<ShakeJob*>(&s) : nullptr;
+            if (!s.started) {
+                s.started = true;
+                shake ? shake->ShakeJob::capture() : s.capture();
+            }
+            s.elapsed += dt;
+            const float t = s.progress(finished_loop);
+            const bool backwards = s.loop_type == LoopType::Yoyo && (s.loops_done % 2 == 1);
+            const float k = backwards ? 1.0f - t : t;
+            if (shake)
+                shake->ShakeJob::apply(k, s.snap);
+            else
+                s.apply(s.raw_time ? k : apply_ease(s.ease, k), s.snap);
         }
-        // Shakes are called as what they are, not through the table: the battle runs one on every
-        // enemy it hits.
-        auto* shake = s.is_shake ? static_cast<ShakeJob*>(&s) : nullptr;
-        if (!s.started) {
-            s.started = true;
-            shake ? shake->ShakeJob::capture() : s.capture();
-        }
-        s.elapsed += dt;
-        bool finished_loop = s.duration <= 0 || s.elapsed >= s.duration;
-        float t = s.duration <= 0 ? 1.0f : std::min(1.0f, s.elapsed / s.duration);
-        bool backwards = s.loop_type == LoopType::Yoyo && (s.loops_done % 2 == 1);
-        float k = backwards ? 1.0f - t : t;
-        if (shake)
-            shake->ShakeJob::apply(k, s.snap);
-        else
-            s.apply(s.raw_time ? k : apply_ease(s.ease, k), s.snap);
         if (!finished_loop) continue;
         ++s.loops_done;
         if (s.loops < 0 || s.loops_done < s.loops) {

@@ -22,6 +22,39 @@ enum class LoopType { Restart, Yoyo };
 
 float apply_ease(Ease ease, float t);
 
+// A shake's swings: its duration times its vibrato rounded up, at least one. Below 2^30 a cut and
+// a compare round up as the library does, at a fraction of what its rounding costs on targets
+// without a rounding instruction. Inline: a hit's shake, of a set duration and vibrato, then has it
+// worked out where it is built.
+constexpr int shake_swings(float duration, int vibrato) {
+    const float turns = std::max(0.0f, duration) * static_cast<float>(std::max(1, vibrato));
+    if (!(turns < 0x1p30f)) return std::max(1, static_cast<int>(std::ceil(turns)));
+    const int cut = static_cast<int>(turns);
+    return std::max(1, static_cast<float>(cut) < turns ? cut + 1 : cut);
+}
+
+// A shake's settings, fixed for a shake started over and over (an enemy's, on every hit). A
+// restart of a shake that was last set from the same settings, and not changed through its handle
+// since, has nothing of them to set again: only its clock, its home, its completion and the
+// random draws it owes move on.
+struct ShakeSpec {
+    float duration;
+    Vec3 strength;
+    float randomness;
+    bool snap, fade_out;
+    int segments;
+    std::uint64_t draws;  // how far a start moves the random sequence on
+    // vibrato = direction changes per second; randomness in degrees (0-180).
+    constexpr ShakeSpec(float duration_, Vec3 strength_, int vibrato, float randomness_, bool snap_, bool fade_out_)
+        : duration(duration_),
+          strength(strength_),
+          randomness(randomness_),
+          snap(snap_),
+          fade_out(fade_out_),
+          segments(shake_swings(duration_, vibrato)),
+          draws(1 + static_cast<std::uint64_t>(segments) * (randomness_ > 0 ? 2 : 1)) {}
+};
+
 // A handle to a running tween; setters chain and are ignored once the tween has ended.
 class Tween {
 public:
@@ -79,6 +112,12 @@ public:
         return shake_calling(t, duration, strength, shake_segments(duration, vibrato), randomness, snap, fade_out,
                              [](void* o) { (static_cast<T*>(o)->*Method)(); }, &obj);
     }
+    // The same with settings of static storage, told apart by their address: a restart of the shake
+    // they set last costs only what a restart changes.
+    template <auto Method, const ShakeSpec& Spec, class T>
+    Tween shake_then(T& obj, Transform& t) {
+        return shake_calling(t, Spec, [](void* o) { (static_cast<T*>(o)->*Method)(); }, &obj);
+    }
     // Any float (alpha, a fill amount, a counter) from `from` to `to`, written through `set`.
     Tween value(const void* target, float from, float to, float duration, std::function<void(float)> set);
     Tween color(const void* target, Color from, Color to, float duration, std::function<void(Color)> set);
@@ -97,23 +136,20 @@ private:
     // is made (a hit makes a shake and sets its completion).
     Job* find(std::uint64_t id) { return m_found && m_found_id == id ? m_found : find_listed(id); }
     Job* find_listed(std::uint64_t id);
+    // The job, for a handle about to change it: a shake changed so no longer is as its settings
+    // left it.
+    Job* find_to_change(std::uint64_t id);
     // Marks it ended and lets go of what points at it.
     void end(Job& s);
     Tween add(std::unique_ptr<Job> job);
-    // A shake's swings: its duration times its vibrato rounded up, at least one. Below 2^30 a cut
-    // and a compare round up as the library does, at a fraction of what its rounding costs on
-    // targets without a rounding instruction. Inline: a hit's shake, of a set duration and vibrato,
-    // then has it worked out where it is built.
-    static int shake_segments(float duration, int vibrato) {
-        const float turns = std::max(0.0f, duration) * static_cast<float>(std::max(1, vibrato));
-        if (!(turns < 0x1p30f)) return std::max(1, static_cast<int>(std::ceil(turns)));
-        const int cut = static_cast<int>(turns);
-        return std::max(1, static_cast<float>(cut) < turns ? cut + 1 : cut);
-    }
+    static int shake_segments(float duration, int vibrato) { return shake_swings(duration, vibrato); }
     // A shake of that many swings made or restarted, its completion set to call(obj) (none for a
     // null call).
     Tween shake_calling(Transform& t, float duration, Vec3 strength, int segments, float randomness, bool snap,
                         bool fade_out, void (*call)(void*), void* obj);
+    Tween shake_calling(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj);
+    // Out of line, so that a restart which needs only the few writes above keeps nothing aside.
+    [[gnu::noinline]] Tween set_shake(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj);
     [[gnu::noinline]] Tween start_shake(Transform& t, float duration, Vec3 strength, int segments,
                                         float randomness, bool snap, bool fade_out);
     void finish(Job& s, bool run_complete);

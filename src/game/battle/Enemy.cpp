@@ -39,6 +39,10 @@ void show(engine::GameObject* o, bool on) {
     if (o) o->set_active(on);
 }
 
+// A hit's shake of the body, the same on every hit: restarting it sets only what a restart changes.
+constexpr engine::ShakeSpec HIT_SHAKE{Enemy::SHAKE_TIME, Enemy::SHAKE_STRENGTH, Enemy::SHAKE_VIBRATO,
+                                      Enemy::SHAKE_RANDOMNESS, false, true};
+
 // A monster row's hit points for a level; without the tables the scene's value stands.
 BigInteger table_hp(int id, int lv, bool boss, bool portal, const BigInteger& fallback) {
     Monster_DB* db = Monster_DB::me;
@@ -341,8 +345,7 @@ void Enemy::end_missile(bool explode) {
     if (!Hit_transform) {
         lose_hp(Real_DMG, critical);
     } else if (own().position().x > SHAKE_LINE) {
-        world().tweens().shake_position_then<&Enemy::To_BasedPosition>(
-            *this, Hit_transform->transform(), SHAKE_TIME, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS, false, true);
+        world().tweens().shake_then<&Enemy::To_BasedPosition, HIT_SHAKE>(*this, Hit_transform->transform());
         lose_hp(Real_DMG, critical);
     } else {
         lose_hp(Real_DMG / NEAR_DIVISOR, false);

@@ -386,3 +386,58 @@ TEST_F(TweenWorld, AnObjectWhoseShakeEndedShakesAnewAndLeavesTheOtherObjectsShak
         EXPECT_EQ(other.transform().local_position(), Vec3(-1, 4));
     }
 }
+
+namespace {
+constexpr ShakeSpec kFixedShake{0.2f, {0.1f, 0.1f, 0}, 20, 90, false, true};
+}  // namespace
+
+// A restart from fixed settings writes only what a restart changes, trusting the rest to be as the
+// settings left it: every way the shake can be changed in between (through its handle, or by a
+// restart with other settings) must bring back the whole restart, so that the path, the random
+// draw after it and the completions match those of a shake given its settings in full each time.
+TEST_F(TweenWorld, AShakeRestartedFromFixedSettingsGoesAsOneGivenThemInFull) {
+    struct Case {
+        const char* what;
+        void (*change)(Tween&);
+    };
+    const Case cases[] = {
+        {"nothing between", [](Tween&) {}},
+        {"a yoyo loop", [](Tween& t) { t.loops(3, LoopType::Yoyo); }},
+        {"a delay", [](Tween& t) { t.delay(0.03f); }},
+        {"the player's clock", [](Tween& t) { t.unscaled(); }},
+        {"snapping", [](Tween& t) { t.snapping(); }},
+        {"a callable completion", [](Tween& t) { t.on_complete([] {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto play = [&](bool fixed) {
+            Random::seed(31);
+            w.set_time_scale(1.5f);  // game time apart from the player's
+            GameObject& shaken = w.create("shaken");
+            shaken.transform().set_local_position({2, -1, 0.5f});
+            Counter ends;
+            auto hit = [&] {
+                return fixed ? w.tweens().shake_then<&Counter::count, kFixedShake>(ends, shaken.transform())
+                             : w.tweens().shake_position_then<&Counter::count>(ends, shaken.transform(), 0.2f,
+                                                                               {0.1f, 0.1f, 0}, 20, 90, false, true);
+            };
+            PathHash path;
+            for (int frame = 0; frame < 90; ++frame) {
+                if (frame == 0 || frame == 4 || frame == 9 || frame == 40 || frame == 41) {
+                    Tween t = hit();
+                    if (frame == 4) c.change(t);
+                }
+                // Another shake's settings in between, through the same object.
+                if (frame == 20) w.tweens().shake_position(shaken.transform(), 0.3f, {1, 2, 0}, 5, 30);
+                if (frame == 22) hit();
+                w.frame(0.01);
+                path.add(shaken.transform().local_position());
+                path.add(static_cast<std::uint64_t>(ends.n));
+            }
+            path.add(Random::generator()());
+            w.tweens().kill(&shaken.transform());
+            return path.h;
+        };
+        EXPECT_EQ(play(true), play(false));
+    }
+}

@@ -9,9 +9,9 @@ void AudioSource::play() { play_held(); }
 
 void AudioSource::play_one_shot(const std::string& one_shot_clip, float volume_scale) {
     if (mute || one_shot_clip.empty()) return;
-    if (!m_world) m_world = &world();
-    m_world->record_sound({named(m_source_name, m_source_text, game_object().name),
-                           named(m_shot_name, m_shot_text, one_shot_clip), volume * volume_scale});
+    keep_places();
+    m_world->record_sound(
+        {named(m_source_name, *m_object_name), named(m_shot_name, one_shot_clip), volume * volume_scale});
 }
 
 }  // namespace engine

@@ -33,27 +33,27 @@ private:
     void play_held() {
         m_playing = loop;  // a one-off clip is over at once in the headless engine
         if (mute || clip.empty()) return;
-        if (!m_world) m_world = &world();
-        m_world->record_sound(
-            {named(m_source_name, m_source_text, game_object().name), named(m_clip_name, m_clip_text, clip), volume});
+        keep_places();
+        m_world->record_sound({named(m_source_name, *m_object_name), named(m_clip_name, clip), volume});
     }
-    // The kept name of the text now, made again only when the text is not the copy of the one it
-    // was made from. A play compares with the copy here rather than with the program's table of
-    // names, which a source played once in a while would find out of the cache.
-    static SoundName named(SoundName& name, std::string& copy, const std::string& now) {
-        if (!same_text(copy, now)) {
-            name = SoundName(now);
-            copy = now;
-        }
+    // Its world and its object's name, kept beside what a play reads: the behaviour's own pointer
+    // to its object is a line of memory further on, and neither ever changes.
+    void keep_places() {
+        if (m_world) return;
+        m_world = &world();
+        m_object_name = &game_object().name;
+    }
+    // The name of the text now: the one made last, while it still names that text. A play compares
+    // with the kept text rather than with the program's table of texts by their letters, which a
+    // source played once in a while would find out of the cache; the hit sound's is always in it.
+    static SoundName named(SoundName& name, const std::string& now) {
+        if (!name.names(now)) name = SoundName(now);
         return name;
     }
     bool m_playing = false;
-    // Its world, kept beside what a play reads: the object's own is a line of memory further on.
     World* m_world = nullptr;
-    SoundName m_source_name, m_clip_name;
-    std::string m_source_text, m_clip_text;
-    SoundName m_shot_name;
-    std::string m_shot_text;
+    const std::string* m_object_name = nullptr;
+    SoundName m_source_name, m_clip_name, m_shot_name;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ inline constexpr bool kStringsHoldAWord = false;
 // The same, for texts that each have a whole word of memory from their start however short they
 // are: one shorter than a word is read as one word and the letters past its end are masked off,
 // where a letter by letter compare would cost as much as the rest of a play.
-inline bool same_text_in_room(const char* p, const char* q, std::size_t n) {
+[[gnu::always_inline]] inline bool same_text_in_room(const char* p, const char* q, std::size_t n) {
     if (n >= sizeof(std::uint64_t) || std::endian::native != std::endian::little)
         return same_text(std::string_view(p, n), std::string_view(q, n));
     std::uint64_t a, b;
@@ -72,6 +72,13 @@ public:
     operator std::string_view() const { return view(); }                     // NOLINT: read as a text
     operator std::string() const { return std::string(view()); }              // NOLINT
     bool empty() const { return m_id == 0; }
+    // Whether this names the text `now`: a play asks it of the names it made last, compared with
+    // the kept text itself rather than with a copy of its own, which would be a line of memory more.
+    [[gnu::always_inline]] bool names(const std::string& now) const {
+        const std::string_view text = view();
+        if constexpr (!kStringsHoldAWord) return same_text(text, std::string_view(now));
+        return text.size() == now.size() && same_text_in_room(text.data(), now.data(), now.size());
+    }
     std::size_t size() const { return view().size(); }
     const char* data() const { return view().data(); }
     std::size_t find(std::string_view part, std::size_t from = 0) const { return view().find(part, from); }
@@ -87,7 +94,10 @@ private:
     static std::uint32_t id_of(std::string_view text);
     // Every kept text by its number, the empty one first; it moves only when a text is new. Set
     // from the start to a table of the empty one alone, so a name read before any is made reads empty.
-    static constexpr std::string_view kNoTexts[1] = {};
+    // Each kept text has room for a word from its start, as a string of this library has, the empty
+    // one too: names() reads a whole word of it.
+    static constexpr char kEmptyRoom[sizeof(std::uint64_t)] = {};
+    static constexpr std::string_view kNoTexts[1] = {std::string_view(kEmptyRoom, 0)};
     static const std::string_view* s_texts;
     std::uint32_t m_id = 0;
 };

@@ -61,7 +61,7 @@ private:
     }
     // Whether the text reads the digits kept. Those have room for a word, and so has the text
     // where the library gives every string that much.
-    bool still_written(const std::string& text) const {
+    [[gnu::always_inline]] bool still_written(const std::string& text) const {
         static_assert(sizeof m_written >= sizeof(std::uint64_t));
         if constexpr (!engine::kStringsHoldAWord) return engine::same_text(text, std::string_view(m_written, m_written_size));
         return text.size() == m_written_size && engine::same_text_in_room(text.data(), m_written, m_written_size);

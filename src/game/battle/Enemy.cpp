@@ -207,7 +207,8 @@ void Enemy::Show_Dungeon_Result(bool clear) {
 
 void Enemy::missile_contact(engine::Collider2D& Target) {
     misile = missile_of(Target);
-    if (!misile) return;
+    if (!misile) [[unlikely]]
+        return;
     Misile& m = *misile;
 
     play_hit();
@@ -216,9 +217,11 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
         OBJ_Pool::Make_OBJ(OBJ_Pool::me->effect_Hitted, OBJ_Pool::effect_Hitted_Number, at);
     }
     attacked_BY = m.owner;
-    if (!m.WORK_Possible) return;
+    if (!m.WORK_Possible) [[unlikely]]
+        return;
 
-    if (m.Oneshot) {
+    // The rare kinds of hit, marked so, so that the common one reads on in a straight line.
+    if (m.Oneshot) [[unlikely]] {
         // The fixed hit: one point of damage, then most of the time the missile is spent.
         Hurt(FIXED_HIT_ELEMENT, BigInteger(1), m.KnockBack, m.transform().position(), m.owner, m.Critical);
         if (engine::Random::range(0, FIXED_HIT_RANGE) == 0) {
@@ -232,7 +235,7 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
 
     hurt(m.DMG, m.owner, m.Critical);
 
-    if (Golrem) {
+    if (Golrem) [[unlikely]] {
         Imsi_BIG_int = Basic_Data.HP / GOLEM_HIT_DIVISOR;
         if (Imsi_BIG_int < BigInteger(1)) Imsi_BIG_int = BigInteger(1);
         if (GOLREM_HELLSTONE) {
@@ -248,9 +251,10 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
         Drop_GOLD(Imsi_BIG_int * BigInteger::from_float(bonus) / PERCENT_BASE, 1);
     }
 
-    if (Main_Player::me && Main_Player::me->Add_Mineral_ING) mineral_skill_gold();
+    if (Main_Player::me && Main_Player::me->Add_Mineral_ING) [[unlikely]]
+        mineral_skill_gold();
 
-    if (executes(m)) {
+    if (executes(m)) [[unlikely]] {
         Die();
         return;
     }
@@ -303,17 +307,18 @@ void Enemy::end_missile(bool explode) {
 
 [[gnu::always_inline]] inline void Enemy::hurt(const BigInteger& DMG, Character* FromCH, bool critical) {
     attacked_BY = FromCH;
-    if (PS == PS_DEAD || PS == PS_POOLED) return;
+    if (PS == PS_DEAD || PS == PS_POOLED) [[unlikely]]
+        return;
     Multiply = BASE_MULTIPLY;
     const Now_Data* nd = Now_Data::me;
     if (nd) {
-        if (BOSS) {
+        if (BOSS) [[unlikely]] {
             Multiply += nd->DMG_PLUS_PER_BOSS_TARGET;
-        } else if (Golrem) {
+        } else if (Golrem) [[unlikely]] {
             Multiply += nd->DMG_PLUS_PER_GOLREM_TARGET;
-        } else if (Portal) {
+        } else if (Portal) [[unlikely]] {
             Multiply += nd->DMG_PLUS_PER_Portal_TARGET;
-        } else if (DUNGEON_BOSS) {
+        } else if (DUNGEON_BOSS) [[unlikely]] {
             Multiply += nd->DMG_PLUS_PER_DUNGEON_BOSS_TARGET;
             if (boss_data) {
                 switch (boss_data->boss_type) {
@@ -333,14 +338,15 @@ void Enemy::end_missile(bool explode) {
     // while the product fits, as the whole numbers' own operations would; past that they do it.
     const long long factor = engine::truncate_to_int32(Multiply);
     long long scaled = 0;
-    if (DMG.fits_int64() && !__builtin_mul_overflow(DMG.to_int64(), factor, &scaled)) {
+    if (DMG.fits_int64() && !__builtin_mul_overflow(DMG.to_int64(), factor, &scaled)) [[likely]] {
         Real_DMG = scaled / PERCENT_BASE;
     } else {
         Real_DMG = DMG;
         Real_DMG *= BigInteger(factor);
         Real_DMG /= PERCENT_BASE;
     }
-    if (Real_DMG.sign() <= 0) Real_DMG = BigInteger(MIN_DAMAGE);  // below one, as a whole number
+    if (Real_DMG.sign() <= 0) [[unlikely]]
+        Real_DMG = BigInteger(MIN_DAMAGE);  // below one, as a whole number
 
     if (!Hit_transform) {
         lose_hp(Real_DMG, critical);
@@ -353,12 +359,13 @@ void Enemy::end_missile(bool explode) {
 }
 
 [[gnu::always_inline]] inline void Enemy::lose_hp(const BigInteger& value, bool critical) {
-    if (Invincible) {
+    if (Invincible) [[unlikely]] {
         if (director()) director()->Mop_delay_ADD = INVINCIBLE_HIT_DELAY;
         return;
     }
-    if (value.sign() <= 0) return;
-    if (GOLREM_HELLSTONE) {
+    if (value.sign() <= 0) [[unlikely]]
+        return;
+    if (GOLREM_HELLSTONE) [[unlikely]] {
         HP -= BigInteger(1);
     } else {
         HP -= value;
@@ -371,7 +378,7 @@ void Enemy::end_missile(bool explode) {
     }
     if (HP_bar) show(&HP_bar->game_object(), true);
     update_hp();
-    if (DUNGEON_BOSS) {
+    if (DUNGEON_BOSS) [[unlikely]] {
         if (HP_text) show(&HP_text->game_object(), true);
         // A boss that this hit killed has no parts left to break.
         if (boss_data && boss_data->boss_type == Stage_Type::Dungeon_D && PS == PS_ALIVE) boss_data->Parts_LV_Check();
@@ -382,10 +389,14 @@ void Enemy::end_missile(bool explode) {
     // A sign, not compares with a made zero: a bar is updated on every hit. Nothing below changes
     // the hit points before the death they call for.
     const bool gone = HP.sign() <= 0;
-    if (gone) HP = BigInteger(0);
+    if (gone) [[unlikely]]
+        HP = BigInteger(0);
     if (HP_bar) HP_bar->set_value(Now_Data::Divide_to_Float(HP, Basic_Data.HP));
-    if (HP_text && shown(&HP_text->game_object())) HP_text->text = Now_Data::INT_to_ABC(HP);
-    if (gone) Die();
+    // Its number is shown for a while after some births, and for the dungeon bosses.
+    if (HP_text && shown(&HP_text->game_object())) [[unlikely]]
+        HP_text->text = Now_Data::INT_to_ABC(HP);
+    if (gone) [[unlikely]]
+        Die();
 }
 
 void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec3 /*From*/, Character* FromCH,

@@ -132,10 +132,13 @@ public:
     // Read by every step: a run of standing enemies is passed over while none of these is written.
     engine::Noticed<float, Enemy> Changed_Speed = 0;
     engine::Noticed<bool, Enemy> Portal = false;
+    // What a hit reads and writes, beside them and in the next two lines of memory: a hit comes
+    // to an enemy that has stood a while, out of the cache. Its kinds first, in the room left
+    // before the next pointer.
+    bool BOSS = false;
+    bool Golrem = false;
+    bool DUNGEON_BOSS = false;
     engine::Noticed<engine::Transform*, Enemy> ThisTransform = nullptr;  // its own transform when left empty
-
-    // What a hit reads and writes, side by side after them: a hit comes to an enemy that has
-    // stood a while, out of the cache, and finds these in the next two lines of memory.
     PlayerState PS = PS_POOLED;
     float Multiply = 0;
     engine::Transform* Hit_Point = nullptr;      // its own transform when left empty
@@ -146,22 +149,25 @@ public:
     engine::BigInteger Real_DMG{1};
     Character* attacked_BY = nullptr;
     Misile* misile = nullptr;
-    Dungeon_Boss* boss_data = nullptr;
-    bool BOSS = false;
-    bool Golrem = false;
-    bool DUNGEON_BOSS = false;
     bool DUNGEON_BOSS_FIELD = false;
     bool DUNGEON_MONSTER = false;
     bool GOLREM_HELLSTONE = false;
     bool Invincible = false;
 
+private:
+    // Where its hit point and bar were at the last hit, in the line after them.
+    Kept_Places m_places;
+
+public:
+    Dungeon_Boss* boss_data = nullptr;
+    // Its full hit points, which a hit reads for its bar, sit in one line of memory from here.
+    CharacterDATA Basic_Data;
     Ch_Type CH_TYPE = Ch_Type::Enemy;
     int CH_ID = 0;
     int CH_LV = 0;
     // The rest of its parts and values, which a hit leaves alone but for the full hit points.
     engine::Rigidbody2D* rigidbody2D = nullptr;
     engine::Transform* Shot_Point = nullptr;
-    CharacterDATA Basic_Data;
     engine::SpriteRenderer* sprite_Renderer = nullptr;
     ui::Label* Text = nullptr;
     ui::Slider* Skill_bar = nullptr;
@@ -274,6 +280,4 @@ private:
     // change count then.
     const engine::Transform* m_stood_on = nullptr;
     std::uint32_t m_stood_at = 0;
-    // Where its hit point and bar were at the last hit.
-    Kept_Places m_places;
 };

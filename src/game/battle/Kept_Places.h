@@ -1,12 +1,12 @@
 #pragma once
 // Where an enemy's hit point and hit-point bar are in the world, kept from one hit to the next
 // while neither they nor the enemy have changed: every hit reads both, and an enemy being hit
-// mostly stands. Each enemy keeps its own, in one line of memory.
+// mostly stands. Each enemy keeps its own, in one line of memory beside what else a hit reads.
 #include <cstdint>
 
 #include "engine/GameObject.h"
 
-class alignas(64) Kept_Places {
+class Kept_Places {
 public:
     // t.position(), for the enemy's transform and t its hit point.
     [[gnu::always_inline]] engine::Vec3 hit_point(const engine::Transform& t, const engine::Transform& enemy) {
@@ -29,7 +29,7 @@ private:
     // when t sits right under the enemy and the enemy's world and local values agree. The counts
     // then cover all that t's place hangs on: t's own values and the parent it is placed in
     // (which the enemy, or none, stays while t's count does), and the enemy's values.
-    bool holds(const engine::Transform& t, const engine::Transform& enemy, Key& key) {
+    [[gnu::always_inline]] bool holds(const engine::Transform& t, const engine::Transform& enemy, Key& key) {
         if (m_enemy != &enemy) {
             m_enemy = &enemy;
             m_point.child = m_bar.child = nullptr;

@@ -11,7 +11,7 @@ void AudioSource::play_one_shot(const std::string& one_shot_clip, float volume_s
     if (mute || one_shot_clip.empty()) return;
     keep_places();
     m_world->record_sound(
-        {named(m_source_name, *m_object_name), named(m_shot_name, one_shot_clip), volume * volume_scale});
+        {source_name(), named(m_shot_name, one_shot_clip), volume * volume_scale});
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ private:
         m_playing = loop;  // a one-off clip is over at once in the headless engine
         if (mute || clip.empty()) return;
         keep_places();
-        m_world->record_sound({named(m_source_name, *m_object_name), named(m_clip_name, clip), volume});
+        m_world->record_sound({source_name(), named(m_clip_name, clip), volume});
     }
     // Its world and its object's name, kept beside what a play reads: the behaviour's own pointer
     // to its object is a line of memory further on, and neither ever changes.
@@ -43,9 +43,18 @@ private:
         m_world = &world();
         m_object_name = &game_object().name;
     }
-    // The name of the text now: the one made last, while it still names that text. A play compares
-    // with the kept text rather than with the program's table of texts by their letters, which a
-    // source played once in a while would find out of the cache; the hit sound's is always in it.
+    // The name of its object's name now, made again only when that no longer reads as the copy it
+    // was made from. Each source has a name of its own, so the copy is kept here, beside what a
+    // play reads, rather than looked up in the program's table of texts.
+    SoundName source_name() {
+        if (!same_text(m_source_text, *m_object_name)) {
+            m_source_name = SoundName(*m_object_name);
+            m_source_text = *m_object_name;
+        }
+        return m_source_name;
+    }
+    // The name of a clip now: the one made last, while it still names that text. The sources of a
+    // pool play the same few clips, whose texts in the program's table stay in the cache.
     static SoundName named(SoundName& name, const std::string& now) {
         if (!name.names(now)) name = SoundName(now);
         return name;
@@ -53,7 +62,9 @@ private:
     bool m_playing = false;
     World* m_world = nullptr;
     const std::string* m_object_name = nullptr;
-    SoundName m_source_name, m_clip_name, m_shot_name;
+    SoundName m_source_name, m_clip_name;
+    std::string m_source_text;
+    SoundName m_shot_name;
 };
 
 }  // namespace engine

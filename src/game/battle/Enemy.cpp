@@ -213,7 +213,9 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
 
     play_hit();
     if (OBJ_Pool::me) {
-        const Vec3 at = (m.transform().position() + m_places.hit_point(hit_point(), own())) * HIT_EFFECT_FACTOR;
+        engine::Transform& self = own();
+        const Vec3 at = (m.transform().position() + m_places.hit_point(Hit_Point ? *Hit_Point : self, self)) *
+                        HIT_EFFECT_FACTOR;
         OBJ_Pool::Make_OBJ(OBJ_Pool::me->effect_Hitted, OBJ_Pool::effect_Hitted_Number, at);
     }
     attacked_BY = m.owner;
@@ -309,34 +311,37 @@ void Enemy::end_missile(bool explode) {
     attacked_BY = FromCH;
     if (PS == PS_DEAD || PS == PS_POOLED) [[unlikely]]
         return;
-    Multiply = BASE_MULTIPLY;
+    // Summed here and stored once, step for step as in the field: a store there could be read
+    // back through the other values, so each step would wait on the one before.
+    float multiply = BASE_MULTIPLY;
     const Now_Data* nd = Now_Data::me;
     if (nd) {
         if (BOSS) [[unlikely]] {
-            Multiply += nd->DMG_PLUS_PER_BOSS_TARGET;
+            multiply += nd->DMG_PLUS_PER_BOSS_TARGET;
         } else if (Golrem) [[unlikely]] {
-            Multiply += nd->DMG_PLUS_PER_GOLREM_TARGET;
+            multiply += nd->DMG_PLUS_PER_GOLREM_TARGET;
         } else if (Portal) [[unlikely]] {
-            Multiply += nd->DMG_PLUS_PER_Portal_TARGET;
+            multiply += nd->DMG_PLUS_PER_Portal_TARGET;
         } else if (DUNGEON_BOSS) [[unlikely]] {
-            Multiply += nd->DMG_PLUS_PER_DUNGEON_BOSS_TARGET;
+            multiply += nd->DMG_PLUS_PER_DUNGEON_BOSS_TARGET;
             if (boss_data) {
                 switch (boss_data->boss_type) {
-                    case Stage_Type::Dungeon_A: Multiply += nd->Dungeon_A_boss_ADD_DMG_PER; break;
-                    case Stage_Type::Dungeon_B: Multiply += nd->Dungeon_B_boss_ADD_DMG_PER; break;
-                    case Stage_Type::Dungeon_D: Multiply += nd->Dungeon_D_boss_ADD_DMG_PER; break;
+                    case Stage_Type::Dungeon_A: multiply += nd->Dungeon_A_boss_ADD_DMG_PER; break;
+                    case Stage_Type::Dungeon_B: multiply += nd->Dungeon_B_boss_ADD_DMG_PER; break;
+                    case Stage_Type::Dungeon_D: multiply += nd->Dungeon_D_boss_ADD_DMG_PER; break;
                     default: break;
                 }
             }
         } else {
-            Multiply += nd->DMG_PLUS_PER_NORMAL_TARGET;
+            multiply += nd->DMG_PLUS_PER_NORMAL_TARGET;
         }
         const float live = director() ? static_cast<float>(director()->Live_Enemies.size()) : 0.0f;
-        Multiply += nd->ATTACK_PER_Enemy_Count * live;
+        multiply += nd->ATTACK_PER_Enemy_Count * live;
     }
+    Multiply = multiply;
     // The damage times the whole part of the factor, cut by the percent base. Worked in 64 bits
     // while the product fits, as the whole numbers' own operations would; past that they do it.
-    const long long factor = engine::truncate_to_int32(Multiply);
+    const long long factor = engine::truncate_to_int32(multiply);
     long long scaled = 0;
     if (DMG.fits_int64() && !__builtin_mul_overflow(DMG.to_int64(), factor, &scaled)) [[likely]] {
         Real_DMG = scaled / PERCENT_BASE;
@@ -348,17 +353,19 @@ void Enemy::end_missile(bool explode) {
     if (Real_DMG.sign() <= 0) [[unlikely]]
         Real_DMG = BigInteger(MIN_DAMAGE);  // below one, as a whole number
 
+    // Its transform, looked up once for the rest of the hit: nothing below sets what it is.
+    engine::Transform& self = own();
     if (!Hit_transform) {
-        lose_hp(Real_DMG, critical);
-    } else if (own().position().x > SHAKE_LINE) {
+        lose_hp(Real_DMG, critical, self);
+    } else if (self.position().x > SHAKE_LINE) {
         world().tweens().shake_then<&Enemy::To_BasedPosition, HIT_SHAKE>(*this, Hit_transform->transform());
-        lose_hp(Real_DMG, critical);
+        lose_hp(Real_DMG, critical, self);
     } else {
-        lose_hp(Real_DMG / NEAR_DIVISOR, false);
+        lose_hp(Real_DMG / NEAR_DIVISOR, false, self);
     }
 }
 
-[[gnu::always_inline]] inline void Enemy::lose_hp(const BigInteger& value, bool critical) {
+[[gnu::always_inline]] inline void Enemy::lose_hp(const BigInteger& value, bool critical, engine::Transform& self) {
     if (Invincible) [[unlikely]] {
         if (director()) director()->Mop_delay_ADD = INVINCIBLE_HIT_DELAY;
         return;
@@ -371,8 +378,9 @@ void Enemy::end_missile(bool explode) {
         HP -= value;
         if (OBJ_Pool::me) {
             if (DMG_panel* panel = OBJ_Pool::take_next(OBJ_Pool::me->DMG_panel, OBJ_Pool::DMG_panel_Number)) {
-                const float bar_y = HP_bar ? m_places.bar_height(HP_bar->transform(), own()) : own().position().y;
-                panel->Setting(value, critical, {own().position().x, bar_y + NUMBER_LIFT, NUMBER_DEPTH});
+                const Vec3 here = self.position();
+                const float bar_y = HP_bar ? m_places.bar_height(HP_bar->transform(), self) : here.y;
+                panel->Setting(value, critical, {here.x, bar_y + NUMBER_LIFT, NUMBER_DEPTH});
             }
         }
     }
@@ -404,7 +412,7 @@ void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec
     hurt(DMG, FromCH, critical);
 }
 
-void Enemy::HP_MINUS(const BigInteger& value, bool critical) { lose_hp(value, critical); }
+void Enemy::HP_MINUS(const BigInteger& value, bool critical) { lose_hp(value, critical, own()); }
 
 void Enemy::HPUpdate() { update_hp(); }
 

@@ -258,7 +258,7 @@ private:
     // What Hurt, HP_MINUS and HPUpdate do, written once and inlined into them and into a
     // missile's contact, which goes through all three on every hit.
     void hurt(const engine::BigInteger& DMG, Character* FromCH, bool critical);
-    void lose_hp(const engine::BigInteger& value, bool critical);
+    void lose_hp(const engine::BigInteger& value, bool critical, engine::Transform& self);
     void update_hp();
     void goal_contact();
     // Ends a dungeon run through the result popup, as a win or a loss.

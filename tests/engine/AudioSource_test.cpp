@@ -45,3 +45,29 @@ TEST(AudioSource, APlayRecordsTheNamesAsTheyReadNowHoweverTheyChangedSinceTheLas
     }
     EXPECT_EQ(src.clip, "boom");
 }
+
+// A source learns where its world and its object's name are at its first play, whichever kind of
+// play that is: each first play records the object's name and the clip asked for.
+TEST(AudioSource, EveryKindOfFirstPlayRecordsItsObjectsName) {
+    struct Case {
+        const char* what;
+        std::function<void(AudioSource&)> play;
+        const char* clip;
+    };
+    const std::vector<Case> cases = {
+        {"a clip asked for", [](AudioSource& s) { s.play_clip("hit"); }, "hit"},
+        {"the clip it holds", [](AudioSource& s) { s.play(); }, "held"},
+        {"a one-shot", [](AudioSource& s) { s.play_one_shot("coin"); }, "coin"},
+    };
+    for (const Case& c : cases) {
+        World w;
+        GameObject& o = w.create("Skill_CH_3");
+        auto& src = o.add<AudioSource>();
+        src.clip = "held";
+        w.wake_all();
+        c.play(src);
+        ASSERT_EQ(w.played_sounds().size(), 1u) << c.what;
+        EXPECT_EQ(w.played_sounds().back().source, "Skill_CH_3") << c.what;
+        EXPECT_EQ(w.played_sounds().back().clip, c.clip) << c.what;
+    }
+}

@@ -64,3 +64,27 @@ TEST(SoundName, ReadsBackItsTextAfterManyMoreAreKept) {
     EXPECT_TRUE(engine::SoundName("").empty());
     EXPECT_EQ(std::string(more.back()), "name_4999");
 }
+
+// A play asks its last name whether it still names the text it holds now, read a word at a time
+// from the kept text: the text must be the name's to the letter and the length, the empty name's
+// too, whatever letters the other held past its end before it was cut short.
+TEST(SoundName, NamesItsOwnTextAndNoOther) {
+    const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (const std::size_t room : {std::size_t{15}, std::size_t{40}}) {
+        for (std::size_t n = 0; n <= 20; ++n) {
+            const engine::SoundName name(base.substr(0, n));
+            std::string now(room, '#');
+            now.replace(0, std::min(n, room), base, 0, n);
+            now.resize(n);
+            EXPECT_TRUE(name.names(now)) << "room " << room << ", length " << n;
+            for (std::size_t at = 0; at < n; ++at) {
+                std::string other = now;
+                other[at] = '!';
+                EXPECT_FALSE(name.names(other)) << "room " << room << ", length " << n << ", difference at " << at;
+            }
+            EXPECT_FALSE(name.names(base.substr(0, n + 1))) << "lengths differ: " << n;
+            if (n > 0) EXPECT_FALSE(name.names(base.substr(0, n - 1))) << "lengths differ: " << n;
+        }
+    }
+    EXPECT_TRUE(engine::SoundName().names(""));
+}

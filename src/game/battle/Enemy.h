@@ -269,7 +269,12 @@ private:
     void end_missile(bool explode);
     void mineral_skill_gold();
     bool executes(const Misile& m);
-    engine::Transform& own() { return ThisTransform ? *ThisTransform : transform(); }
+    // The scene leaves its enemies' own transform empty, so that is the straight path.
+    engine::Transform& own() {
+        if (ThisTransform) [[unlikely]]
+            return *ThisTransform;
+        return transform();
+    }
     // One step's walk toward the cannon at the game's speed; whether it found the enemy standing,
     // which changes nothing.
     bool step(float game_speed);

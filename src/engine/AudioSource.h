@@ -22,7 +22,8 @@ public:
     // Takes the clip, kept as it is when it holds that text already, and plays it: a pool of
     // sources replays the hit sound on every hit, so this is inline down to the record.
     void play_clip(const std::string& new_clip) {
-        if (!same_text(clip, new_clip)) clip = new_clip;
+        if (!same_text(clip, new_clip)) [[unlikely]]
+            take_clip(new_clip);
         play_held();
     }
     void play_one_shot(const std::string& one_shot_clip, float volume_scale = 1);
@@ -47,12 +48,13 @@ private:
     // was made from. Each source has a name of its own, so the copy is kept here, beside what a
     // play reads, rather than looked up in the program's table of texts.
     SoundName source_name() {
-        if (!same_text(m_source_text, *m_object_name)) {
-            m_source_name = SoundName(*m_object_name);
-            m_source_text = *m_object_name;
-        }
+        if (!same_text(m_source_text, *m_object_name)) [[unlikely]]
+            rename_source();
         return m_source_name;
     }
+    // The copies made again, out of line: a source's name and clip seldom change.
+    [[gnu::cold]] void take_clip(const std::string& new_clip);
+    [[gnu::cold]] void rename_source();
     // The name of a clip now: the one made last, while it still names that text. The sources of a
     // pool play the same few clips, whose texts in the program's table stay in the cache.
     static SoundName named(SoundName& name, const std::string& now) {

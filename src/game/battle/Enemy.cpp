@@ -222,35 +222,16 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
     if (!m.WORK_Possible) [[unlikely]]
         return;
 
-    // The rare kinds of hit, marked so, so that the common one reads on in a straight line.
+    // The rare kinds of hit are out of line, so that the common one reads on in a straight line.
     if (m.Oneshot) [[unlikely]] {
-        // The fixed hit: one point of damage, then most of the time the missile is spent.
-        Hurt(FIXED_HIT_ELEMENT, BigInteger(1), m.KnockBack, m.transform().position(), m.owner, m.Critical);
-        if (engine::Random::range(0, FIXED_HIT_RANGE) == 0) {
-            if (director()) director()->CameraShake();
-            play_hit();
-        } else {
-            end_missile(false);
-        }
+        fixed_hit(m);
         return;
     }
 
     hurt(m.DMG, m.owner, m.Critical);
 
     if (Golrem) [[unlikely]] {
-        Imsi_BIG_int = Basic_Data.HP / GOLEM_HIT_DIVISOR;
-        if (Imsi_BIG_int < BigInteger(1)) Imsi_BIG_int = BigInteger(1);
-        if (GOLREM_HELLSTONE) {
-            if (director()) ++director()->Dungeon_E_Hell_stone_Count;
-            Make_P_Stone(BigInteger(0));
-            if (Now_Data::me) Now_Data::me->P_STONE_Change(BigInteger(1));
-            end_missile(false);
-            return;
-        }
-        const Now_Data* nd = Now_Data::me;
-        const float bonus = (nd ? nd->GOLD_BONUS_PER_ALL + nd->GOLD_BONUS_PER_GOLREM : 0.0f) +
-                            static_cast<float>(Main_Player::me ? Main_Player::me->Mineral_Bonus_ING : PERCENT_BASE);
-        Drop_GOLD(Imsi_BIG_int * BigInteger::from_float(bonus) / PERCENT_BASE, 1);
+        if (golem_hit()) return;
     }
 
     if (Main_Player::me && Main_Player::me->Add_Mineral_ING) [[unlikely]]
@@ -267,6 +248,34 @@ void Enemy::missile_contact(engine::Collider2D& Target) {
         m.Exit();
     else if (Portal)
         end_missile(true);
+}
+
+void Enemy::fixed_hit(Misile& m) {
+    // The fixed hit: one point of damage, then most of the time the missile is spent.
+    Hurt(FIXED_HIT_ELEMENT, BigInteger(1), m.KnockBack, m.transform().position(), m.owner, m.Critical);
+    if (engine::Random::range(0, FIXED_HIT_RANGE) == 0) {
+        if (director()) director()->CameraShake();
+        play_hit();
+    } else {
+        end_missile(false);
+    }
+}
+
+bool Enemy::golem_hit() {
+    Imsi_BIG_int = Basic_Data.HP / GOLEM_HIT_DIVISOR;
+    if (Imsi_BIG_int < BigInteger(1)) Imsi_BIG_int = BigInteger(1);
+    if (GOLREM_HELLSTONE) {
+        if (director()) ++director()->Dungeon_E_Hell_stone_Count;
+        Make_P_Stone(BigInteger(0));
+        if (Now_Data::me) Now_Data::me->P_STONE_Change(BigInteger(1));
+        end_missile(false);
+        return true;
+    }
+    const Now_Data* nd = Now_Data::me;
+    const float bonus = (nd ? nd->GOLD_BONUS_PER_ALL + nd->GOLD_BONUS_PER_GOLREM : 0.0f) +
+                        static_cast<float>(Main_Player::me ? Main_Player::me->Mineral_Bonus_ING : PERCENT_BASE);
+    Drop_GOLD(Imsi_BIG_int * BigInteger::from_float(bonus) / PERCENT_BASE, 1);
+    return false;
 }
 
 void Enemy::mineral_skill_gold() {
@@ -343,15 +352,12 @@ void Enemy::end_missile(bool explode) {
     // while the product fits, as the whole numbers' own operations would; past that they do it.
     const long long factor = engine::truncate_to_int32(multiply);
     long long scaled = 0;
-    if (DMG.fits_int64() && !__builtin_mul_overflow(DMG.to_int64(), factor, &scaled)) [[likely]] {
+    if (DMG.fits_int64() && !__builtin_mul_overflow(DMG.to_int64(), factor, &scaled)) [[likely]]
         Real_DMG = scaled / PERCENT_BASE;
-    } else {
-        Real_DMG = DMG;
-        Real_DMG *= BigInteger(factor);
-        Real_DMG /= PERCENT_BASE;
-    }
+    else
+        scale_damage(DMG, factor);
     if (Real_DMG.sign() <= 0) [[unlikely]]
-        Real_DMG = BigInteger(MIN_DAMAGE);  // below one, as a whole number
+        Real_DMG = static_cast<long long>(MIN_DAMAGE);  // below one, as a whole number
 
     // Its transform, looked up once for the rest of the hit: nothing below sets what it is.
     engine::Transform& self = own();
@@ -363,6 +369,12 @@ void Enemy::end_missile(bool explode) {
     } else {
         lose_hp(Real_DMG / NEAR_DIVISOR, false, self);
     }
+}
+
+void Enemy::scale_damage(const BigInteger& DMG, long long factor) {
+    Real_DMG = DMG;
+    Real_DMG *= BigInteger(factor);
+    Real_DMG /= PERCENT_BASE;
 }
 
 [[gnu::always_inline]] inline void Enemy::lose_hp(const BigInteger& value, bool critical, engine::Transform& self) {
@@ -402,10 +414,12 @@ void Enemy::end_missile(bool explode) {
     if (HP_bar) HP_bar->set_value(Now_Data::Divide_to_Float(HP, Basic_Data.HP));
     // Its number is shown for a while after some births, and for the dungeon bosses.
     if (HP_text && shown(&HP_text->game_object())) [[unlikely]]
-        HP_text->text = Now_Data::INT_to_ABC(HP);
+        write_hp_text();
     if (gone) [[unlikely]]
         Die();
 }
+
+void Enemy::write_hp_text() { HP_text->text = Now_Data::INT_to_ABC(HP); }
 
 void Enemy::Hurt(int /*MAIN_Ele*/, const BigInteger& DMG, float /*K_Value*/, Vec3 /*From*/, Character* FromCH,
                  bool critical) {

@@ -255,6 +255,13 @@ private:
     void birth_common(const engine::BigInteger& hp);
     void candy_roll();
     void missile_contact(engine::Collider2D& Target);
+    // A missile contact's rare kinds and steps, kept out of its straight path: a fixed hit; a
+    // golem's gold, true when the hit ends there; damage past 64 bits; the number of its hit
+    // points, shown for a while after some births and for the dungeon bosses.
+    [[gnu::cold]] void fixed_hit(Misile& m);
+    [[gnu::cold]] bool golem_hit();
+    [[gnu::cold]] void scale_damage(const engine::BigInteger& DMG, long long factor);
+    [[gnu::cold]] void write_hp_text();
     // What Hurt, HP_MINUS and HPUpdate do, written once and inlined into them and into a
     // missile's contact, which goes through all three on every hit.
     void hurt(const engine::BigInteger& DMG, Character* FromCH, bool critical);

@@ -126,23 +126,23 @@ void PairGrid::settle() {
     for (std::size_t s = 0; s < cells; ++s) m_corner_start[s + 1] = m_corner_start[s] + ((m_corner_start[s + 1] + 3) & ~3u);
     const std::uint32_t listed = m_corner_start[cells];
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    m_corner_index.assign(listed, 0);
-    m_corner_lo_x.assign(listed, kInf), m_corner_lo_y.assign(listed, kInf);
-    m_corner_hi_x.assign(listed, -kInf), m_corner_hi_y.assign(listed, -kInf);
-    m_corner_cx.assign(listed, 0), m_corner_cy.assign(listed, 0), m_corner_r.assign(listed, 0);
-    m_corner_round.assign(listed, 0);
+    CornerFour none{};
+    for (int k = 0; k < 4; ++k) none.lo_x[k] = none.lo_y[k] = kInf, none.hi_x[k] = none.hi_y[k] = -kInf;
+    m_corner.assign(listed / 4, none);
     m_fill.assign(m_corner_start.begin(), m_corner_start.end() - 1);
     for (std::uint32_t a = 0; a < n; ++a) {
         const Span s = span_of(a);
         for (int y = s.y0; y <= s.y1; ++y)
             for (int x = s.x0; x <= s.x1; ++x) {
                 const std::uint32_t at = m_fill[static_cast<std::size_t>(y * m_corner_gx + x)]++;
-                m_corner_index[at] = m_index[a];
-                m_corner_lo_x[at] = m_box_lo_x[a], m_corner_lo_y[at] = m_box_lo_y[a];
-                m_corner_hi_x[at] = m_box_hi_x[a], m_corner_hi_y[at] = m_box_hi_y[a];
-                m_corner_cx[at] = (m_box_lo_x[a] + m_box_hi_x[a]) / 2, m_corner_cy[at] = (m_box_lo_y[a] + m_box_hi_y[a]) / 2;
-                m_corner_r[at] = (m_box_hi_x[a] - m_box_lo_x[a]) / 2;
-                m_corner_round[at] = m_box_round[a];
+                CornerFour& f = m_corner[at / 4];
+                const std::uint32_t k = at % 4;
+                f.index[k] = m_index[a];
+                f.lo_x[k] = m_box_lo_x[a], f.lo_y[k] = m_box_lo_y[a];
+                f.hi_x[k] = m_box_hi_x[a], f.hi_y[k] = m_box_hi_y[a];
+                f.cx[k] = (m_box_lo_x[a] + m_box_hi_x[a]) / 2, f.cy[k] = (m_box_lo_y[a] + m_box_hi_y[a]) / 2;
+                f.r[k] = (m_box_hi_x[a] - m_box_lo_x[a]) / 2;
+                f.round[k] = m_box_round[a];
             }
     }
 }
@@ -156,10 +156,7 @@ std::size_t PairGrid::query_all(const BoxRun& run, const std::int32_t* round, st
     std::uint32_t* const near = m_near.data();
     std::uint32_t reaching = 0;
     for_each_touching(reach, run, n, [&](std::uint32_t j) { near[reaching++] = j; });
-    const BoxRun cells = corner_run();
-    const float *const cx = m_corner_cx.data(), *const cy = m_corner_cy.data(), *const cr = m_corner_r.data();
-    const std::int32_t* const cell_round = m_corner_round.data();
-    const std::uint32_t* const index = m_corner_index.data();
+    const CornerFour* const corner = m_corner.data();
     const std::uint32_t* const start = m_corner_start.data();
     std::size_t count = 0, metn = met_count;
     for (std::uint32_t k = 0; k < reaching; ++k) {
@@ -170,23 +167,21 @@ std::size_t PairGrid::query_all(const BoxRun& run, const std::int32_t* round, st
             continue;
         }
         const std::uint32_t s = static_cast<std::uint32_t>(corner_y(box[1]) * m_corner_gx + corner_x(box[0]));
-        const Four x0 = {box[0], box[0], box[0], box[0]}, y0 = {box[1], box[1], box[1], box[1]};
-        const Four x1 = {box[2], box[2], box[2], box[2]}, y1 = {box[3], box[3], box[3], box[3]};
+        const Corner c(box);
         // The circle's centre and radius as the outline test works them out.
         const float qx = (box[0] + box[2]) / 2, qy = (box[1] + box[3]) / 2, qr = (box[2] - box[0]) / 2;
         const std::int32_t qround = round ? round[q] : 0;
         // A cell's run is whole fours.
-        for (std::uint32_t i = start[s], to = start[s + 1]; i < to; i += 4) {
-            const FourMasks touch = (four_at(cells.lo_x + i) <= x1) & (x0 <= four_at(cells.hi_x + i)) &
-                                    (four_at(cells.lo_y + i) <= y1) & (y0 <= four_at(cells.hi_y + i));
+        for (const CornerFour *f = corner + start[s] / 4, *const last = corner + start[s + 1] / 4; f != last; ++f) {
+            const FourMasks touch = c.touching(*f);
             if (lanes(touch) == 0) continue;
-            const FourMasks both = masks_at(cell_round + i) & FourMasks{qround, qround, qround, qround};
+            const FourMasks both = masks_at(f->round) & FourMasks{qround, qround, qround, qround};
             const FourMasks meets = circles_overlap(Four{qx, qx, qx, qx}, Four{qy, qy, qy, qy}, Four{qr, qr, qr, qr},
-                                                    four_at(cx + i), four_at(cy + i), four_at(cr + i));
+                                                    four_at(f->cx), four_at(f->cy), four_at(f->r));
             for (unsigned hits = lanes(touch & both & meets); hits != 0; hits &= hits - 1)
-                met[metn++] = {base + q, index[i + static_cast<unsigned>(std::countr_zero(hits))]};
+                met[metn++] = {base + q, f->index[std::countr_zero(hits)]};
             for (unsigned hits = lanes(touch & ~both); hits != 0; hits &= hits - 1)
-                out[count++] = {base + q, index[i + static_cast<unsigned>(std::countr_zero(hits))]};
+                out[count++] = {base + q, f->index[std::countr_zero(hits)]};
         }
     }
     met_count = metn;

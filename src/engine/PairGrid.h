@@ -33,10 +33,12 @@ public:
         if (m_settled) {
             if (box[2] - box[0] <= m_small_x && box[3] - box[1] <= m_small_y) {
                 const std::uint32_t s = static_cast<std::uint32_t>(corner_y(box[1]) * m_corner_gx + corner_x(box[0]));
-                const std::uint32_t from = m_corner_start[s], to = m_corner_start[s + 1];
-                const std::uint32_t* index = m_corner_index.data();
-                for_each_touching(box, corner_run().from(from), to - from,
-                                  [&](std::uint32_t j) { touched(index[from + j]); });
+                const CornerFour* four = m_corner.data() + m_corner_start[s] / 4;
+                const CornerFour* const last = m_corner.data() + m_corner_start[s + 1] / 4;
+                const Corner corner(box);
+                for (; four != last; ++four)
+                    for (unsigned hits = lanes(corner.touching(*four)); hits != 0; hits &= hits - 1)
+                        touched(four->index[std::countr_zero(hits)]);
                 return;
             }
             // A larger box looks in: the grid settles again for it.
@@ -86,9 +88,26 @@ private:
     // The grid column (row) of a world x (y), clamped to the grid.
     int cell_x(float x) const { return static_cast<int>(std::clamp((x - m_origin_x) * m_inv_cell, 0.0f, m_last_x)); }
     int cell_y(float y) const { return static_cast<int>(std::clamp((y - m_origin_y) * m_inv_cell, 0.0f, m_last_y)); }
-    BoxRun corner_run() const {
-        return {m_corner_lo_x.data(), m_corner_lo_y.data(), m_corner_hi_x.data(), m_corner_hi_y.data()};
-    }
+    // Four boxes of a corner cell's run and all that a look-up reads of them, side by side, so
+    // that it reads one stretch of memory: the boxes, for circles' outline tests the centres and
+    // radii (worked out as the outline test does) with all bits set for a circle's, and the
+    // filed boxes' indices.
+    struct CornerFour {
+        float lo_x[4], lo_y[4], hi_x[4], hi_y[4];
+        float cx[4], cy[4], r[4];
+        std::int32_t round[4];
+        std::uint32_t index[4];
+    };
+    // A box that looks in, each side in all four lanes.
+    struct Corner {
+        Four x0, y0, x1, y1;
+        explicit Corner(const float box[4])
+            : x0{box[0], box[0], box[0], box[0]}, y0{box[1], box[1], box[1], box[1]}, x1{box[2], box[2], box[2], box[2]},
+              y1{box[3], box[3], box[3], box[3]} {}
+        FourMasks touching(const CornerFour& f) const {
+            return (four_at(f.lo_x) <= x1) & (x0 <= four_at(f.hi_x)) & (four_at(f.lo_y) <= y1) & (y0 <= four_at(f.hi_y));
+        }
+    };
     int corner_x(float x) const {
         return static_cast<int>(std::clamp((x - m_corner_origin_x) * m_corner_inv_cell, 0.0f, m_corner_last_x));
     }
@@ -118,14 +137,11 @@ private:
     float m_corner_origin_x = 0, m_corner_origin_y = 0, m_corner_inv_cell = 1;
     float m_corner_last_x = 0, m_corner_last_y = 0;
     int m_corner_gx = 1;
-    // Corner cell s may touch filed boxes [m_corner_start[s], m_corner_start[s + 1]) of these.
-    std::vector<std::uint32_t> m_corner_start, m_corner_index;
+    // Corner cell s may touch filed boxes [m_corner_start[s], m_corner_start[s + 1]) of these,
+    // four to an item.
+    std::vector<std::uint32_t> m_corner_start;
+    std::vector<CornerFour> m_corner;
     std::vector<std::uint32_t> m_near;  // while a side is looked up: those of it that reach in
-    std::vector<float> m_corner_lo_x, m_corner_lo_y, m_corner_hi_x, m_corner_hi_y;
-    // And for circles' outline tests: the centres and radii, worked out as the outline test does,
-    // and all bits set for a circle's.
-    std::vector<float> m_corner_cx, m_corner_cy, m_corner_r;
-    std::vector<std::int32_t> m_corner_round;
 };
 
 }  // namespace engine

@@ -213,18 +213,28 @@ class alignas(64) GameObject {
     // (behaviours_changed): a walk that finds it moved after a hook knows that the hook changed
     // something under it.
     std::uint32_t m_walk_changes = 0;
+
+public:
+    // The second line starts with the name, which a sound's play reads of its source on every hit:
+    // the whole of it, its length and its short text, in one line.
+    std::string name;
+
+private:
     std::vector<Behaviour*> m_trigger_listeners;
+
+public:
+    Watched<int> layer = 0;  // the physics keeps a copy, and reads it again after a write
+
+private:
     std::vector<GameObject*> m_children;
 
 public:
+    std::string tag;
+
     GameObject(World& world, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
-
-    std::string name;
-    std::string tag;
-    Watched<int> layer = 0;  // the physics keeps a copy, and reads it again after a write
 
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }

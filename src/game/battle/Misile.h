@@ -18,7 +18,7 @@
 class Character;
 
 // Aligned to a cache line, so that what a flight step reads (the fields first below, beside the
-// behaviour's own) comes in one line: a hundred of them fly at once.
+// behaviour's own) comes in one line: a hundred of them fly at once. What a hit reads shares it.
 class alignas(64) Misile final : public engine::Behaviour {
 public:
     static constexpr float MISSILE_LIFE = 3.0f;
@@ -47,8 +47,17 @@ public:
     // values (see Misile_Flights).
     engine::Noticed<float, Misile> Speed = DEFAULT_SPEED;
     float Life_time = DEFAULT_LIFE;
-    engine::Noticed<bool, Misile> Direct = true;
+    // What the enemy it meets reads, in the same line as the above: the hit, the hide after it and
+    // the flight before then read one line of the missile besides the behaviour's own.
     engine::Noticed<bool, Misile> Oneshot = false;
+    bool After_Bomb = false;
+    bool Piercing = false;
+    bool Critical = false;
+    bool WORK_Possible = false;
+    Character* owner = nullptr;
+    engine::BigInteger DMG{START_DMG};
+    float KnockBack = DEFAULT_KNOCKBACK;
+    engine::Noticed<bool, Misile> Direct = true;
 
 private:
     // An arc missile shown without a target flies straight this time instead.
@@ -59,20 +68,13 @@ public:
 
     int Missile_ID = 0;
     int Main_Ele = START_ELEMENT;
-    engine::BigInteger DMG{START_DMG};
     engine::BigInteger T_DMG{START_DMG};
-    float KnockBack = DEFAULT_KNOCKBACK;
     engine::Vec3 direction{};
     bool Bomb = true;
-    bool After_Bomb = false;
-    bool Piercing = false;
-    Character* owner = nullptr;
     Character* EX_Player = nullptr;
     engine::GameObject* Parent = nullptr;
-    bool Critical = false;
     engine::SpriteRenderer* Main_Sprite = nullptr;
     engine::GameObject* Main_particle = nullptr;
-    bool WORK_Possible = false;
     engine::Transform* target = nullptr;
     float tx = 0, ty = 0, tz = 0;
     float v = 0;

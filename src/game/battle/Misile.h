@@ -66,15 +66,17 @@ private:
 public:
     engine::Noticed<engine::Transform*, Misile> ThisTransform = nullptr;  // its own transform when left empty
 
+    // With the above, what the shot's set-up and its show read and write besides the first line.
     int Missile_ID = 0;
     int Main_Ele = START_ELEMENT;
     engine::BigInteger T_DMG{START_DMG};
-    engine::Vec3 direction{};
-    bool Bomb = true;
     Character* EX_Player = nullptr;
-    engine::GameObject* Parent = nullptr;
     engine::SpriteRenderer* Main_Sprite = nullptr;
     engine::GameObject* Main_particle = nullptr;
+
+    engine::Vec3 direction{};
+    bool Bomb = true;
+    engine::GameObject* Parent = nullptr;
     engine::Transform* target = nullptr;
     float tx = 0, ty = 0, tz = 0;
     float v = 0;

@@ -10,66 +10,6 @@
 
 namespace engine {
 
-// One running tween: the timing every kind shares; each kind of change derives from it and keeps
-// its own start and end values inside, so a tween is one allocation.
-struct TweenJob {
-    virtual ~TweenJob() = default;
-    // Reads the start value when the tween begins (and again on each restart of a shake).
-    virtual void capture() {}
-    // Sets the value at eased progress k; snap rounds it to whole units.
-    virtual void apply(float k, bool snap) = 0;
-    // Shakes are restarted in place and their jobs kept for the next one, as the battle starts
-    // one on every hit; a flag, not a virtual, as a hit asks it on every restart.
-    bool is_shake = false;
-
-    std::uint64_t id = 0;
-    const void* target = nullptr;
-    float duration = 0, delay = 0, elapsed = 0;
-    Ease ease = Ease::OutQuad;
-    int loops = 1, loops_done = 0;
-    LoopType loop_type = LoopType::Restart;
-    bool use_unscaled = false, snap = false, started = false, dead = false, raw_time = false;
-    // The fixed settings a shake was last set from, while nothing else changed it since (see
-    // ShakeSpec); nullptr for every other job.
-    const ShakeSpec* spec = nullptr;
-    // The completion: a callable, or a plain function of an object (see Tween::on_complete);
-    // setting one clears the other.
-    std::function<void()> complete;
-    void (*complete_call)(void*) = nullptr;
-    void* complete_obj = nullptr;
-
-    void clear_complete() {
-        complete = nullptr;
-        complete_call = nullptr;
-    }
-    // Taken out before it runs, as it may make tweens or set a completion anew.
-    void run_complete() {
-        if (auto* call = complete_call) {
-            complete_call = nullptr;
-            call(complete_obj);
-        } else if (complete) {
-            auto cb = std::move(complete);
-            cb();
-        }
-    }
-
-    // How far into its loop it is, 0 to 1, and whether the loop is through.
-    float progress(bool& finished_loop) const {
-        finished_loop = duration <= 0 || elapsed >= duration;
-        return duration <= 0 ? 1.0f : std::min(1.0f, elapsed / duration);
-    }
-
-    // A kept job made new again.
-    void reset_timing() {
-        duration = delay = elapsed = 0;
-        ease = Ease::OutQuad;
-        loops = 1, loops_done = 0;
-        loop_type = LoopType::Restart;
-        use_unscaled = snap = started = dead = raw_time = false;
-        clear_complete();
-    }
-};
-
 float apply_ease(Ease e, float t) {
     constexpr float pi = std::numbers::pi_v<float>;
     switch (e) {
@@ -279,8 +219,6 @@ struct ShakeJob final : TweenManager::Job {
     }
     // A restarted shake keeps its home; the game's random source moves on as far as drawing every
     // point from it would, so what the game draws after a hit does not hang on how shakes draw.
-    bool keep_home = false;
-    std::uint64_t owed_draws = 0;
     void owe_draws() { owed_draws += 1 + static_cast<std::uint64_t>(segments) * (randomness > 0 ? 2 : 1); }
     void capture() override {
         if (!keep_home) origin = t->local_position();
@@ -399,23 +337,6 @@ Tween TweenManager::shake_calling(Transform& t, float duration, Vec3 strength, i
         m_found->complete_obj = obj;
     }
     return made;
-}
-
-Tween TweenManager::shake_calling(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj) {
-    if (Job* running = t.m_shake; running && running->spec == &spec) {
-        // Every other field holds what setting it from these settings would write again: delay,
-        // loops and their count, the clock, ease, snapping and the callable completion are changed
-        // only through a handle, which lets go of the settings.
-        auto& s = static_cast<ShakeJob&>(*running);
-        s.elapsed = 0;
-        s.keep_home |= s.started;
-        s.started = false;
-        s.complete_call = call;
-        s.complete_obj = obj;
-        s.owed_draws += spec.draws;
-        return Tween(this, s.id);
-    }
-    return set_shake(t, spec, call, obj);
 }
 
 Tween TweenManager::set_shake(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj) {

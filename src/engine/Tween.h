@@ -9,16 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/TweenJob.h"
 #include "engine/Vec.h"
 
 namespace engine {
 
-class Transform;
 class TweenManager;
-struct TweenJob;
-
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InBack, OutSine, InSine, InOutSine };
-enum class LoopType { Restart, Yoyo };
 
 float apply_ease(Ease ease, float t);
 
@@ -116,7 +113,15 @@ public:
     // they set last costs only what a restart changes.
     template <auto Method, const ShakeSpec& Spec, class T>
     Tween shake_then(T& obj, Transform& t) {
-        return shake_calling(t, Spec, [](void* o) { (static_cast<T*>(o)->*Method)(); }, &obj);
+        void (*const call)(void*) = [](void* o) { (static_cast<T*>(o)->*Method)(); };
+        // Every other field of a shake set from these holds what setting it again would write:
+        // delay, loops, clock, ease, snapping and a callable completion change only through a
+        // handle, which lets go of the settings.
+        if (Job* running = t.m_shake; running && running->spec == &Spec) {
+            running->restart_as_set(Spec.draws, call, &obj);
+            return Tween(this, running->id);
+        }
+        return set_shake(t, Spec, call, &obj);
     }
     // Any float (alpha, a fill amount, a counter) from `from` to `to`, written through `set`.
     Tween value(const void* target, float from, float to, float duration, std::function<void(float)> set);
@@ -147,8 +152,8 @@ private:
     // null call).
     Tween shake_calling(Transform& t, float duration, Vec3 strength, int segments, float randomness, bool snap,
                         bool fade_out, void (*call)(void*), void* obj);
-    Tween shake_calling(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj);
-    // Out of line, so that a restart which needs only the few writes above keeps nothing aside.
+    // Makes the shake, or sets every field of it, from the settings: a restart in place of one
+    // that took other settings or was changed since.
     [[gnu::noinline]] Tween set_shake(Transform& t, const ShakeSpec& spec, void (*call)(void*), void* obj);
     [[gnu::noinline]] Tween start_shake(Transform& t, float duration, Vec3 strength, int segments,
                                         float randomness, bool snap, bool fade_out);
